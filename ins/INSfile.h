@@ -1,0 +1,44 @@
+#pragma once
+// The instrument definition document: every card's banks read into one
+// Cakewalk instrument definition text.
+
+#include <cstdint>
+#include <string>
+
+#include "cards/AweControl.h"
+#include "ins/LineList.h"
+#include "platform/Prompt.h"
+#include "platform/ReadOnlyFile.h"
+
+enum TBankResult { brDone = 0, brAbort = 1, brSkipped = 2 };
+
+// Which presets get note names.
+enum TNoteNameMode { nmDrumBanks = 0, nmAutoDrums = 1, nmMultilayered = 2 };
+
+class TINSfile {
+ public:
+  // Holds the inventory without owning it; asks the prompt about bad bank
+  // files and reads them through files.
+  TINSfile(const TAweControl& control, Prompt& prompt, const FileOpener& files = DiskFiles());
+
+  // The whole text, or an empty text when the user aborted or nothing could be
+  // defined. Call it once per object.
+  std::string Build(int mode);
+
+  // Reads one bank file loaded at bankNumber and appends its patch-name,
+  // note-name, melodic and drum definition lines. A file that cannot be read
+  // becomes a question: Abort gives brAbort, any other answer brSkipped, and
+  // then nothing is appended.
+  int ReadBank(int mode, std::int32_t bankNumber, const std::string& fileName, LineList& patchLines,
+               LineList& noteLines, LineList& melodicLines, LineList& drumLines) const;
+
+ private:
+  const TAweControl& Control;
+  Prompt& prompt_;
+  const FileOpener& files_;
+  LineList DoneFiles;
+  LineList PatchNames;
+  LineList NoteNames;
+  LineList MelodicDefs;
+  LineList DrumDefs;
+};

@@ -1,0 +1,90 @@
+#pragma once
+// An ordered list of text lines, each of which may carry an owned object.
+// Its text form is every line followed by CR LF; set from a text, it splits
+// at CR LF, CR or LF and stops at a NUL character.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct NoObject {};
+
+// Index errors name the index, as the user would see them.
+void ThrowListIndexError(int index);
+
+// Splits text into lines at CR LF, CR or LF, stopping at a NUL character. A
+// terminator at the very end adds no empty line.
+void SplitLines(std::string_view text, std::vector<std::string>& into);
+
+// True when a and b are equal ignoring the case of ASCII letters.
+bool SameTextIgnoringCase(std::string_view a, std::string_view b);
+
+template <class Object = NoObject>
+class BasicLineList {
+ public:
+  int Count() const { return static_cast<int>(entries_.size()); }
+  bool Empty() const { return entries_.empty(); }
+
+  const std::string& operator[](int index) const { return At(index).text; }
+  Object* Objects(int index) const { return At(index).object.get(); }
+
+  void Add(std::string line) { entries_.push_back({std::move(line), nullptr}); }
+  void AddObject(std::string line, std::unique_ptr<Object> object) {
+    entries_.push_back({std::move(line), std::move(object)});
+  }
+  void Delete(int index) {
+    At(index);
+    entries_.erase(entries_.begin() + index);
+  }
+  void Clear() { entries_.clear(); }
+
+  std::string Text() const {
+    std::size_t size = 0;
+    for (const Entry& entry : entries_) size += entry.text.size() + 2;
+    std::string text;
+    text.reserve(size);
+    for (const Entry& entry : entries_) {
+      text += entry.text;
+      text += "\r\n";
+    }
+    return text;
+  }
+
+  void SetText(std::string_view text) {
+    Clear();
+    AppendText(text);
+  }
+
+  // Adds the lines of text at the end. The same as setting the list from its
+  // own text form followed by text, as long as no line already in the list
+  // holds a line break, which holds for every list that is only ever filled
+  // through its text form.
+  void AppendText(std::string_view text) {
+    std::vector<std::string> lines;
+    SplitLines(text, lines);
+    for (std::string& line : lines) Add(std::move(line));
+  }
+
+  // The index of the first line equal to text, ignoring case, or -1.
+  int IndexOf(std::string_view text) const {
+    for (int i = 0; i < Count(); ++i)
+      if (SameTextIgnoringCase(entries_[i].text, text)) return i;
+    return -1;
+  }
+
+ private:
+  struct Entry {
+    std::string text;
+    std::unique_ptr<Object> object;
+  };
+
+  const Entry& At(int index) const {
+    if (index < 0 || index >= Count()) ThrowListIndexError(index);
+    return entries_[index];
+  }
+
+  std::vector<Entry> entries_;
+};
+
+using LineList = BasicLineList<>;
