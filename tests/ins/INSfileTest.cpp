@@ -64,7 +64,8 @@ TEST(Document, SkeletonOfTwoCardsSharingTheirSynthesizerBank) {
                            ";  SB AWE32 MIDI Synth [620]", ";     000 - c:\\awe\\SFBANK\\SYNTHGM.SF2",
                            ";     004 - d:\\drums\\tr808.sf2", ";  AWE64", ";     000 - C:\\AWE\\sfbank\\synthgm.sf2",
                            ";", ";  - note names extracted for autodetected drums", ";", "", Separator}));
-  // The shared bank's names stand once, under its first spelling.
+  // The shared bank's names stand once, under its first spelling; each card's
+  // definitions name the bank as that card spells it.
   EXPECT_EQ(Between(lines, ".Patch Names", ".Note Names"),
             (Strings{"", "[SYNTHGM/0]", "0=Piano (SYNTHGM)", "", "[SYNTHGM/128]", "0=Standard (SYNTHGM)", "",
                      "[tr808/128]", "5=TR808 (tr808)", "", Separator}));
@@ -76,12 +77,12 @@ TEST(Document, SkeletonOfTwoCardsSharingTheirSynthesizerBank) {
                      "[SB AWE32 MIDI Synth (620) / x]", "BankSelMethod=1", "Control=Awe32/64 Controllers",
                      "RPN=Awe32/64 RPN", "NRPN=Awe32/64 NRPN", "Patch[0]=SYNTHGM/0", "",
                      "[AWE64 / x]", "BankSelMethod=1", "Control=Awe32/64 Controllers", "RPN=Awe32/64 RPN",
-                     "NRPN=Awe32/64 NRPN", "Patch[0]=SYNTHGM/0", "",
+                     "NRPN=Awe32/64 NRPN", "Patch[0]=synthgm/0", "",
                      "[SB AWE32 MIDI Synth (620) / 10]", "BankSelMethod=1", "Control=Awe32/64 Controllers",
                      "RPN=Awe32/64 RPN", "NRPN=Awe32/64 NRPN", "Patch[0]=SYNTHGM/128", "Key[0,0]=Standard (SYNTHGM)",
                      "Patch[4]=tr808/128", "Key[4,5]=TR808 (tr808)", "",
                      "[AWE64 / 10]", "BankSelMethod=1", "Control=Awe32/64 Controllers", "RPN=Awe32/64 RPN",
-                     "NRPN=Awe32/64 NRPN", "Patch[0]=SYNTHGM/128", "Key[0,0]=Standard (SYNTHGM)", ""}));
+                     "NRPN=Awe32/64 NRPN", "Patch[0]=synthgm/128", "Key[0,0]=Standard (synthgm)", ""}));
   EXPECT_EQ(doc.prompt.questions, Strings{"Can't open d:\\drums\\missing.sf2\nDo you want to SKIP processing this file?"});
 }
 
