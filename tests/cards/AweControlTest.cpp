@@ -1,0 +1,33 @@
+// The card inventory and its listing.
+
+#include <gtest/gtest.h>
+
+#include "cards/AweControl.h"
+
+namespace {
+
+TEST(AweControl, ListsEveryCardAndBankInOrder) {
+  const TAweControl control({{"SB AWE32 [620]", {{0, "c:\\awe\\synthgm.sf2"}, {7, "d:\\My Banks\\x.sf2"}}},
+                             {"SB AWE32 [620]", {{128, "c:\\awe\\synthgm.sf2"}, {1000, "y"}, {-1, "z"}}},
+                             {"Empty", {}}});
+  EXPECT_EQ(control.CardCount(), 3);
+  EXPECT_EQ(control.Card(1).BankNumber(2), -1);
+  EXPECT_EQ(control.BanksText(),
+            "SB AWE32 [620]\r\n  000 - c:\\awe\\synthgm.sf2\r\n  007 - d:\\My Banks\\x.sf2\r\n"
+            "SB AWE32 [620]\r\n  128 - c:\\awe\\synthgm.sf2\r\n  1000 - y\r\n  4294967295 - z\r\n"
+            "Empty\r\n");
+  EXPECT_EQ(TAweControl().BanksText(), "");
+}
+
+TEST(AweControl, ACardHoldsExactly256Banks) {
+  std::vector<TBankEntry> banks;
+  for (int j = 0; j < 256; ++j) banks.push_back({j * 3, "b" + std::to_string(j)});
+  const TAweCard card(banks);
+  EXPECT_EQ(card.BankCount(), 256);
+  EXPECT_EQ(card.BankNumber(255), 765);
+  EXPECT_EQ(card.BankFile(255), "b255");
+  banks.push_back({0, "one too many"});
+  EXPECT_THROW(TAweCard{banks}, std::length_error);
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// Real SoundFonts from Debian's packages, with FluidSynth as an independent
+// reader of their preset headers.
+
+#include <fluidsynth.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <set>
+
+#include "ins/INSfile.h"
+#include "tests/support/Lines.h"
+#include "tests/support/ScriptedPrompt.h"
+
+namespace {
+
+const std::string Sf2Folder = "/usr/share/sounds/sf2/";
+
+using Preset = std::tuple<int, int, std::string>;  // file bank, program, name
+
+std::string Trimmed(std::string text) {
+  auto space = [](unsigned char c) { return c <= ' '; };
+  while (!text.empty() && space(text.back())) text.pop_back();
+  text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), space));
+  return text;
+}
+
+// The presets FluidSynth finds, for the banks and programs a card can reach.
+std::set<Preset> FluidSynthPresets(const std::string& path) {
+  fluid_settings_t* settings = new_fluid_settings();
+  fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+  fluid_synth_t* synth = new_fluid_synth(settings);
+  std::set<Preset> presets;
+  const int id = fluid_synth_sfload(synth, path.c_str(), 0);
+  if (fluid_sfont_t* font = id >= 0 ? fluid_synth_get_sfont_by_id(synth, id) : nullptr) {
+    fluid_sfont_iteration_start(font);
+    while (fluid_preset_t* preset = fluid_sfont_iteration_next(font)) {
+      const int bank = fluid_preset_get_banknum(preset), program = fluid_preset_get_num(preset);
+      if (bank <= 128 && program <= 127) presets.insert({bank, program, Trimmed(fluid_preset_get_name(preset))});
+    }
+  }
+  delete_fluid_synth(synth);
+  delete_fluid_settings(settings);
+  return presets;
+}
+
+struct Bank {
+  LineList patch, note, melodic, drum;
+  int result;
+  Bank(const std::string& path, int mode, int bankNumber = 0) {
+    ScriptedPrompt prompt{Reply::Abort};
+    TAweControl noCards;
+    result = TINSfile(noCards, prompt).ReadBank(mode, bankNumber, path, patch, note, melodic, drum);
+  }
+};
+
+std::set<Preset> OurPresets(const LineList& patchNames) {
+  const std::regex section(R"(\[.*/(\d+)\])"), name(R"((\d+)=(.*) \([^()]*\))");
+  std::set<Preset> presets;
+  int bank = -1;
+  std::smatch match;
+  for (const std::string& line : Lines(patchNames)) {
+    if (std::regex_match(line, match, section)) bank = std::stoi(match[1]);
+    else if (std::regex_match(line, match, name)) presets.insert({bank, std::stoi(match[1]), match[2]});
+  }
+  return presets;
+}
+
+std::vector<std::string> SectionHeads(const LineList& lines) {
+  std::vector<std::string> heads;
+  for (const std::string& line : Lines(lines))
+    if (line.starts_with("[")) heads.push_back(line);
+  return heads;
+}
+
+class RealBank : public testing::TestWithParam<const char*> {};
+
+TEST_P(RealBank, PresetNamesAgreeWithFluidSynthAndNoteLinesAreWellFormed) {
+  const std::string path = Sf2Folder + GetParam();
+  ASSERT_TRUE(std::filesystem::exists(path)) << "installed by scripts/deps";
+  const std::set<Preset> expected = FluidSynthPresets(path);
+  ASSERT_FALSE(expected.empty());
+  const std::regex single(R"((\d+)=.*)"), run(R"((\d+)=.* \((\d+)-(\d+)\))");
+  for (const int mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) {
+    SCOPED_TRACE(mode);
+    const Bank bank(path, mode);
+    ASSERT_EQ(bank.result, brDone);
+    EXPECT_EQ(OurPresets(bank.patch), expected);
+    // Keys rise within every section, and every run is a real range.
+    int previous = -1;
+    std::smatch match;
+    for (const std::string& line : Lines(bank.note)) {
+      if (line.empty() || line.starts_with("[")) {
+        previous = -1;
+        continue;
+      }
+      ASSERT_TRUE(std::regex_match(line, match, single)) << line;
+      const int key = std::stoi(match[1]);
+      int last = key;
+      if (std::regex_match(line, match, run) && std::stoi(match[2]) == key) last = std::stoi(match[3]);
+      EXPECT_GT(key, previous) << line;
+      EXPECT_LE(key, last) << line;
+      EXPECT_LE(last, 127) << line;
+      previous = last;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Debian, RealBank,
+                         testing::Values("TimGM6mb.sf2", "FluidR3_GM.sf2", "Red_Zeppelin_4_LV2.sf2",
+                                         "Black_Pearl_4_LV2.sf2"));
+
+TEST(RealBanks, GeneralMidiBankInEachMode) {
+  const std::string path = Sf2Folder + "TimGM6mb.sf2";
+  const std::vector<std::string> kits = {"[Standard (TimGM6mb)]", "[Room (TimGM6mb)]",  "[Power (TimGM6mb)]",
+                                         "[Electronic (TimGM6mb)]", "[TR 808 (TimGM6mb)]", "[Jazz (TimGM6mb)]",
+                                         "[Brush (TimGM6mb)]",   "[Orchestra (TimGM6mb)]"};
+  const Bank drums(path, nmDrumBanks, 0);
+  EXPECT_EQ(SectionHeads(drums.note), kits);
+  EXPECT_EQ(Lines(drums.melodic), std::vector<std::string>{"Patch[0]=TimGM6mb/0"});
+  EXPECT_EQ(drums.drum[0], "Patch[0]=TimGM6mb/128");
+  EXPECT_EQ(drums.drum[1], "Key[0,0]=Standard (TimGM6mb)");
+  EXPECT_EQ(drums.drum.Count(), 9);
+
+  // Autodetection finds the kits and two melodic presets with a lone key.
+  const Bank autodetected(path, nmAutoDrums, 0);
+  EXPECT_EQ(SectionHeads(autodetected.note).size(), 10u);
+  EXPECT_EQ(Lines(autodetected.melodic), (std::vector<std::string>{"Patch[0]=TimGM6mb/0",
+                                                                   "Key[0,65]=AltoSax (TB) v2.3 (TimGM6mb)",
+                                                                   "Key[0,74]=Recorder (TimGM6mb)"}));
+  // Every multisampled preset, the kits among them, at bank 5.
+  const Bank multi(path, nmMultilayered, 5);
+  EXPECT_EQ(SectionHeads(multi.note).size(), 115u);
+  EXPECT_EQ(multi.melodic[0], "Patch[5]=TimGM6mb/0");
+  EXPECT_EQ(multi.drum[1], "Key[5,0]=Standard (TimGM6mb)");
+}
+
+TEST(RealBanks, DrumKitBankInEachMode) {
+  const std::string path = Sf2Folder + "Red_Zeppelin_4_LV2.sf2";
+  // Its kit lies in melodic bank 0, so drum banks only gives no note names.
+  const Bank drums(path, nmDrumBanks, 1);
+  EXPECT_TRUE(drums.note.Empty());
+  EXPECT_EQ(Lines(drums.patch), (std::vector<std::string>{"", "[Red_Zeppelin_4_LV2/0]",
+                                                          "0=Red_Zeppelin_4pc (Red_Zeppelin_4_LV2)"}));
+  EXPECT_EQ(Lines(drums.melodic), std::vector<std::string>{"Patch[1]=Red_Zeppelin_4_LV2/0"});
+  for (const int mode : {nmAutoDrums, nmMultilayered}) {
+    const Bank kit(path, mode, 1);
+    const std::vector<std::string> notes = Lines(kit.note);
+    ASSERT_GT(notes.size(), 20u);
+    EXPECT_EQ(notes[1], "[Red_Zeppelin_4pc (Red_Zeppelin_4_LV2)]");
+    EXPECT_EQ(notes[2], "36=36-Ludwig26Kick-1");
+    EXPECT_EQ(notes[3], "37=37-Sidestick2-1");
+    EXPECT_EQ(kit.melodic[1], "Key[1,0]=Red_Zeppelin_4pc (Red_Zeppelin_4_LV2)");
+  }
+}
+
+}  // namespace
