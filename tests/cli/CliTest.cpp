@@ -1,0 +1,148 @@
+// bankscriber-cli as a script runs it: arguments, outputs, exit status.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/CommandLine.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Gm = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+struct CliRun {
+  int status;
+  std::string out, err;
+};
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+fs::path Scratch() {
+  const fs::path folder = fs::temp_directory_path() / ("bankscriber-cli-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  return folder;
+}
+
+// Runs the program with these arguments (quoted by the caller where needed),
+// standard input from /dev/null.
+CliRun Cli(const std::string& arguments) {
+  const fs::path out = Scratch() / "stdout", err = Scratch() / "stderr";
+  const std::string command = std::string(BANKSCRIBER_CLI) + " " + arguments + " </dev/null >" + out.string() +
+                              " 2>" + err.string();
+  const int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
+}
+
+TEST(CommandLine, ParsesCardsBanksAndOptions) {
+  const CommandLine line = ParseCommandLine({"--mode", "multi", "--on-error", "abort", "--banks", "-o", "x.ins",
+                                             "--card", "A", "--bank", "-5=a.sf2", "--bank", "7=c:\\b=c.sf2",
+                                             "--card", "B"});
+  EXPECT_EQ(line.mode, 2);
+  EXPECT_EQ(line.onError, Reply::Abort);
+  EXPECT_EQ(line.output, OutputKind::Banks);
+  EXPECT_EQ(line.outputFile, "x.ins");
+  ASSERT_EQ(line.cards.size(), 2u);
+  EXPECT_EQ(line.cards[0].banks[0].number, -5);
+  EXPECT_EQ(line.cards[0].banks[1].path, "c:\\b=c.sf2");
+  EXPECT_TRUE(line.cards[1].banks.empty());
+}
+
+TEST(CommandLine, RejectsWhatMakesNoSense) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string message;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"--bank", "0=a.sf2", "--card", "A"}, "--bank 0=a.sf2 comes before any --card"},
+           {{"--card", "A", "--bank", "2147483648=a"}, "Bad bank number '2147483648'"},
+           {{"--card", "A", "--bank", "12x=a"}, "Bad bank number '12x'"},
+           {{"--card", "A", "--bank", "=a"}, "Bad bank number ''"},
+           {{"--card", "A", "--bank", "5"}, "Bad bank '5': expected N=PATH"},
+           {{"--card", "A", "--mode", "3"}, "Unknown mode '3'"},
+           {{"--card", "A", "--on-error", "retry"}, "Unknown answer 'retry'"},
+           {{"--card", "A", "--raw", "--banks"}, "--raw and --banks cannot go together"},
+           {{"--card"}, "Missing value after --card"},
+           {{"--cards", "A"}, "Unknown option '--cards'"},
+           {{}, "No card given"},
+       }) {
+    try {
+      ParseCommandLine(c.arguments);
+      ADD_FAILURE() << "accepted: " << testing::PrintToString(c.arguments);
+    } catch (const UsageError& error) {
+      EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << error.what();
+    }
+  }
+}
+
+TEST(Cli, WritesThePreviewTextTheRawTextOrTheListing) {
+  const CliRun preview = Cli("--mode auto --card 'AWE [1]' --bank 0=" + Gm);
+  ASSERT_EQ(preview.status, 0) << preview.err;
+  EXPECT_TRUE(preview.out.starts_with(";--------------------------------------------------\r\n;\r\n"));
+  EXPECT_TRUE(preview.out.ends_with("Key[0,48]=Orchestra (TimGM6mb)\r\n")) << "one trailing empty line dropped";
+  EXPECT_EQ(preview.out.find("\r\n\r\n\r\n"), std::string::npos);
+
+  const CliRun raw = Cli("--raw --mode auto --card 'AWE [1]' --bank 0=" + Gm);
+  ASSERT_EQ(raw.status, 0);
+  EXPECT_TRUE(raw.out.starts_with(";--------------------------------------------------\n;\n"));
+  EXPECT_TRUE(raw.out.ends_with("Key[0,48]=Orchestra (TimGM6mb)\r\n\r\n"));
+
+  const CliRun banks = Cli("--banks --card A --bank 7=" + Gm + " --card B");
+  EXPECT_EQ(banks.status, 0);
+  EXPECT_EQ(banks.out, "A\r\n  007 - " + Gm + "\r\nB\r\n");
+}
+
+TEST(Cli, QuestionsGoToStandardErrorAndEmptyTextsExitWithOne) {
+  const CliRun skipped = Cli("--card A --bank 0=/nowhere/x.sf2 --bank 1=" + Gm);
+  EXPECT_EQ(skipped.status, 0);
+  EXPECT_EQ(skipped.err, "Can't open /nowhere/x.sf2\nDo you want to SKIP processing this file?\n");
+
+  const CliRun aborted = Cli("--on-error abort --card A --bank 0=/nowhere/x.sf2 --bank 1=" + Gm);
+  EXPECT_EQ(aborted.status, 1);
+  EXPECT_EQ(aborted.out, "");
+  EXPECT_TRUE(aborted.err.ends_with("\nAborted: no instrument definition written\n")) << aborted.err;
+
+  const CliRun nothing = Cli("--card A --bank 200=" + Gm);
+  EXPECT_EQ(nothing.status, 1);
+  EXPECT_EQ(nothing.err, "Nothing to define: no bank gave a patch\n");
+
+  const CliRun usage = Cli("--bank 0=x");
+  EXPECT_EQ(usage.status, 2);
+  EXPECT_TRUE(usage.err.starts_with("bankscriber-cli: --bank 0=x comes before any --card\nUsage:"));
+}
+
+TEST(Cli, OutputFileIsReplacedOnlyWhenTheWholeTextIsWritten) {
+  const fs::path folder = Scratch() / "save";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const fs::path target = folder / "Bankdump.ins";
+  std::ofstream(target) << "old";
+
+  const CliRun aborted = Cli("--on-error abort -o " + target.string() + " --card A --bank 0=/nowhere");
+  EXPECT_EQ(aborted.status, 1);
+  EXPECT_EQ(Slurp(target), "old") << "an empty text replaces nothing";
+
+  const CliRun saved = Cli("-o " + target.string() + " --card A --bank 0=" + Gm);
+  EXPECT_EQ(saved.status, 0) << saved.err;
+  EXPECT_EQ(Slurp(target), Cli("--card A --bank 0=" + Gm).out);
+
+  const fs::path blocked = folder / "taken.ins";
+  fs::create_directory(blocked);
+  const CliRun onFolder = Cli("-o " + blocked.string() + " --card A --bank 0=" + Gm);
+  EXPECT_EQ(onFolder.status, 1);
+  EXPECT_TRUE(onFolder.err.starts_with("Can't save file " + blocked.string() + ": ")) << onFolder.err;
+
+  const CliRun missing = Cli("-o " + (folder / "no" / "x.ins").string() + " --card A --bank 0=" + Gm);
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2)
+      << "no temporary file is left behind";
+}
+
+}  // namespace
