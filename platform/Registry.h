@@ -68,6 +68,9 @@ class TRegistry {
   // that is not text or cannot be read. Expandable text stays unexpanded.
   std::string ReadString(std::string_view name) const;
 
+  // True when the current key has a value of that name.
+  bool ValueExists(std::string_view name) const { return current_ && current_->DataSize(name).has_value(); }
+
   // The names of the current key's values in enumeration order; empty when
   // no key is open or its information cannot be queried.
   std::vector<std::string> GetValueNames() const;
