@@ -4,6 +4,7 @@
 #include <cstring>
 #include <cstdio>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/TextCase.h"
@@ -96,44 +97,43 @@ class Parser {
   std::string keyPath_;    // relative to HKEY_LOCAL_MACHINE
 };
 
+// The next line of text from start on, without its line end.
+std::string_view NextLine(std::string_view text, std::size_t& start) {
+  std::size_t end = text.find('\n', start);
+  if (end == std::string_view::npos) end = text.size();
+  std::string_view line = text.substr(start, end - start);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  start = end + 1;
+  return line;
+}
+
+bool IsValueLine(std::string_view line) { return !line.empty() && (line.front() == '"' || line.front() == '@'); }
+
 std::shared_ptr<const RegistryTree> Parser::Parse(std::string_view text) {
   bool headerSeen = false;
   std::size_t start = 0;
   while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
     ++line_;
     const int firstLine = line_;
-    std::string logical(text.substr(start, end - start));
-    if (!logical.empty() && logical.back() == '\r') logical.pop_back();
-    start = end + 1;
-    // Long binary data goes on over several lines, each but the last ending
-    // in a backslash.
-    const bool isValue = !Trim(logical).empty() && (Trim(logical).front() == '"' || Trim(logical).front() == '@');
-    while (isValue && !Trim(logical).empty() && Trim(logical).back() == '\\' && headerSeen) {
+    std::string logical(Trim(NextLine(text, start)));
+    // Long data goes on over several lines, each but the last ending in a
+    // backslash.
+    while (headerSeen && IsValueLine(logical) && logical.back() == '\\') {
       if (start >= text.size()) Fail("the file ends inside a continued line");
-      end = text.find('\n', start);
-      if (end == std::string_view::npos) end = text.size();
       ++line_;
-      std::string next(text.substr(start, end - start));
-      if (!next.empty() && next.back() == '\r') next.pop_back();
-      start = end + 1;
-      logical = std::string(Trim(logical).substr(0, Trim(logical).size() - 1)) + std::string(Trim(next));
+      logical.pop_back();
+      logical = std::string(Trim(logical)) + std::string(Trim(NextLine(text, start)));
     }
-    const int lastLine = line_;
-    line_ = firstLine;
-    const std::string_view trimmed = Trim(logical);
+    // Messages name the line where the entry starts.
+    const int lastLine = std::exchange(line_, firstLine);
     if (!headerSeen) {
-      if (!trimmed.empty()) {
-        Header(trimmed);
-        headerSeen = true;
-      }
-    } else if (trimmed.empty() || trimmed.front() == ';' || (syntax_ == Syntax::Wine && trimmed.front() == '#')) {
-    } else if (trimmed.front() == '[') {
-      KeyLine(trimmed);
-    } else if (trimmed.front() == '"' || trimmed.front() == '@') {
-      ValueLine(trimmed);
-    } else {
+      if (!logical.empty()) Header(logical);
+      headerSeen = !logical.empty();
+    } else if (IsValueLine(logical)) {
+      ValueLine(logical);
+    } else if (!logical.empty() && logical.front() == '[') {
+      KeyLine(logical);
+    } else if (!logical.empty() && logical.front() != ';' && !(syntax_ == Syntax::Wine && logical.front() == '#')) {
       Fail("expected a key in brackets or a value");
     }
     line_ = lastLine;
@@ -169,6 +169,7 @@ void Parser::KeyLine(std::string_view line) {
     std::string quoted = "\"" + std::string(path) + "\"";
     std::string_view rest = quoted;
     full = QuotedText(rest);
+    if (!rest.empty()) Fail("a double quote in a key name must be escaped");
     keptKey_ = true;
   } else {
     const std::size_t slash = path.find('\\');
