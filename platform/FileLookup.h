@@ -8,5 +8,6 @@
 
 // path when something exists there; else the path whose parts match path's
 // ignoring the case of ASCII letters (the first in byte order when several
-// do); else nothing. Separators, doubled ones too, stay as they are.
+// do); else nothing. A part that exists under its exact name is taken
+// as it is. Separators, doubled ones too, stay as they are.
 std::optional<std::string> FindPathIgnoringCase(const std::string& path);

@@ -102,6 +102,8 @@ const DiscoveryCase discoveryCases[] = {
      {{UserBank, "B$10", Text("/hex")}, {UserBank, "B-1", Text("/minus")}, {UserBank, "Bx7f", Text("/x")},
       {UserBank, "B 12", Text("/blank")}},
      std::nullopt, {}, {{12, "/blank"}, {16, "/hex"}, {-1, "/minus"}, {127, "/x"}}},
+    {"a name's first character is dropped whole, also outside ASCII",
+     {{UserBank, "\xC3\x89" "5", Text("/e.sf2")}}, std::nullopt, {}, {{5, "/e.sf2"}}},
     {"an empty user bank path is kept",
      {{UserBank, "B4", Text("")}}, std::nullopt, {}, {{4, ""}}},
     {"an expandable path stays unexpanded",
