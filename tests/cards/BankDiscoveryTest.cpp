@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <typeindex>
 #include <utility>
 
@@ -36,6 +37,21 @@ struct DiscoveryCase {
   std::optional<std::vector<std::string>> tested = std::nullopt;  // checked when given
   std::string cardKey = "Card";
 };
+
+// A case's description as a test name: its words run together.
+std::string CaseName(const char* what) {
+  std::string name;
+  bool upper = true;
+  for (const char* c = what; *c; ++c) {
+    if (std::isalnum(static_cast<unsigned char>(*c))) {
+      name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+      upper = false;
+    } else {
+      upper = true;
+    }
+  }
+  return name;
+}
 
 Banks Delivered(const std::vector<TBankEntry>& banks) {
   Banks result;
@@ -127,6 +143,8 @@ const DiscoveryCase discoveryCases[] = {
      std::nullopt, {}, {{0, "/root.sf2"}, {1, "/root-user.sf2"}}, std::nullopt, ""},
 };
 
+void PrintTo(const DiscoveryCase& c, std::ostream* out) { *out << c.what; }
+
 class Discovery : public testing::TestWithParam<DiscoveryCase> {};
 
 TEST_P(Discovery, DeliversTheBanks) {
@@ -142,7 +160,7 @@ TEST_P(Discovery, DeliversTheBanks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Discovery, testing::ValuesIn(discoveryCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& info) { return CaseName(info.param.what); });
 
 struct FailureCase {
   const char* what;
@@ -169,6 +187,8 @@ const FailureCase failureCases[] = {
      "Invalid data type for 'USER'"},
 };
 
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.what; }
+
 class Failure : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(Failure, EndsWithTheException) {
@@ -185,7 +205,7 @@ TEST_P(Failure, EndsWithTheException) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Failure, testing::ValuesIn(failureCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& info) { return CaseName(info.param.what); });
 
 // A synthesizer bank and user banks up to the card's 256 fit; one more ends
 // the detection rather than dropping a bank.
