@@ -4,7 +4,7 @@
 
 const char* const Usage =
     "Usage: bankscriber-cli [--mode M] [--on-error skip|abort] [--raw | --banks] [-o FILE]\n"
-    "                       --card NAME --bank N=PATH [--bank N=PATH ...] [--card NAME ...]\n"
+    "                       (--detect | --card NAME --bank N=PATH [--bank N=PATH ...] [--card NAME ...])\n"
     "\n"
     "Writes the Cakewalk instrument definition of the given cards and banks.\n"
     "  --mode M         note names for: 0 or drums (drum banks only, the default),\n"
@@ -13,6 +13,7 @@ const char* const Usage =
     "  --raw            write the text exactly as built (mixed line ends)\n"
     "  --banks          write the listing of cards and banks instead\n"
     "  -o FILE          write to FILE, replacing it only once the whole text is written\n"
+    "  --detect         take the machine's cards and banks\n"
     "  --card NAME      start a card\n"
     "  --bank N=PATH    a bank file loaded at MIDI bank number N on the card started last\n";
 
@@ -59,6 +60,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (option == "--help" || option == "-h") line.help = true;
     else if (option == "--mode") line.mode = ParseMode(value());
     else if (option == "--on-error") line.onError = ParseAnswer(value());
+    else if (option == "--detect") line.detect = true;
     else if (option == "--raw") raw = true;
     else if (option == "--banks") banks = true;
     else if (option == "-o") line.outputFile = value();
@@ -73,6 +75,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   }
   if (raw && banks) throw UsageError("--raw and --banks cannot go together");
   line.output = raw ? OutputKind::Raw : banks ? OutputKind::Banks : OutputKind::Preview;
-  if (!line.help && line.cards.empty()) throw UsageError("No card given: use --card NAME --bank N=PATH");
+  if (line.detect && !line.cards.empty()) throw UsageError("--detect and --card cannot go together");
+  if (!line.help && !line.detect && line.cards.empty())
+    throw UsageError("No card given: use --detect, or --card NAME --bank N=PATH");
   return line;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The command line of bankscriber-cli:
 //   bankscriber-cli [--mode M] [--on-error skip|abort] [--raw | --banks] [-o FILE]
-//                   --card NAME --bank N=PATH [--bank N=PATH ...] [--card NAME ...]
+//                   (--detect | --card NAME --bank N=PATH [--bank N=PATH ...] [--card NAME ...])
 
 #include <optional>
 #include <stdexcept>
@@ -24,6 +24,7 @@ struct CommandLine {
   OutputKind output = OutputKind::Preview;
   std::optional<std::string> outputFile;
   std::vector<TCardEntry> cards;
+  bool detect = false;  // the machine's cards in place of the given ones
   bool help = false;
 };
 

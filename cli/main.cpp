@@ -7,11 +7,23 @@
 
 #include "cli/CommandLine.h"
 #include "cli/ConsolePrompt.h"
+#include "cards/Detection.h"
 #include "ins/INSfile.h"
 #include "ins/PreviewLines.h"
 #include "platform/WholeFile.h"
 
 namespace {
+
+// The machine's cards, as the window's Banks command finds them: a failure is
+// reported and leaves no cards.
+std::unique_ptr<TAweControl> DetectedCards(Prompt& prompt) {
+  try {
+    return DetectCards(*ThisMachine(), prompt);
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << "\n";
+    return std::make_unique<TAweControl>();
+  }
+}
 
 std::string OutputText(const CommandLine& line, const TAweControl& cards, ConsolePrompt& prompt) {
   if (line.output == OutputKind::Banks) return cards.BanksText();
@@ -42,8 +54,13 @@ int main(int argc, char** argv) {
 
   try {
     ConsolePrompt prompt(line.onError, isatty(STDIN_FILENO) ? &std::cin : nullptr, std::cerr);
-    const TAweControl cards(line.cards);
-    const std::string text = OutputText(line, cards, prompt);
+    const std::unique_ptr<TAweControl> cards =
+        line.detect ? DetectedCards(prompt) : std::make_unique<TAweControl>(line.cards);
+    if (line.detect && cards->CardCount() == 0) {
+      std::cerr << "No AWE32 or AWE64 card found\n";
+      return 1;
+    }
+    const std::string text = OutputText(line, *cards, prompt);
     if (text.empty()) {
       std::cerr << WhyEmpty(line, prompt) << "\n";
       return 1;

@@ -33,10 +33,9 @@ fs::path Scratch() {
 
 // Runs the program with these arguments (quoted by the caller where needed),
 // standard input from /dev/null.
-CliRun Cli(const std::string& arguments) {
+CliRun Cli(const std::string& arguments, const std::string& program = BANKSCRIBER_CLI) {
   const fs::path out = Scratch() / "stdout", err = Scratch() / "stderr";
-  const std::string command = std::string(BANKSCRIBER_CLI) + " " + arguments + " </dev/null >" + out.string() +
-                              " 2>" + err.string();
+  const std::string command = program + " " + arguments + " </dev/null >" + out.string() + " 2>" + err.string();
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
 }
@@ -71,6 +70,7 @@ TEST(CommandLine, RejectsWhatMakesNoSense) {
            {{"--card", "A", "--raw", "--banks"}, "--raw and --banks cannot go together"},
            {{"--card"}, "Missing value after --card"},
            {{"--cards", "A"}, "Unknown option '--cards'"},
+           {{"--detect", "--card", "A"}, "--detect and --card cannot go together"},
            {{}, "No card given"},
        }) {
     try {
@@ -143,6 +143,46 @@ TEST(Cli, OutputFileIsReplacedOnlyWhenTheWholeTextIsWritten) {
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2)
       << "no temporary file is left behind";
+}
+
+// The program copied into a folder, with what should lie beside it.
+std::string ProgramIn(const std::string& name, const std::string& libraryFolder) {
+  const fs::path folder = Scratch() / name;
+  fs::create_directories(folder);
+  fs::copy_file(BANKSCRIBER_CLI, folder / "bankscriber-cli", fs::copy_options::overwrite_existing);
+  if (!libraryFolder.empty())
+    fs::copy_file(fs::path(libraryFolder) / "libaweman32.so", folder / "libaweman32.so",
+                  fs::copy_options::overwrite_existing);
+  return (folder / "bankscriber-cli").string();
+}
+
+TEST(Cli, DetectsTheCardsOfTheRegistryThroughTheEmulatedLibrary) {
+  const fs::path sfbank = Scratch() / "sound" / "SFBANK";
+  fs::create_directories(sfbank);
+  fs::remove(sfbank / "SYNTHGM.SF2");
+  fs::create_symlink(Gm, sfbank / "SYNTHGM.SF2");
+  const std::string environment = "BANKSCRIBER_REGISTRY=" + std::string(BANKSCRIBER_SOURCE_DIR) +
+                                  "/tests/data/demo.reg SOUND=" + (Scratch() / "sound").string() + " ";
+
+  const CliRun banks = Cli("--detect --banks", environment + BANKSCRIBER_CLI);
+  ASSERT_EQ(banks.status, 0) << banks.err;
+  const std::string synth = (sfbank / "SYNTHGM.SF2").string();
+  EXPECT_TRUE(banks.out.starts_with("AWE64 Gold\r\n  000 - " + synth + "\r\n  001 - ")) << banks.out;
+  EXPECT_NE(banks.out.find("\r\nAWE32\r\n  000 - " + synth + "\r\n  127 - "), std::string::npos) << banks.out;
+
+  const CliRun text = Cli("--detect --mode auto", environment + BANKSCRIBER_CLI);
+  EXPECT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find("\r\n[AWE64 Gold / 10]\r\n"), std::string::npos);
+}
+
+TEST(Cli, DetectionWithoutAUsableLibraryFindsNoCard) {
+  const CliRun noLibrary = Cli("--detect", ProgramIn("alone", ""));
+  EXPECT_EQ(noLibrary.status, 1);
+  EXPECT_EQ(noLibrary.err, "Error: Can't load AWEMAN32.DLL\nNo AWE32 or AWE64 card found\n");
+
+  const CliRun noEntry = Cli("--detect", ProgramIn("noentry", NO_ENTRY_LIBRARY_FOLDER));
+  EXPECT_EQ(noEntry.status, 1);
+  EXPECT_EQ(noEntry.err, "No AWE32 or AWE64 card found\n");
 }
 
 }  // namespace

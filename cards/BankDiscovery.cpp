@@ -1,0 +1,75 @@
+#include "cards/BankDiscovery.h"
+
+#include "cards/SynthBanks.h"
+#include "platform/IntegerText.h"
+#include "platform/SortNames.h"
+
+namespace {
+
+// The name without its first character: the letter before the bank number.
+// A character outside ASCII is dropped whole.
+std::string WithoutFirstCharacter(const std::string& name) {
+  std::size_t start = name.empty() ? 0 : 1;
+  while (start < name.size() && (static_cast<unsigned char>(name[start]) & 0xC0) == 0x80) ++start;
+  return name.substr(start);
+}
+
+// The user banks follow in the text order of their value names, so "B10"
+// comes before "B2".
+void ReadUserBanks(TRegistry& registry, const std::string& cardKey, std::vector<TBankEntry>& banks) {
+  std::vector<std::string> names = registry.GetValueNames();
+  SortIgnoringCase(names);
+  for (const std::string& name : names) {
+    const std::int32_t number = StrToInt(WithoutFirstCharacter(name));
+    std::string path = registry.ReadString(name);
+    if (banks.size() == static_cast<std::size_t>(TAweCard::MaxBanks))
+      throw ETooManyBanks("The card at '" + cardKey + "' has more than " + std::to_string(TAweCard::MaxBanks) +
+                          " banks");
+    banks.push_back({number, std::move(path)});
+  }
+}
+
+}  // namespace
+
+std::vector<TBankEntry> ReadBanks(Machine& machine, const std::string& cardKey) {
+  std::vector<TBankEntry> banks;
+  TRegistry registry(machine.LocalMachine());
+  // When the card key does not open, the keys below are looked for below
+  // HKEY_LOCAL_MACHINE itself.
+  registry.OpenKeyReadOnly(cardKey);
+  std::string setting = "0";
+  if (registry.OpenKeyReadOnly("Settings")) {
+    setting = registry.ReadString("Synthesizer");
+    if (!setting.empty()) {
+      std::string path = registry.ReadString(SynthBankValues[SynthBankIndex(setting)]);
+      if (!path.empty()) banks.push_back({0, std::move(path)});
+    }
+  }
+  if (banks.empty()) {
+    if (setting.empty()) setting = "0";
+    if (FindSynthBank(machine, setting)) banks.push_back({0, setting});
+  }
+  // Relative to whichever key opened last: the card's "Settings" when it has one.
+  if (registry.OpenKeyReadOnly("UserBank")) ReadUserBanks(registry, cardKey, banks);
+  return banks;
+}
+
+bool FindSynthBank(Machine& machine, std::string& setting) {
+  for (;;) {
+    const std::size_t index = SynthBankIndex(setting);
+    std::vector<std::string> folders;
+    if (const auto sound = machine.Environment("SOUND"); sound && !sound->empty())
+      folders.push_back(*sound + PathSeparator + "SFBANK");
+    folders.push_back(machine.SystemDirectory());
+    // Folders are joined as they come: one that ends in a separator gives
+    // two in a row.
+    for (const std::string& folder : folders)
+      for (const char* extension : {".SBK", ".SF2"})
+        if (auto found = machine.FindFile(folder + PathSeparator + SynthBankFiles[index] + extension)) {
+          setting = std::move(*found);
+          return true;
+        }
+    if (index == 0) return false;
+    setting = "0";
+  }
+}

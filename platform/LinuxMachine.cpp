@@ -1,0 +1,73 @@
+#ifndef _WIN32
+// The machine on Linux: the registry from a registry file, the manager
+// library as a shared object, the synthesizer banks in the shared sounds
+// folder of Debian's SoundFont packages.
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+#include "platform/FileLookup.h"
+#include "platform/Machine.h"
+#include "platform/RegistryFile.h"
+#include "platform/SharedLibrary.h"
+
+namespace {
+
+std::optional<std::string> Variable(const char* name) {
+  const char* value = std::getenv(name);
+  if (!value) return std::nullopt;
+  return std::string(value);
+}
+
+bool IsFile(const std::string& path) {
+  struct stat status;
+  return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// The registry file this machine reads, or empty for none.
+std::string RegistryFileName() {
+  if (const auto named = Variable("BANKSCRIBER_REGISTRY"); named && !named->empty()) return *named;
+  std::string prefix;
+  if (const auto wine = Variable("WINEPREFIX"); wine && !wine->empty())
+    prefix = *wine;
+  else if (const auto home = Variable("HOME"); home && !home->empty())
+    prefix = *home + "/.wine";
+  else
+    return {};
+  const std::string systemReg = prefix + "/system.reg";
+  return IsFile(systemReg) ? systemReg : std::string();
+}
+
+class LinuxMachine final : public Machine {
+ public:
+  LinuxMachine() {
+    const std::string file = RegistryFileName();
+    registry_ = file.empty() ? std::make_shared<const RegistryTree>() : ReadRegistryFile(file);
+  }
+
+  std::unique_ptr<RegistryKey> LocalMachine() override { return RegistryTree::Root(registry_); }
+
+  std::unique_ptr<Library> OpenLibrary(const std::string& name) override {
+    return LoadSharedLibrary(name, ProgramFolder());
+  }
+
+  std::optional<std::string> Environment(const std::string& name) override { return Variable(name.c_str()); }
+
+  // Debian's SoundFont packages install into /usr/share/sounds/sf2;
+  // BANKSCRIBER_SYSTEM_DIRECTORY names another folder.
+  std::string SystemDirectory() override {
+    const auto folder = Variable("BANKSCRIBER_SYSTEM_DIRECTORY");
+    return folder && !folder->empty() ? *folder : "/usr/share/sounds/sf2";
+  }
+
+  std::optional<std::string> FindFile(const std::string& path) override { return FindPathIgnoringCase(path); }
+
+ private:
+  std::shared_ptr<const RegistryTree> registry_;
+};
+
+}  // namespace
+
+std::unique_ptr<Machine> ThisMachine() { return std::make_unique<LinuxMachine>(); }
+#endif

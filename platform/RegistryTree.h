@@ -1,0 +1,47 @@
+#pragma once
+// A registry held in memory: what a registry file describes, and what tests
+// build by hand. Values keep the order in which they were set, which is the
+// order the registry enumerates them in.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/Registry.h"
+
+class RegistryTree {
+ public:
+  RegistryTree();
+  ~RegistryTree();
+
+  // Key paths are backslash-separated and relative to the root. Setting a
+  // value creates its key and the key's parents; setting an existing value
+  // replaces its data in place.
+  void CreateKey(std::string_view path);
+  void SetValue(std::string_view path, std::string_view name, RegistryValue value);
+  void SetText(std::string_view path, std::string_view name, std::string_view text);
+  void DeleteKey(std::string_view path);
+  void DeleteValue(std::string_view path, std::string_view name);
+
+  // The root key (HKEY_LOCAL_MACHINE) of a tree that no longer changes; the
+  // keys opened from it share the tree.
+  static std::unique_ptr<RegistryKey> Root(std::shared_ptr<const RegistryTree> tree);
+
+  struct Node {
+    std::map<std::string, std::unique_ptr<Node>> keys;  // by upper-case name
+    std::vector<std::pair<std::string, RegistryValue>> values;
+    const RegistryValue* Find(std::string_view name) const;
+  };
+
+ private:
+  Node* Create(std::string_view path);
+  std::unique_ptr<Node> root_;
+};
+
+// The parts of a key path; nothing when a part is empty (a trailing
+// backslash is allowed).
+std::optional<std::vector<std::string_view>> KeyPathParts(std::string_view path);
