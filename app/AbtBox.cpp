@@ -1,0 +1,154 @@
+#include "app/AbtBox.h"
+
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QUrl>
+
+#include "app/ProgramIcon.h"
+#include "window/Unscramble.h"
+
+namespace {
+
+const char* const CommentsText =
+    "This utility makes Cakewalk instrument file (*.ins) according to SoundFont banks (*.sf2) currently loaded in "
+    "your SB AWE32/64 sound card(s). Later, you can import that file in Cakewalk to operate with friendly names of "
+    "drum notes, melodic patches, banks and presets...";
+
+QLabel* NewLabel(QWidget* parent, const QString& text, int left, int top, int width, int height) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(left, top, width, height);
+  return label;
+}
+
+void Paint(QLabel* label, const QColor& colour) {
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("    Almost All About Bankscriber");
+  setWindowIcon(::ProgramIcon());
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  QFont font = this->font();
+  font.setPixelSize(11);
+  setFont(font);
+  setFixedSize(250, 206);
+
+  Panel1 = new QFrame(this);
+  Panel1->setGeometry(0, 0, 250, 170);
+  // The lowered bevel lies inside a border of 2 pixels.
+  auto* bevel = new QFrame(Panel1);
+  bevel->setGeometry(2, 2, 246, 166);
+  bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  bevel->setLineWidth(1);
+
+  ProgramIcon = NewLabel(Panel1, "", 12, 12, 32, 32);
+  ProgramIcon->setPixmap(ProgramPixmap());
+  ProgramIcon->setScaledContents(true);
+
+  Copyright = NewLabel(Panel1, "", 152, 15, 86, 26);
+  Copyright->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  Copyright->setWordWrap(true);
+
+  Comments = NewLabel(Panel1, CommentsText, 12, 52, 226, 78);
+  Comments->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  Comments->setWordWrap(true);
+
+  Label1 = NewLabel(Panel1, "Report your problems here:", 19, 138, 127, 13);
+  Label2 = NewLabel(Panel1, "", 149, 138, 82, 13);
+  Paint(Label2, Qt::blue);
+  Label2->setCursor(Qt::PointingHandCursor);
+
+  CreateLogo();
+
+  OKButton = new QPushButton("OK", this);
+  OKButton->setGeometry(88, 176, 75, 25);
+  OKButton->setDefault(true);
+  connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+
+  for (QWidget* part : findChildren<QWidget*>()) {
+    part->setMouseTracking(true);
+    part->installEventFilter(this);
+  }
+  FormCreate();
+}
+
+QLabel* TAboutBox::LogoLabel(const QString& text, int left, int top, int width, const QColor& colour) {
+  QLabel* label = NewLabel(Panel1, text, left, top, width, 13);
+  QFont bold = font();
+  bold.setBold(true);
+  label->setFont(bold);
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  label->setWordWrap(true);
+  Paint(label, colour);
+  return label;
+}
+
+void TAboutBox::CreateLogo() {
+  const QColor light(224, 224, 224);
+  Label6 = LogoLabel("Version 1.20", 64, 28, 72, light);
+  Label10 = LogoLabel("Version 1.20", 65, 29, 72, QColor(0, 0, 0));
+
+  // The name in three pieces side by side, each as wide as its text, the
+  // whole centred where the version stands.
+  const QString pieces[] = {"Bank", "scri", "ber"};
+  const QColor darks[] = {QColor(128, 128, 128), QColor(80, 80, 80), QColor(0, 0, 0)};
+  QLabel** lights[] = {&Label3, &Label4, &Label5};
+  QLabel** shadows[] = {&Label7, &Label8, &Label9};
+  QFont bold = font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  int widths[3];
+  int total = 0;
+  for (int i = 0; i < 3; ++i) total += widths[i] = metrics.horizontalAdvance(pieces[i]) + 1;
+  int left = 64 + 36 - total / 2;
+  for (int i = 0; i < 3; ++i) {
+    *lights[i] = LogoLabel(pieces[i], left, 15, widths[i], light);
+    *shadows[i] = LogoLabel(pieces[i], left + 1, 16, widths[i], darks[i]);
+    left += widths[i];
+  }
+}
+
+void TAboutBox::FormCreate() {
+  Label2->setText(QString::fromStdString(Unscramble(StoredContactText)));
+  Copyright->setText(QString::fromStdString(Unscramble(StoredCreditText)));
+}
+
+bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove) {
+    if (watched == Label2)
+      Label2MouseMove();
+    else
+      Panel1MouseMove();
+  } else if (watched == Label2 && event->type() == QEvent::MouseButtonRelease &&
+             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && Label2->rect().contains(
+                 static_cast<QMouseEvent*>(event)->position().toPoint())) {
+    Label2Click();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TAboutBox::Label2MouseMove() {
+  QFont font = Label2->font();
+  if (font.underline()) return;
+  font.setUnderline(true);
+  Label2->setFont(font);
+}
+
+void TAboutBox::Panel1MouseMove() {
+  QFont font = Label2->font();
+  if (!font.underline()) return;
+  font.setUnderline(false);
+  Label2->setFont(font);
+}
+
+void TAboutBox::Label2Click() {
+  // Whether the desktop opens it or not, the box has done its part.
+  QDesktopServices::openUrl(QUrl(QString::fromStdString(Unscramble(StoredContactTarget))));
+  reject();
+}
