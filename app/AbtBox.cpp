@@ -119,16 +119,24 @@ void TAboutBox::FormCreate() {
 }
 
 bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseMove) {
-    if (watched == Label2)
-      Label2MouseMove();
-    else
-      Panel1MouseMove();
-  } else if (watched == Label2 && event->type() == QEvent::MouseButtonRelease &&
-             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && Label2->rect().contains(
-                 static_cast<QMouseEvent*>(event)->position().toPoint())) {
-    Label2Click();
-    return true;
+  const bool onContact = watched == Label2;
+  switch (event->type()) {
+    case QEvent::MouseMove:
+      onContact ? Label2MouseMove() : Panel1MouseMove();
+      // Taken here: a label passes what it ignores on to the panel below.
+      return onContact;
+    case QEvent::MouseButtonPress:
+      return onContact;  // so that the release comes back to the label
+    case QEvent::MouseButtonRelease: {
+      const auto* mouse = static_cast<const QMouseEvent*>(event);
+      if (onContact && mouse->button() == Qt::LeftButton && Label2->rect().contains(mouse->position().toPoint())) {
+        Label2Click();
+        return true;
+      }
+      break;
+    }
+    default:
+      break;
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -61,8 +61,9 @@ void TMainForm::CreateControls() {
   edFocus->setObjectName("edFocus");
   Place(edFocus, 8, 88, 65, 17);
   edFocus->setFrame(false);
+  // Read-only, so nothing can be typed into it; a length limit would cut
+  // its own text to one letter here.
   edFocus->setReadOnly(true);
-  edFocus->setMaxLength(1);
   edFocus->setFixedHeight(17);
 
   AweTree = new QTreeWidget(this);

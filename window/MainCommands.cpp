@@ -1,6 +1,7 @@
 #include "window/MainCommands.h"
 
 #include "ins/Formats.h"
+#include "ins/PreviewLines.h"
 
 TMainCommands::TMainCommands() {
   for (const std::string& line : StartingPreview()) lines_.Add(line);
@@ -24,7 +25,7 @@ BanksOutcome TMainCommands::Banks(const MakeInventory& make, Prompt& prompt) {
 void TMainCommands::Rebuild(int mode, const BuildText& build, Prompt& prompt) {
   lines_.Clear();
   lastMode_ = mode;
-  SetPreviewLines(lines_, build(*cards_, prompt, mode));
+  lines_ = PreviewLines(build(*cards_, prompt, mode));
 }
 
 std::string TMainCommands::CopyText(bool treeShown) const {
@@ -47,9 +48,4 @@ std::vector<TreeCard> TMainCommands::Tree() const {
       node.banks.push_back(BankNumberText(card.BankNumber(j)) + " - " + card.BankFile(j));
   }
   return tree;
-}
-
-void SetPreviewLines(LineList& lines, std::string_view built) {
-  lines.SetText(built);
-  if (!lines.Empty() && lines[lines.Count() - 1].empty()) lines.Delete(lines.Count() - 1);
 }

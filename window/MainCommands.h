@@ -69,9 +69,5 @@ class TMainCommands {
 std::vector<TreeCard> StartingTree();
 std::vector<std::string> StartingPreview();
 
-// The lines of a built text as the preview shows them: one trailing empty
-// line, left by the text's final line break, is dropped.
-void SetPreviewLines(LineList& lines, std::string_view built);
-
 // The real builder: a TINSfile made for the inventory, built once, released.
 std::string BuildDocument(const TAweControl& cards, Prompt& prompt, int mode);

@@ -44,7 +44,7 @@ class MainFormKeysTest final : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::mouseClick(form.btnPreview, Qt::LeftButton);
     QScrollBar* bar = form.PreviewText->verticalScrollBar();
-    QVERIFY(bar->maximum() > bar->pageStep());
+    QTRY_VERIFY(bar->maximum() > bar->pageStep());  // the list lays its lines out later
     const int page = bar->pageStep();
 
     // Clicking into the list hands the focus to edFocus at once.

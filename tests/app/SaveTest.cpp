@@ -50,7 +50,11 @@ struct SavingForm {
     machine.cards = DemoCards;
     machine.build = [](int) { return std::string("; head\n[A]\r\n0=Piano\r\n\r\n"); };
   }
-  void Open() { form = std::make_unique<TMainForm>(machine.Services(), messages, dialog); }
+  void Open() {
+    form = std::make_unique<TMainForm>(machine.Services(), messages, dialog);
+    form->show();
+    form->activateWindow();
+  }
 };
 
 }  // namespace
@@ -65,6 +69,7 @@ class SaveTest final : public QObject {
     saving.machine.cakewalkCommand = "\"C:\\Program Files\\Cakewalk\\wkwin.exe\" \"%1\"";
     saving.Open();
     TMainForm& form = *saving.form;
+    QVERIFY(QTest::qWaitForWindowActive(&form));
     const QString target = folder.filePath("Bankdump.ins");
 
     // Cancel: nothing written, the preview view shown.

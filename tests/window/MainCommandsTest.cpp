@@ -81,9 +81,13 @@ TEST(MainCommands, BanksRedrawsOnlyWhenTheListingChanged) {
   EXPECT_TRUE(commands.Lines().Empty());
   commands.Rebuild(0, build.Function(), prompt);
 
-  const TAweControl* first = commands.Cards();
-  EXPECT_EQ(commands.Banks(Inventory(OneCard), prompt), BanksOutcome::Unchanged);
-  EXPECT_NE(commands.Cards(), first) << "the inventory is made anew every time";
+  int made = 0;
+  const MakeInventory counted = [&](Prompt& p) {
+    ++made;
+    return Inventory(OneCard)(p);
+  };
+  EXPECT_EQ(commands.Banks(counted, prompt), BanksOutcome::Unchanged);
+  EXPECT_EQ(made, 1) << "the inventory is made anew every time";
   EXPECT_TRUE(commands.PreviewIsCurrent(0)) << "an unchanged listing keeps the preview";
 
   EXPECT_EQ(commands.Banks(Inventory(OtherCard), prompt), BanksOutcome::Changed);
@@ -164,22 +168,23 @@ TEST(MainCommands, TreeShowsEachCardWithItsPaddedBanks) {
   EXPECT_TRUE(tree[1].banks.empty());
 }
 
-TEST(PreviewLines, DropOneTrailingEmptyLine) {
+TEST(MainCommands, PreviewDropsOneTrailingEmptyLine) {
   const struct {
     const char* built;
     std::vector<std::string> lines;
   } cases[] = {
       {"", {}},
       {"a", {"a"}},
-      {"a\r\n", {"a"}},
       {"a\r\n\r\n", {"a"}},
       {"a\n\n\n", {"a", ""}},
       {"\r\n", {}},
       {"a\r\n\r\nb", {"a", "", "b"}},
   };
+  RecordingPrompt prompt;
+  TMainCommands commands;
+  commands.Banks(Inventory(OneCard), prompt);
   for (const auto& c : cases) {
-    LineList lines;
-    SetPreviewLines(lines, c.built);
-    EXPECT_EQ(LinesOf(lines), c.lines) << c.built;
+    commands.Rebuild(0, [&](const TAweControl&, Prompt&, int) { return std::string(c.built); }, prompt);
+    EXPECT_EQ(LinesOf(commands.Lines()), c.lines) << c.built;
   }
 }

@@ -1,0 +1,78 @@
+#include "cli/CommandLine.h"
+
+#include <charconv>
+
+const char* const Usage =
+    "Usage: bankscriber-cli [--mode M] [--on-error skip|abort] [--raw | --banks] [-o FILE]\n"
+    "                       --card NAME --bank N=PATH [--bank N=PATH ...] [--card NAME ...]\n"
+    "\n"
+    "Writes the Cakewalk instrument definition of the given cards and banks.\n"
+    "  --mode M         note names for: 0 or drums (drum banks only, the default),\n"
+    "                   1 or auto (autodetected drums), 2 or multi (all multilayered)\n"
+    "  --on-error A     answer every question about a bad bank file: skip or abort\n"
+    "  --raw            write the text exactly as built (mixed line ends)\n"
+    "  --banks          write the listing of cards and banks instead\n"
+    "  -o FILE          write to FILE, replacing it only once the whole text is written\n"
+    "  --card NAME      start a card\n"
+    "  --bank N=PATH    a bank file loaded at MIDI bank number N on the card started last\n";
+
+namespace {
+
+int ParseMode(const std::string& text) {
+  if (text == "0" || text == "drums") return 0;
+  if (text == "1" || text == "auto") return 1;
+  if (text == "2" || text == "multi") return 2;
+  throw UsageError("Unknown mode '" + text + "': use 0, 1, 2, drums, auto or multi");
+}
+
+Reply ParseAnswer(const std::string& text) {
+  if (text == "skip") return Reply::Yes;
+  if (text == "abort") return Reply::Abort;
+  throw UsageError("Unknown answer '" + text + "' for --on-error: use skip or abort");
+}
+
+TBankEntry ParseBank(const std::string& text) {
+  const std::size_t equals = text.find('=');
+  if (equals == std::string::npos || equals + 1 == text.size())
+    throw UsageError("Bad bank '" + text + "': expected N=PATH");
+  TBankEntry bank;
+  const char* first = text.data();
+  const char* last = text.data() + equals;
+  const auto [end, error] = std::from_chars(first, last, bank.number);
+  if (equals == 0 || error != std::errc() || end != last)
+    throw UsageError("Bad bank number '" + text.substr(0, equals) + "': expected a whole number from -2147483648 to 2147483647");
+  bank.path = text.substr(equals + 1);
+  return bank;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine line;
+  bool raw = false, banks = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& option = arguments[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= arguments.size()) throw UsageError("Missing value after " + option);
+      return arguments[++i];
+    };
+    if (option == "--help" || option == "-h") line.help = true;
+    else if (option == "--mode") line.mode = ParseMode(value());
+    else if (option == "--on-error") line.onError = ParseAnswer(value());
+    else if (option == "--raw") raw = true;
+    else if (option == "--banks") banks = true;
+    else if (option == "-o") line.outputFile = value();
+    else if (option == "--card") line.cards.push_back({value(), {}});
+    else if (option == "--bank") {
+      const std::string& bank = value();
+      if (line.cards.empty()) throw UsageError("--bank " + bank + " comes before any --card");
+      if (line.cards.back().banks.size() == TAweCard::MaxBanks)
+        throw UsageError("A card holds at most 256 banks");
+      line.cards.back().banks.push_back(ParseBank(bank));
+    } else throw UsageError("Unknown option '" + option + "'");
+  }
+  if (raw && banks) throw UsageError("--raw and --banks cannot go together");
+  line.output = raw ? OutputKind::Raw : banks ? OutputKind::Banks : OutputKind::Preview;
+  if (!line.help && line.cards.empty()) throw UsageError("No card given: use --card NAME --bank N=PATH");
+  return line;
+}

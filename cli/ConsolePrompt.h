@@ -1,0 +1,25 @@
+#pragma once
+// Questions and errors on the console: each message goes to standard error,
+// then the answer is taken from the policy, the terminal, or skip.
+
+#include <iosfwd>
+#include <optional>
+
+#include "platform/Prompt.h"
+
+class ConsolePrompt : public Prompt {
+ public:
+  // With no policy, asks on input when it is a terminal, else answers Yes.
+  ConsolePrompt(std::optional<Reply> policy, std::istream* terminal, std::ostream& errors)
+      : policy_(policy), terminal_(terminal), errors_(errors) {}
+
+  Reply AskYesAbort(const std::string& message) override;
+  void ShowError(const std::string& message) override;
+
+  bool aborted = false;
+
+ private:
+  std::optional<Reply> policy_;
+  std::istream* terminal_;
+  std::ostream& errors_;
+};

@@ -1,0 +1,66 @@
+// bankscriber-cli: the instrument definition of cards and banks given on the
+// command line, for scripts and for users without a card.
+
+#include <unistd.h>
+
+#include <iostream>
+
+#include "cli/CommandLine.h"
+#include "cli/ConsolePrompt.h"
+#include "ins/INSfile.h"
+#include "ins/PreviewLines.h"
+#include "platform/WholeFile.h"
+
+namespace {
+
+std::string OutputText(const CommandLine& line, const TAweControl& cards, ConsolePrompt& prompt) {
+  if (line.output == OutputKind::Banks) return cards.BanksText();
+  const std::string built = TINSfile(cards, prompt).Build(line.mode);
+  return line.output == OutputKind::Raw ? built : PreviewLines(built).Text();
+}
+
+std::string WhyEmpty(const CommandLine& line, const ConsolePrompt& prompt) {
+  if (line.output == OutputKind::Banks) return "No cards to list";
+  if (prompt.aborted) return "Aborted: no instrument definition written";
+  return "Nothing to define: no bank gave a patch";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CommandLine line;
+  try {
+    line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const UsageError& error) {
+    std::cerr << "bankscriber-cli: " << error.what() << "\n" << Usage;
+    return 2;
+  }
+  if (line.help) {
+    std::cout << Usage;
+    return 0;
+  }
+
+  try {
+    ConsolePrompt prompt(line.onError, isatty(STDIN_FILENO) ? &std::cin : nullptr, std::cerr);
+    const TAweControl cards(line.cards);
+    const std::string text = OutputText(line, cards, prompt);
+    if (text.empty()) {
+      std::cerr << WhyEmpty(line, prompt) << "\n";
+      return 1;
+    }
+    if (!line.outputFile) {
+      std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+      std::cout.flush();
+      return std::cout ? 0 : 1;
+    }
+    const std::string failure = WriteWholeFile(*line.outputFile, text);
+    if (!failure.empty()) {
+      std::cerr << "Can't save file " << *line.outputFile << ": " << failure << "\n";
+      return 1;
+    }
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "Error: " << error.what() << "\n";
+    return 1;
+  }
+}

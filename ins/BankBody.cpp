@@ -1,0 +1,69 @@
+#include "ins/BankBody.h"
+
+#include <cstring>
+
+#include "ins/BankRecords.h"
+
+namespace {
+
+struct ChunkHeader {
+  char id[4];
+  std::uint32_t size;
+};
+
+void Read(ReadOnlyFile& file, std::uint64_t offset, void* into, std::size_t count) {
+  if (!file.ReadAt(offset, into, count)) throw CorruptedBank();
+}
+
+ChunkHeader ReadHeader(ReadOnlyFile& file, std::uint64_t offset) {
+  std::uint8_t bytes[8];
+  Read(file, offset, bytes, sizeof bytes);
+  ChunkHeader header;
+  std::memcpy(header.id, bytes, 4);
+  header.size = DoubleWord(bytes + 4);
+  return header;
+}
+
+bool Is(const char (&id)[4], const char* expected) { return std::memcmp(id, expected, 4) == 0; }
+
+}  // namespace
+
+BankBody ReadBankBody(ReadOnlyFile& file) {
+  BankBody body;
+  body.version = AssumedVersion;
+
+  char formType[4];
+  Read(file, 8, formType, 4);
+  if (!Is(formType, "sfbk")) throw CorruptedBank();
+  std::uint8_t infoSize[4];
+  Read(file, 16, infoSize, 4);
+  const std::uint64_t infoEnd = 20 + std::uint64_t{DoubleWord(infoSize)};
+
+  // Walk to the preset data: "ifil" gives the version and jumps past the INFO
+  // list; every other chunk is passed over by its size, and the first "LIST"
+  // met (the sample data) ends the walk. A jump that does not move forward
+  // would walk for ever, so it marks a corrupted file.
+  std::uint64_t position = 24;
+  for (;;) {
+    const ChunkHeader header = ReadHeader(file, position);
+    std::uint64_t next = position + 8 + header.size;
+    if (Is(header.id, "ifil")) {
+      Read(file, position + 8, &body.version, 1);
+      next = infoEnd;
+    }
+    if (next <= position) throw CorruptedBank();
+    position = next;
+    if (Is(header.id, "LIST")) break;
+  }
+
+  const ChunkHeader presetData = ReadHeader(file, position);
+  if (!Is(presetData.id, "LIST") || presetData.size < 4) throw CorruptedBank();
+  const std::uint64_t start = position + 12;  // past the list type
+  body.size = presetData.size - 4;
+  // Checked before allocating, so a size from a damaged file never asks for
+  // more memory than the file could fill.
+  if (start > file.Size() || body.size > file.Size() - start) throw CorruptedBank();
+  body.bytes = std::make_unique_for_overwrite<std::uint8_t[]>(body.size);
+  Read(file, start, body.bytes.get(), body.size);
+  return body;
+}

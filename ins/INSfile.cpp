@@ -1,0 +1,76 @@
+#include "ins/INSfile.h"
+
+#include <algorithm>
+
+#include "ins/Formats.h"
+#include "ins/InstrumentTables.h"
+
+TINSfile::TINSfile(const TAweControl& control, Prompt& prompt, const FileOpener& files)
+    : Control(control), prompt_(prompt), files_(files) {}
+
+namespace {
+
+// A card's name in a definition heading: square brackets would end the heading.
+std::string HeadingName(std::string name) {
+  std::replace(name.begin(), name.end(), '[', '(');
+  std::replace(name.begin(), name.end(), ']', ')');
+  return name;
+}
+
+std::string Definition(const std::string& cardName, const char* channels, const LineList& lines) {
+  return "[" + HeadingName(cardName) + channels + "BankSelMethod=1\n" + "Control=Awe32/64 Controllers\n" +
+         "RPN=Awe32/64 RPN\n" + "NRPN=Awe32/64 NRPN\n" + lines.Text() + "\n";
+}
+
+const char* ModeComment(int mode) {
+  switch (mode) {
+    case nmDrumBanks: return ";\n;  - note names extracted for drum banks only\n";
+    case nmAutoDrums: return ";\n;  - note names extracted for autodetected drums\n";
+    case nmMultilayered: return ";\n;  - note names extracted for all multisampled instruments\n";
+    default: return "";
+  }
+}
+
+}  // namespace
+
+std::string TINSfile::Build(int mode) {
+  std::string output = std::string(Separator) + ";\n;  ********** Cakewalk instrument file **********\n" +
+                       ";  Created by Bankscriber v1.20 for loaded banks:\n;\n";
+  LineList bankPatchNames, bankNoteNames, cardMelodicDefs, cardDrumDefs;
+
+  for (int i = 0; i < Control.CardCount(); ++i) {
+    output += ";  " + Control.CardName(i) + "\n";
+    const TAweCard& card = Control.Card(i);
+    for (int j = 0; j < card.BankCount(); ++j) {
+      const int result = ReadBank(mode, card.BankNumber(j), card.BankFile(j), bankPatchNames, bankNoteNames,
+                                  cardMelodicDefs, cardDrumDefs);
+      if (result == brAbort) return {};
+      if (result == brDone) output += ";     " + BankNumberText(card.BankNumber(j)) + " - " + card.BankFile(j) + "\n";
+      // A bank file's names stand once, however many banks load it; a skipped
+      // file counts as done too.
+      if (DoneFiles.IndexOf(card.BankFile(j)) < 0) {
+        DoneFiles.Add(card.BankFile(j));
+        PatchNames.AppendText(bankPatchNames.Text());
+        NoteNames.AppendText(bankNoteNames.Text());
+      }
+      bankPatchNames.Clear();
+      bankNoteNames.Clear();
+    }
+    if (!cardMelodicDefs.Empty()) MelodicDefs.AppendText(Definition(Control.CardName(i), " / x]\n", cardMelodicDefs));
+    if (!cardDrumDefs.Empty()) DrumDefs.AppendText(Definition(Control.CardName(i), " / 10]\n", cardDrumDefs));
+    cardMelodicDefs.Clear();
+    cardDrumDefs.Clear();
+  }
+
+  if (MelodicDefs.Empty() && DrumDefs.Empty()) return {};
+  output += ModeComment(mode);
+  output += ";\n\n";
+  output += Separator;
+  output += ".Patch Names\n" + PatchNames.Text() + "\n";
+  output += Separator;
+  output += ".Note Names\n" + NoteNames.Text() + "\n";
+  output += FixedTables;
+  output += Separator;
+  output += ".Instrument Definitions\n\n" + MelodicDefs.Text() + DrumDefs.Text();
+  return output;
+}

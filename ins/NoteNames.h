@@ -1,0 +1,15 @@
+#pragma once
+// The note-name pass: for each preset the Note-name mode lets through, the
+// sample that plays on each key, written as a section of key names with runs
+// of keys that play the same sample on one line, and a key definition that
+// puts it on the card's MIDI bank and program.
+
+#include <cstdint>
+#include <string>
+
+#include "ins/BankLines.h"
+#include "ins/BankRecords.h"
+#include "ins/PresetIndex.h"
+
+void AddNoteNames(const BankRecords& records, const PresetIndex& index, int mode, std::int32_t bankNumber,
+                  const std::string& baseName, BankLines& lines);

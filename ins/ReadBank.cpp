@@ -1,0 +1,59 @@
+// Reading one bank file into instrument definition lines.
+
+#include "ins/BankBody.h"
+#include "ins/BankLines.h"
+#include "ins/BankRecords.h"
+#include "ins/INSfile.h"
+#include "ins/NameText.h"
+#include "ins/NoteNames.h"
+#include "ins/PatchNames.h"
+#include "ins/PresetIndex.h"
+
+namespace {
+
+enum class BankFailure { None, CannotOpen, Corrupted };
+
+// The file is open only until its preset data is read, and the block lives
+// only as long as this call, so neither outlasts a failure.
+BankFailure ReadLines(const FileOpener& files, int mode, std::int32_t bankNumber, const std::string& fileName,
+                      BankLines& lines) {
+  try {
+    BankBody body;
+    {
+      std::unique_ptr<ReadOnlyFile> file = files.Open(fileName);
+      if (!file) return BankFailure::CannotOpen;
+      body = ReadBankBody(*file);
+    }
+    const BankRecords records = LocateRecords(body.Data());
+    const PresetIndex index(records);
+    const std::string baseName = BaseName(fileName);
+    AddPatchNames(records, index, bankNumber, baseName, lines);
+    if (body.version >= 2) AddNoteNames(records, index, mode, bankNumber, baseName, lines);
+    return BankFailure::None;
+  } catch (const CorruptedBank&) {
+    return BankFailure::Corrupted;
+  }
+}
+
+}  // namespace
+
+int TINSfile::ReadBank(int mode, std::int32_t bankNumber, const std::string& fileName, LineList& patchLines,
+                       LineList& noteLines, LineList& melodicLines, LineList& drumLines) const {
+  BankFailure failure;
+  {
+    BankLines lines;
+    failure = ReadLines(files_, mode, bankNumber, fileName, lines);
+    if (failure == BankFailure::None) {
+      // Through the text form: a name that holds a line break comes out as two lines.
+      patchLines.AppendText(lines.patchNames.Text());
+      noteLines.AppendText(lines.noteNames.Text());
+      melodicLines.AppendText(lines.melodicDefs.Text());
+      drumLines.AppendText(lines.drumDefs.Text());
+      return brDone;
+    }
+  }
+  const std::string question = failure == BankFailure::CannotOpen
+                                   ? "Can't open " + fileName + "\nDo you want to SKIP processing this file?"
+                                   : "Corrupted file " + fileName + "\nDo you want to SKIP processing it?";
+  return prompt_.AskYesAbort(question) == Reply::Abort ? brAbort : brSkipped;
+}

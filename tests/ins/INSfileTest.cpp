@@ -1,0 +1,176 @@
+// The whole instrument definition document of an inventory.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "ins/INSfile.h"
+#include "tests/support/Lines.h"
+#include "tests/support/MemoryFiles.h"
+#include "tests/support/ScriptedPrompt.h"
+#include "tests/support/Sf2Writer.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+std::vector<std::uint8_t> GmBank() {
+  Sf2Writer w;
+  const int piano = w.AddKeyedInstrument("Piano", {{0, 127, "Piano"}});
+  const int kit = w.AddKeyedInstrument("Kit", {{35, 35, "Kick"}, {38, 38, "Snare"}});
+  w.AddPreset("Piano", 0, 0, {{Instrument(piano)}});
+  w.AddPreset("Standard", 128, 0, {{Instrument(kit)}});
+  return w.Bytes();
+}
+
+std::vector<std::uint8_t> KitBank() {
+  Sf2Writer w;
+  const int kit = w.AddKeyedInstrument("Kit", {{36, 36, "Tr Kick"}, {40, 40, "Tr Snare"}});
+  w.AddPreset("TR808", 128, 5, {{Instrument(kit)}});
+  return w.Bytes();
+}
+
+struct Document {
+  MemoryFiles files;
+  ScriptedPrompt prompt;
+  std::string text;
+  Document(const std::vector<TCardEntry>& cards, int mode, std::initializer_list<Reply> replies = {})
+      : prompt(replies) {
+    files.Put("c:\\awe\\SFBANK\\SYNTHGM.SF2", GmBank());
+    files.Put("C:\\AWE\\sfbank\\synthgm.sf2", GmBank());  // the same file, as Windows spells it too
+    files.Put("d:\\drums\\tr808.sf2", KitBank());
+    const TAweControl control(cards);
+    text = TINSfile(control, prompt, files).Build(mode);
+  }
+};
+
+Strings Between(const Strings& lines, const std::string& from, const std::string& to) {
+  auto first = std::find(lines.begin(), lines.end(), from);
+  auto last = std::find(first, lines.end(), to);
+  return first == lines.end() ? Strings{} : Strings(first + 1, last);
+}
+
+const std::string Separator = ";" + std::string(50, '-');
+
+TEST(Document, SkeletonOfTwoCardsSharingTheirSynthesizerBank) {
+  const Document doc({{"SB AWE32 MIDI Synth [620]", {{0, "c:\\awe\\SFBANK\\SYNTHGM.SF2"}, {4, "d:\\drums\\tr808.sf2"}}},
+                      {"AWE64", {{0, "C:\\AWE\\sfbank\\synthgm.sf2"}, {1000, "d:\\drums\\missing.sf2"}}}},
+                     nmAutoDrums);
+  const Strings lines = Lines(doc.text);
+  const Strings head(lines.begin(), lines.begin() + 15);
+  EXPECT_EQ(head, (Strings{Separator, ";", ";  ********** Cakewalk instrument file **********",
+                           ";  Created by Bankscriber v1.20 for loaded banks:", ";",
+                           ";  SB AWE32 MIDI Synth [620]", ";     000 - c:\\awe\\SFBANK\\SYNTHGM.SF2",
+                           ";     004 - d:\\drums\\tr808.sf2", ";  AWE64", ";     000 - C:\\AWE\\sfbank\\synthgm.sf2",
+                           ";", ";  - note names extracted for autodetected drums", ";", "", Separator}));
+  // The shared bank's names stand once, under its first spelling; each card's
+  // definitions name the bank as that card spells it.
+  EXPECT_EQ(Between(lines, ".Patch Names", ".Note Names"),
+            (Strings{"", "[SYNTHGM/0]", "0=Piano (SYNTHGM)", "", "[SYNTHGM/128]", "0=Standard (SYNTHGM)", "",
+                     "[tr808/128]", "5=TR808 (tr808)", "", Separator}));
+  EXPECT_EQ(Between(lines, ".Note Names", ".Controller Names"),
+            (Strings{"", "[Standard (SYNTHGM)]", "35=Kick", "38=Snare", "", "[TR808 (tr808)]", "36=Tr Kick",
+                     "40=Tr Snare", "", Separator}));
+  EXPECT_EQ(Between(lines, ".Instrument Definitions", "never"),
+            (Strings{"",
+                     "[SB AWE32 MIDI Synth (620) / x]", "BankSelMethod=1", "Control=Awe32/64 Controllers",
+                     "RPN=Awe32/64 RPN", "NRPN=Awe32/64 NRPN", "Patch[0]=SYNTHGM/0", "",
+                     "[AWE64 / x]", "BankSelMethod=1", "Control=Awe32/64 Controllers", "RPN=Awe32/64 RPN",
+                     "NRPN=Awe32/64 NRPN", "Patch[0]=synthgm/0", "",
+                     "[SB AWE32 MIDI Synth (620) / 10]", "BankSelMethod=1", "Control=Awe32/64 Controllers",
+                     "RPN=Awe32/64 RPN", "NRPN=Awe32/64 NRPN", "Patch[0]=SYNTHGM/128", "Key[0,0]=Standard (SYNTHGM)",
+                     "Patch[4]=tr808/128", "Key[4,5]=TR808 (tr808)", "",
+                     "[AWE64 / 10]", "BankSelMethod=1", "Control=Awe32/64 Controllers", "RPN=Awe32/64 RPN",
+                     "NRPN=Awe32/64 NRPN", "Patch[0]=synthgm/128", "Key[0,0]=Standard (synthgm)", ""}));
+  EXPECT_EQ(doc.prompt.questions, Strings{"Can't open d:\\drums\\missing.sf2\nDo you want to SKIP processing this file?"});
+}
+
+TEST(Document, FixedTablesAndLineEnds) {
+  const Document doc({{"AWE32", {{7, "d:\\drums\\tr808.sf2"}}}}, nmDrumBanks);
+  const Strings lines = Lines(doc.text);
+  const Strings controllers = Between(lines, "[Awe32/64 Controllers]", "");
+  ASSERT_EQ(controllers.size(), 17u);
+  EXPECT_EQ(controllers.front(), "0=Bank Select");
+  EXPECT_EQ(controllers.back(), "123=All Notes Off");
+  EXPECT_EQ(Between(lines, "[Awe32/64 RPN]", ""), Strings{"0=Pitch Bend Sensitivity"});
+  const Strings nrpn = Between(lines, "[Awe32/64 NRPN]", "");
+  ASSERT_EQ(nrpn.size(), 27u);
+  EXPECT_EQ(nrpn[0], "16256=LFO1 Delay");
+  EXPECT_EQ(nrpn[17], "16273=LFO 1 -> Pitch");
+  EXPECT_EQ(nrpn[26], "16282=Reverb Send");
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), Separator), 7);
+  EXPECT_NE(doc.text.find(";     007 - d:\\drums\\tr808.sf2\n;\n;  - note names extracted for drum banks only\n;\n\n"),
+            std::string::npos);
+
+  // Fixed pieces end in LF alone, lines from the lists in CR LF.
+  EXPECT_NE(doc.text.find(".Patch Names\n\r\n[tr808/128]\r\n5=TR808 (tr808)\r\n\n"), std::string::npos);
+  EXPECT_NE(doc.text.find("123=All Notes Off\n\n;---"), std::string::npos);
+  EXPECT_TRUE(doc.text.ends_with("Key[7,5]=TR808 (tr808)\r\n\r\n"));
+  // A drum-only card gets no melodic definition.
+  EXPECT_EQ(doc.text.find(" / x]"), std::string::npos);
+}
+
+TEST(Document, ModeCommentFollowsTheMode) {
+  const std::vector<TCardEntry> cards = {{"AWE32", {{0, "c:\\awe\\SFBANK\\SYNTHGM.SF2"}}}};
+  EXPECT_NE(Document(cards, nmMultilayered).text.find(";\n;  - note names extracted for all multisampled instruments\n"),
+            std::string::npos);
+  const std::string unknown = Document(cards, 3).text;
+  EXPECT_NE(unknown.find("c:\\awe\\SFBANK\\SYNTHGM.SF2\n;\n\n"), std::string::npos) << "no comment for mode 3";
+}
+
+TEST(Document, NothingToDefineGivesAnEmptyText) {
+  EXPECT_EQ(Document({}, nmDrumBanks).text, "");
+  EXPECT_EQ(Document({{"AWE32", {}}, {"AWE64", {}}}, nmDrumBanks).text, "");
+  EXPECT_EQ(Document({{"AWE32", {{0, "x.sf2"}, {1, "y.sf2"}}}}, nmDrumBanks).text, "") << "every bank skipped";
+  EXPECT_EQ(Document({{"AWE32", {{200, "d:\\drums\\tr808.sf2"}}}}, nmDrumBanks).text, "") << "no visited bank";
+}
+
+TEST(Document, AbortEndsTheBuildAtOnce) {
+  Document doc({{"AWE32", {{0, "c:\\awe\\SFBANK\\SYNTHGM.SF2"}, {1, "gone.sf2"}, {2, "d:\\drums\\tr808.sf2"}}},
+                {"AWE64", {{0, "c:\\awe\\SFBANK\\SYNTHGM.SF2"}}}},
+               nmDrumBanks, {Reply::Abort});
+  EXPECT_EQ(doc.text, "");
+  EXPECT_EQ(doc.files.opens, 2) << "no bank after the aborted one is opened";
+}
+
+// Fails the first open of each path, as a file that is busy at first would.
+class FirstOpenFails : public FileOpener {
+ public:
+  explicit FirstOpenFails(const FileOpener& files) : files_(files) {}
+  std::unique_ptr<ReadOnlyFile> Open(const std::string& path) const override {
+    return tried_.insert(path).second ? nullptr : files_.Open(path);
+  }
+
+ private:
+  const FileOpener& files_;
+  mutable std::set<std::string> tried_;
+};
+
+TEST(Document, ABankSkippedAtItsFirstOccurrenceCountsAsDone) {
+  MemoryFiles files;
+  files.Put("d:\\drums\\tr808.sf2", KitBank());
+  const FirstOpenFails flaky(files);
+  ScriptedPrompt prompt;
+  const TAweControl control({{"AWE32", {{3, "d:\\drums\\tr808.sf2"}, {4, "d:\\drums\\tr808.sf2"}}}});
+  const Strings lines = Lines(TINSfile(control, prompt, flaky).Build(nmDrumBanks));
+  EXPECT_EQ(Between(lines, ".Patch Names", Separator), Strings{""});
+  EXPECT_EQ(Between(lines, ".Note Names", Separator), Strings{""});
+  EXPECT_EQ(Between(lines, "[AWE32 / 10]", ""),
+            (Strings{"BankSelMethod=1", "Control=Awe32/64 Controllers", "RPN=Awe32/64 RPN", "NRPN=Awe32/64 NRPN",
+                     "Patch[4]=tr808/128", "Key[4,5]=TR808 (tr808)"}));
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), ";     003 - d:\\drums\\tr808.sf2"), 0);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), ";     004 - d:\\drums\\tr808.sf2"), 1);
+}
+
+TEST(Document, OneFileAtTwoBankNumbersStandsOnceWithBothDefinitions) {
+  const Document doc({{"AWE32", {{0, "d:\\drums\\tr808.sf2"}, {1000, "d:\\drums\\tr808.sf2"}}}}, nmDrumBanks);
+  const Strings lines = Lines(doc.text);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "[tr808/128]"), 1);
+  EXPECT_EQ(Between(lines, "NRPN=Awe32/64 NRPN", ""),
+            (Strings{"Patch[0]=tr808/128", "Key[0,5]=TR808 (tr808)"}))
+      << "bank 1000 lets nothing through";
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), ";     1000 - d:\\drums\\tr808.sf2"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,393 @@
+// One bank file into patch-name, note-name and definition lines.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+#include "ins/INSfile.h"
+#include "tests/support/Lines.h"
+#include "tests/support/MemoryFiles.h"
+#include "tests/support/ScriptedPrompt.h"
+#include "tests/support/Sf2Writer.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+struct BankRead {
+  int result = -1;
+  LineList patch, note, melodic, drum;
+  ScriptedPrompt prompt;
+};
+
+std::unique_ptr<BankRead> Read(const std::vector<std::uint8_t>& file, int mode, std::int32_t bankNumber,
+                               const std::string& path = "c:\\banks\\DRUMS.sf2",
+                               std::initializer_list<Reply> replies = {}) {
+  auto read = std::make_unique<BankRead>();
+  read->prompt = ScriptedPrompt(replies);
+  MemoryFiles files;
+  files.Put(path, file);
+  TAweControl noCards;
+  TINSfile document(noCards, read->prompt, files);
+  read->result = document.ReadBank(mode, bankNumber, path, read->patch, read->note, read->melodic, read->drum);
+  return read;
+}
+
+// The drum kit and the melodic bank of the worked examples.
+std::vector<std::uint8_t> SynthGm() {
+  Sf2Writer w;
+  const int piano = w.AddKeyedInstrument("Piano", {{0, 127, "Piano C4"}});
+  const int kit = w.AddKeyedInstrument("Kit", {{36, 36, "Kick"}});
+  w.AddPreset("Piano", 0, 0, {{Instrument(piano)}});
+  w.AddPreset("", 0, 1, {{Instrument(piano)}});
+  w.AddPreset("Standard", 128, 0, {{Instrument(kit)}});
+  return w.Bytes();
+}
+
+std::vector<std::uint8_t> Drums() {
+  Sf2Writer w;
+  const int kit = w.AddKeyedInstrument(
+      "Kit", {{35, 35, "Kick 2"}, {36, 36, "Kick 1"}, {37, 37, "Stick"}, {38, 40, "Snare"}, {42, 42, "Hi-Hat"}});
+  w.AddPreset("Standard", 128, 0, {{Instrument(kit)}});
+  return w.Bytes();
+}
+
+std::vector<std::uint8_t> Strings2() {
+  Sf2Writer w;
+  const int strings = w.AddKeyedInstrument("Strings", {{0, 59, "Str Low"}, {60, 127, "Str High"}});
+  w.AddPreset("Strings", 0, 48, {{Instrument(strings)}});
+  return w.Bytes();
+}
+
+TEST(PatchNames, WorkedExampleAtBankZeroAndFive) {
+  const Strings names = {"", "[SYNTHGM/0]", "0=Piano (SYNTHGM)", "1=000-001 (SYNTHGM)",
+                         "", "[SYNTHGM/128]", "0=Standard (SYNTHGM)"};
+  for (const auto& [bankNumber, melodic, drum] : std::vector<std::tuple<int, std::string, std::string>>{
+           {0, "Patch[0]=SYNTHGM/0", "Patch[0]=SYNTHGM/128"}, {5, "Patch[5]=SYNTHGM/0", "Patch[5]=SYNTHGM/128"}}) {
+    const auto read = Read(SynthGm(), nmDrumBanks, bankNumber, "c:\\awe\\SFBANK\\SYNTHGM.SBK");
+    EXPECT_EQ(read->result, brDone);
+    EXPECT_EQ(Lines(read->patch), names);
+    EXPECT_EQ(Lines(read->melodic), Strings{melodic});
+    EXPECT_EQ(Lines(read->drum).front(), drum);
+    EXPECT_TRUE(read->prompt.questions.empty());
+  }
+}
+
+TEST(PatchNames, BankNumberDecidesWhichFileBanksAreVisited) {
+  Sf2Writer w;
+  for (const std::uint16_t bank : {0, 1, 126, 127, 128, 129}) w.AddPreset("B" + std::to_string(bank), bank, 0, {});
+  const std::vector<std::uint8_t> file = w.Bytes();
+  struct Case {
+    std::int32_t bankNumber;
+    Strings melodic, drum;
+  };
+  for (const Case& c : std::vector<Case>{
+           {0, {"Patch[0]=DRUMS/0", "Patch[1]=DRUMS/1", "Patch[126]=DRUMS/126", "Patch[127]=DRUMS/127"},
+            {"Patch[0]=DRUMS/128"}},
+           {1, {"Patch[1]=DRUMS/0", "Patch[2]=DRUMS/1", "Patch[127]=DRUMS/126"}, {"Patch[1]=DRUMS/128"}},
+           {127, {"Patch[127]=DRUMS/0"}, {"Patch[127]=DRUMS/128"}},
+           {128, {}, {"Patch[128]=DRUMS/128"}},
+           {129, {}, {}},
+           {-1, {}, {}},
+       }) {
+    SCOPED_TRACE(c.bankNumber);
+    const auto read = Read(file, nmDrumBanks, c.bankNumber);
+    EXPECT_EQ(read->result, brDone);
+    EXPECT_EQ(Lines(read->melodic), c.melodic);
+    EXPECT_EQ(Lines(read->drum), c.drum);
+  }
+}
+
+TEST(PatchNames, ProgramOrderWithinABankAndFileOrderForTwins) {
+  Sf2Writer w;
+  w.AddPreset("Late", 5, 7, {});
+  w.AddPreset("  Spaced  out \t", 5, 2, {});
+  w.AddPreset("Twin A", 5, 7, {});
+  w.AddPreset("Too high", 5, 128, {});
+  w.AddPreset(std::string("\x01\x1f ", 3), 128, 0, {});
+  const auto read = Read(w.Bytes(), nmDrumBanks, 0);
+  EXPECT_EQ(Lines(read->patch), (Strings{"", "[DRUMS/5]", "2=Spaced  out (DRUMS)", "7=Late (DRUMS)",
+                                         "7=Twin A (DRUMS)", "", "[DRUMS/128]", "0=128-000 (DRUMS)"}));
+  EXPECT_EQ(Lines(read->melodic), Strings{"Patch[5]=DRUMS/5"});
+}
+
+TEST(NoteNames, DrumKitExampleInEveryMode) {
+  const Strings names = {"",          "[Standard (DRUMS)]", "35=Kick 2", "36=Kick 1", "37=Stick",
+                         "38=Snare (38-40)", "42=Hi-Hat"};
+  for (const int mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) {
+    SCOPED_TRACE(mode);
+    const auto read = Read(Drums(), mode, 0);
+    EXPECT_EQ(Lines(read->note), names);
+    EXPECT_EQ(Lines(read->drum), (Strings{"Patch[0]=DRUMS/128", "Key[0,0]=Standard (DRUMS)"}));
+  }
+}
+
+TEST(NoteNames, MultisampledStringsOnlyInMultilayeredMode) {
+  for (const int mode : {nmDrumBanks, nmAutoDrums}) EXPECT_TRUE(Read(Strings2(), mode, 0)->note.Empty()) << mode;
+  const auto read = Read(Strings2(), nmMultilayered, 3);
+  EXPECT_EQ(Lines(read->note), (Strings{"", "[Strings (DRUMS)]", "0=Str Low (0-59)", "60=Str High (60-127)"}));
+  EXPECT_EQ(Lines(read->melodic), (Strings{"Patch[3]=DRUMS/0", "Key[3,48]=Strings (DRUMS)"}));
+  EXPECT_TRUE(Read(Strings2(), 7, 0)->note.Empty()) << "an unknown mode gives no note names";
+}
+
+TEST(NoteNames, AutodetectionNeedsAKeyWhoseSampleNeitherNeighbourPlays) {
+  Sf2Writer w;
+  const int wide = w.AddKeyedInstrument("Wide", {{0, 1, "A"}, {2, 3, "B"}, {4, 127, "C"}});
+  const int lone = w.AddKeyedInstrument("Lone", {{0, 59, "A"}, {60, 60, "B"}, {61, 127, "A"}});
+  w.AddPreset("Wide", 0, 0, {{Instrument(wide)}});
+  w.AddPreset("Lone", 0, 1, {{Instrument(lone)}});
+  const auto read = Read(w.Bytes(), nmAutoDrums, 0);
+  EXPECT_EQ(Lines(read->note), (Strings{"", "[Lone (DRUMS)]", "0=A (0-59)", "60=B", "61=A (61-127)"}));
+  EXPECT_EQ(Lines(read->melodic), (Strings{"Patch[0]=DRUMS/0", "Key[0,1]=Lone (DRUMS)"}));
+}
+
+TEST(NoteNames, DrumBanksOnlyFollowsTheBankNumber) {
+  EXPECT_EQ(Lines(Read(Drums(), nmDrumBanks, 128)->drum).back(), "Key[128,0]=Standard (DRUMS)");
+  EXPECT_TRUE(Read(Drums(), nmDrumBanks, 129)->note.Empty());
+  EXPECT_TRUE(Read(SynthGm(), nmDrumBanks, 0)->melodic.Count() == 1) << "melodic presets get no Key line";
+}
+
+// Key maps: which sample plays on each key, shown through mode 2 on a preset
+// whose first zone plays "Edge" on key 0, so that it always holds two samples.
+Strings KeyLines(const std::vector<Zone>& presetZones, const std::function<void(Sf2Writer&)>& more) {
+  Sf2Writer w;
+  more(w);
+  std::vector<Zone> zones = {{KeyRange(0, 0), Instrument(static_cast<std::uint16_t>(
+                                                 w.AddKeyedInstrument("Edge", {{0, 127, "Edge"}})))}};
+  zones.insert(zones.end(), presetZones.begin(), presetZones.end());
+  w.AddPreset("P", 0, 0, zones);
+  Strings lines = Lines(Read(w.Bytes(), nmMultilayered, 0)->note);
+  return lines.empty() ? lines : Strings(lines.begin() + 3, lines.end());  // past gap, header and key 0
+}
+
+TEST(NoteNames, KeyRangesIntersectAndTheFirstSampleWins) {
+  auto instrument = [](std::vector<Zone> zones) {
+    return [zones](Sf2Writer& w) {
+      std::vector<Zone> withSamples = zones;
+      w.AddSample("S0");
+      w.AddSample("S1");
+      w.AddInstrument("I", withSamples);
+    };
+  };
+  struct Case {
+    const char* what;
+    std::vector<Zone> presetZones;
+    std::vector<Zone> instrumentZones;
+    Strings expected;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"preset range over instrument range", {{KeyRange(36, 60), Instrument(0)}},
+            {{KeyRange(48, 72), SampleId(0)}}, {"48=S0 (48-60)"}},
+           {"preset range alone", {{KeyRange(36, 60), Instrument(0)}}, {{SampleId(0)}}, {"36=S0 (36-60)"}},
+           {"disjoint ranges", {{KeyRange(10, 20), Instrument(0)}}, {{KeyRange(30, 40), SampleId(0)}}, {}},
+           {"first zone keeps its keys", {{KeyRange(1, 127), Instrument(0)}},
+            {{KeyRange(50, 51), SampleId(1)}, {KeyRange(50, 52), SampleId(0)}}, {"50=S1 (50-51)", "52=S0"}},
+           {"a range applies to what follows it", {{Instrument(0), KeyRange(5, 6)}},
+            {{SampleId(1), KeyRange(1, 3), SampleId(0)}}, {"1=S1 (1-127)"}},
+           {"nothing carries to the next zone", {{KeyRange(120, 121)}, {KeyRange(1, 127), Instrument(0)}},
+            {{KeyRange(126, 127)}, {SampleId(0)}}, {"1=S0 (1-127)"}},
+           {"an inverted range fills nothing", {{KeyRange(60, 30), Instrument(0)}}, {{SampleId(0)}}, {}},
+           {"keys above 127 are ignored", {{KeyRange(120, 255), Instrument(0)}}, {{SampleId(0)}},
+            {"120=S0 (120-127)"}},
+       }) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(KeyLines(c.presetZones, instrument(c.instrumentZones)), c.expected);
+  }
+}
+
+TEST(NoteNames, SamplesAreTheSameOnlyWhenAllTwentyNameBytesAre) {
+  Sf2Writer w;
+  const int kit = w.AddKeyedInstrument(
+      "Kit", {{36, 37, std::string("Tom\0a", 5)}, {38, 39, std::string("Tom\0b", 5)}, {40, 40, ""},
+              {41, 41, "Tom "}, {126, 127, "Tail"}});
+  w.AddPreset("", 128, 0, {{Instrument(kit)}});
+  const auto read = Read(w.Bytes(), nmDrumBanks, 0);
+  EXPECT_EQ(Lines(read->note), (Strings{"", "[128-000 (DRUMS)]", "36=Tom (36-37)", "38=Tom (38-39)", "40=",
+                                        "41=Tom", "126=Tail (126-127)"}));
+  EXPECT_EQ(Lines(read->drum).back(), "Key[0,0]=128-000 (DRUMS)");
+}
+
+TEST(NoteNames, TwinPresetsShareOneHeaderAndPresetsWithoutSamplesGiveNothing) {
+  Sf2Writer w;
+  const int low = w.AddKeyedInstrument("Low", {{35, 35, "Kick"}});
+  const int high = w.AddKeyedInstrument("High", {{81, 81, "Triangle"}});
+  w.AddPreset("Kit A", 128, 0, {{Instrument(low)}});
+  w.AddPreset("Kit B", 128, 0, {{Instrument(high)}});
+  w.AddPreset("Empty", 128, 1, {});
+  w.AddPreset("Silent", 128, 2, {{KeyRange(0, 127)}});
+  const auto read = Read(w.Bytes(), nmDrumBanks, 0);
+  EXPECT_EQ(Lines(read->note), (Strings{"", "[Kit A (DRUMS)]", "35=Kick", "81=Triangle"}));
+  EXPECT_EQ(Lines(read->drum), (Strings{"Patch[0]=DRUMS/128", "Key[0,0]=Kit A (DRUMS)"}));
+}
+
+TEST(ReadBank, NoteNamesNeedVersionTwoOrMore) {
+  Sf2Writer w;
+  const int kit = w.AddKeyedInstrument("Kit", {{35, 35, "Kick"}, {36, 36, "Snare"}});
+  w.AddPreset("Standard", 128, 0, {{Instrument(kit)}});
+  struct Case {
+    std::uint8_t version;  // 0: no "ifil" chunk at all
+    bool noteNames;
+  };
+  for (const Case& c : {Case{1, false}, Case{2, true}, Case{3, true}, Case{0, true}}) {
+    for (const int mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) {
+      SCOPED_TRACE(testing::Message() << "version " << int{c.version} << ", mode " << mode);
+      const auto read = Read(w.Bytes(c.version), mode, 0);
+      EXPECT_EQ(read->result, brDone);
+      EXPECT_EQ(Lines(read->patch), (Strings{"", "[DRUMS/128]", "0=Standard (DRUMS)"}));
+      const Strings noteNames = {"", "[Standard (DRUMS)]", "35=Kick", "36=Snare"};
+      EXPECT_EQ(Lines(read->note), c.noteNames ? noteNames : Strings{});
+    }
+  }
+}
+
+TEST(ReadBank, IfilNeedNotComeFirstInTheInfoList) {
+  std::vector<std::uint8_t> file = Drums();
+  // Swap the ifil chunk (12 bytes) and the INAM chunk (14 bytes) behind it.
+  std::vector<std::uint8_t> info(file.begin() + 24, file.begin() + 24 + 26);
+  std::rotate(info.begin(), info.begin() + 12, info.end());
+  std::copy(info.begin(), info.end(), file.begin() + 24);
+  const auto read = Read(file, nmDrumBanks, 0);
+  EXPECT_EQ(read->result, brDone);
+  EXPECT_EQ(read->note.Count(), 7);
+}
+
+TEST(ReadBank, AppendsAfterTheCallersLinesAndSplitsNamesAtLineBreaks) {
+  Sf2Writer w;
+  w.AddPreset("Two\rLines", 0, 0, {});
+  const std::vector<std::uint8_t> file = w.Bytes();
+  MemoryFiles files;
+  files.Put("x.sf2", file);
+  ScriptedPrompt prompt;
+  TAweControl noCards;
+  TINSfile document(noCards, prompt, files);
+  LineList patch, note, melodic, drum;
+  patch.AppendText("first\r\n\r\n");
+  melodic.Add("kept");
+  ASSERT_EQ(document.ReadBank(0, 0, "x.sf2", patch, note, melodic, drum), brDone);
+  EXPECT_EQ(Lines(patch), (Strings{"first", "", "", "[x/0]", "0=Two", "Lines (x)"}));
+  EXPECT_EQ(Lines(melodic), (Strings{"kept", "Patch[0]=x/0"}));
+}
+
+TEST(ReadBank, OnlyTheTerminalPresetGivesNoLines) {
+  const auto read = Read(Sf2Writer().Bytes(), nmMultilayered, 0);
+  EXPECT_EQ(read->result, brDone);
+  EXPECT_TRUE(read->patch.Empty() && read->note.Empty() && read->melodic.Empty() && read->drum.Empty());
+}
+
+// Offsets of the sub-chunk headers within the file.
+std::size_t ChunkAt(const std::vector<std::uint8_t>& file, const char* id) {
+  const auto at = std::search(file.begin(), file.end(), id, id + 4);
+  return static_cast<std::size_t>(at - file.begin());
+}
+void Put16(std::vector<std::uint8_t>& file, std::size_t at, std::uint16_t value) {
+  file[at] = value & 0xFF;
+  file[at + 1] = value >> 8;
+}
+void Put32(std::vector<std::uint8_t>& file, std::size_t at, std::uint32_t value) {
+  Put16(file, at, value & 0xFFFF);
+  Put16(file, at + 2, value >> 16);
+}
+
+TEST(ReadBank, DamagedFilesAskToSkipAndAppendNothing) {
+  using Damage = std::function<void(std::vector<std::uint8_t>&)>;
+  struct Case {
+    const char* what;
+    Damage damage;
+  };
+  const std::size_t pdta = Sf2Writer::PresetDataOffset(Drums());
+  for (const Case& c : std::vector<Case>{
+           {"form type in other case", [](auto& f) { f[8] = 'S'; }},
+           {"other form type", [](auto& f) { std::copy_n("WAVE", 4, f.begin() + 8); }},
+           {"cut inside the sample data", [](auto& f) { f.resize(ChunkAt(f, "smpl") + 20); }},
+           {"cut inside the preset data", [](auto& f) { f.resize(f.size() - 10); }},
+           {"no list after the walk", [pdta](auto& f) { f[pdta + 3] = 'X'; }},
+           {"INFO size pointing back at ifil", [](auto& f) { Put32(f, 16, 4); }},
+           {"INFO size pointing before ifil", [](auto& f) { Put32(f, 16, 0); }},
+           {"preset data larger than the file", [pdta](auto& f) { Put32(f, pdta + 4, 0xFFFFFFF0u); }},
+           {"preset data shorter than its list type", [pdta](auto& f) { Put32(f, pdta + 4, 3); }},
+           {"too short for nine sub-chunks", [pdta](auto& f) {
+              Put32(f, pdta + 4, static_cast<std::uint32_t>(ChunkAt(f, "pbag") - pdta - 8 + 12));
+            }},
+           {"a sub-chunk running past the body", [](auto& f) { Put32(f, ChunkAt(f, "shdr") + 4, 47 * 3); }},
+           {"zone index past the preset zones", [](auto& f) { Put16(f, ChunkAt(f, "phdr") + 8 + 38 + 24, 9); }},
+           {"generator index past the generators", [](auto& f) { Put16(f, ChunkAt(f, "pbag") + 8 + 4, 9); }},
+           {"instrument index past the instruments", [](auto& f) { Put16(f, ChunkAt(f, "pgen") + 8 + 2, 1); }},
+           {"sample index past the samples", [](auto& f) { Put16(f, ChunkAt(f, "igen") + 8 + 6, 60); }},
+           {"instrument zone past its zones", [](auto& f) { Put16(f, ChunkAt(f, "inst") + 8 + 22 + 20, 50); }},
+       }) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::uint8_t> file = Drums();
+    c.damage(file);
+    const auto read = Read(file, nmDrumBanks, 0, "/home/me/banks/DRUMS.sf2");
+    EXPECT_EQ(read->result, brSkipped);
+    EXPECT_EQ(read->prompt.questions,
+              Strings{"Corrupted file /home/me/banks/DRUMS.sf2\nDo you want to SKIP processing it?"});
+    EXPECT_TRUE(read->patch.Empty() && read->note.Empty() && read->melodic.Empty() && read->drum.Empty());
+  }
+}
+
+TEST(ReadBank, AnythingBeforeTheFormTypeAndUnusedBadSampleIndicesAreFine) {
+  std::vector<std::uint8_t> file = Drums();
+  std::fill_n(file.begin(), 8, 0xEE);
+  EXPECT_EQ(Read(file, nmDrumBanks, 0)->result, brDone);
+
+  // A sampleID that names no sample is harmless while it sets no key.
+  Sf2Writer w;
+  w.AddSample("Kick");
+  const int kit = w.AddInstrument("Kit", {{KeyRange(35, 35), SampleId(0)}, {KeyRange(35, 35), SampleId(9)}});
+  w.AddPreset("Kit", 128, 0, {{Instrument(static_cast<std::uint16_t>(kit))}});
+  const auto read = Read(w.Bytes(), nmDrumBanks, 0);
+  EXPECT_EQ(read->result, brDone);
+  EXPECT_EQ(Lines(read->note).back(), "35=Kick");
+}
+
+TEST(ReadBank, AnswersDecideBetweenSkipAndAbort) {
+  struct Case {
+    Reply reply;
+    int result;
+  };
+  for (const Case& c : {Case{Reply::Yes, brSkipped}, Case{Reply::Closed, brSkipped}, Case{Reply::Abort, brAbort}}) {
+    MemoryFiles files;
+    ScriptedPrompt prompt{c.reply};
+    TAweControl noCards;
+    TINSfile document(noCards, prompt, files);
+    LineList patch, note, melodic, drum;
+    patch.Add("before");
+    EXPECT_EQ(document.ReadBank(0, 0, "d:\\missing.sf2", patch, note, melodic, drum), c.result);
+    EXPECT_EQ(prompt.questions, Strings{"Can't open d:\\missing.sf2\nDo you want to SKIP processing this file?"});
+    EXPECT_EQ(Lines(patch), Strings{"before"});
+    EXPECT_TRUE(note.Empty() && melodic.Empty() && drum.Empty());
+  }
+}
+
+TEST(ReadBank, DirectoriesCannotBeOpenedAsBanks) {
+  ScriptedPrompt prompt;
+  TAweControl noCards;
+  TINSfile document(noCards, prompt);
+  LineList patch, note, melodic, drum;
+  const std::string folder = std::filesystem::temp_directory_path().string();
+  EXPECT_EQ(document.ReadBank(0, 0, folder, patch, note, melodic, drum), brSkipped);
+  EXPECT_EQ(prompt.questions.at(0).rfind("Can't open ", 0), 0u);
+}
+
+TEST(ReadBank, ReadsOnlyHeadersVersionAndPresetData) {
+  Sf2Writer w;
+  const int kit = w.AddKeyedInstrument("Kit", {{35, 35, "Kick"}});
+  w.AddPreset("Kit", 128, 0, {{Instrument(kit)}});
+  const std::vector<std::uint8_t> file = w.Bytes();
+  MemoryFiles files;
+  files.Put("kit.sf2", file);
+  ScriptedPrompt prompt;
+  TAweControl noCards;
+  TINSfile document(noCards, prompt, files);
+  LineList patch, note, melodic, drum;
+  ASSERT_EQ(document.ReadBank(0, 0, "kit.sf2", patch, note, melodic, drum), brDone);
+  const std::size_t presetData = file.size() - Sf2Writer::PresetDataOffset(file) - 12;
+  // Form type, INFO size, the ifil header and version byte, the sdta header,
+  // the preset-data header, and the preset data; the list type is passed over.
+  EXPECT_EQ(files.bytesRead, 4 + 4 + 8 + 1 + 8 + 8 + presetData);
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// Comparing line lists with the lines a test expects.
+
+#include <string>
+#include <vector>
+
+#include "ins/LineList.h"
+
+inline std::vector<std::string> Lines(const LineList& list) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < list.Count(); ++i) lines.push_back(list[i]);
+  return lines;
+}
+
+inline std::vector<std::string> Lines(std::string_view text) {
+  std::vector<std::string> lines;
+  SplitLines(text, lines);
+  return lines;
+}
