@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/DesignScale.h"
+
 class TAboutBox final : public QDialog {
   Q_OBJECT
 
@@ -30,14 +32,21 @@ class TAboutBox final : public QDialog {
   QLabel* Label9;
   QPushButton* OKButton;
 
+  // How much the designed places grew for the font.
+  const DesignScale& Scale() const { return scale_; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QLabel* NewLabel(const QString& text, int left, int top, int width, int height);
   void CreateLogo();
+  void MakeRoomForComments(QWidget* bevel);
   QLabel* LogoLabel(const QString& text, int left, int top, int width, const QColor& colour);
   void FormCreate();
   void Label2MouseMove();
   void Panel1MouseMove();
   void Label2Click();
+
+  DesignScale scale_;
 };

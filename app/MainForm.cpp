@@ -34,21 +34,20 @@ class FocusEdit final : public QLineEdit {
   }
 };
 
-void Place(QWidget* control, int left, int top, int width, int height) {
-  control->setGeometry(left, top, width, height);
-}
-
 }  // namespace
+
+void TMainForm::Place(QWidget* control, int left, int top, int width, int height) const {
+  control->setGeometry(scale_(left, top, width, height));
+}
 
 TMainForm::TMainForm(MainServices services, MessageLayer& messages, SaveDialogLayer& saveDialog, QWidget* parent)
     : QWidget(parent), services_(std::move(services)), messages_(messages), saveDialogLayer_(saveDialog) {
   setWindowTitle(MainCaption);
   setWindowIcon(ProgramIcon());
-  QFont font = this->font();
-  font.setPixelSize(11);  // 8 point at the design's 96 dots per inch, on any screen
-  setFont(font);
-  resize(300 - FrameWidth, 280 - FrameHeight);
-  setMinimumSize(243 - FrameWidth, 194 - FrameHeight);
+  setFont(DesignFont(font()));
+  scale_ = DesignScale::For(font());
+  resize(scale_(300 - FrameWidth, 280 - FrameHeight));
+  setMinimumSize(scale_(243 - FrameWidth, 194 - FrameHeight));
   CreateControls();
   Handle([this] { FormCreate(); });
 }
@@ -64,7 +63,7 @@ void TMainForm::CreateControls() {
   // Read-only, so nothing can be typed into it; a length limit would cut
   // its own text to one letter here.
   edFocus->setReadOnly(true);
-  edFocus->setFixedHeight(17);
+  edFocus->setFixedHeight(scale_.Y(17));
 
   AweTree = new QTreeWidget(this);
   AweTree->setObjectName("AweTree");
@@ -202,8 +201,9 @@ void TMainForm::FormCreate() {
 void TMainForm::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   const int inner = width() - 2 * BorderWidth;
-  bvSpace->setGeometry(BorderWidth, BorderWidth, inner, BandHeight);
-  const QRect below(BorderWidth, BorderWidth + BandHeight, inner, height() - 2 * BorderWidth - BandHeight);
+  const int band = scale_.Y(BandHeight);
+  bvSpace->setGeometry(BorderWidth, BorderWidth, inner, band);
+  const QRect below(BorderWidth, BorderWidth + band, inner, height() - 2 * BorderWidth - band);
   AweTree->setGeometry(below);
   PreviewText->setGeometry(below);
 }

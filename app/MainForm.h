@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "app/DesignScale.h"
 #include "app/MessageBoxes.h"
 #include "app/SaveFileDialog.h"
 #include "window/MainCommands.h"
@@ -59,6 +60,8 @@ class TMainForm final : public QWidget {
   QAction* AboutItem;
   QMenu* BandMenu;
 
+  // How much the designed places grew for the font.
+  const DesignScale& Scale() const { return scale_; }
   const TMainCommands& Commands() const { return commands_; }
   const TSaveDialogState& SaveDialog() const { return saveDialog_; }
   void SetAboutBox(QDialog* box) { aboutBox_ = box; }
@@ -83,6 +86,7 @@ class TMainForm final : public QWidget {
 #endif
 
  private:
+  void Place(QWidget* control, int left, int top, int width, int height) const;
   void CreateControls();
   void CreateButtons();
   void CreateRadioGroup();
@@ -100,6 +104,7 @@ class TMainForm final : public QWidget {
   void DrawTree(const std::vector<TreeCard>& tree);
   void ShowLines();
 
+  DesignScale scale_;
   MainServices services_;
   MessageLayer& messages_;
   SaveDialogLayer& saveDialogLayer_;

@@ -13,7 +13,7 @@ std::string Unscramble(std::string_view stored) {
 
 // Issue tracker
 const char* const StoredContactText = "Z%%'v1&$rt|v$";
-// (c) 2026 the Bankscriber authors
-const char* const StoredCreditText = "9t:1CACG1&yv1Sr |%t$zsv$1r'&y!$%";
+// The Bankscriber authors
+const char* const StoredCreditText = "eyv1Sr |%t$zsv$1r'&y!$%";
 // https://bankscriber.example.org/issues
 const char* const StoredContactTarget = "y&&\"%K@@sr |%t$zsv$?v*r~\"}v?!$x@z%%'v%";

@@ -36,14 +36,29 @@ class AboutBoxTest final : public QObject {
   void showsItsTextsInPlace() {
     TAboutBox box;
     QCOMPARE(box.windowTitle(), QString("    Almost All About Bankscriber"));
-    QCOMPARE(box.size(), QSize(250, 206));
+    const DesignScale& scale = box.Scale();
+    // The description may need more lines than designed; the rest moves down.
+    const int extra = box.Comments->height() - scale.Y(78);
+    QVERIFY(extra >= 0);
+    QCOMPARE(box.size(), scale(250, 206) + QSize(0, extra));
     QCOMPARE(box.minimumSize(), box.maximumSize());
     QCOMPARE(box.Label2->text(), QString("Issue tracker"));
-    QCOMPARE(box.Copyright->text(), QString("(c) 2026 the Bankscriber authors"));
+    QCOMPARE(box.Copyright->text(), QString("The Bankscriber authors"));
     QCOMPARE(box.Label1->text(), QString("Report your problems here:"));
     QVERIFY(box.Comments->text().startsWith("This utility makes Cakewalk instrument file (*.ins)"));
-    QCOMPARE(box.Label2->geometry(), QRect(149, 138, 82, 13));
-    QCOMPARE(box.OKButton->geometry(), QRect(88, 176, 75, 25));
+    QCOMPARE(box.Label2->geometry(), scale(149, 138, 82, 13).translated(0, extra));
+    QCOMPARE(box.OKButton->geometry(), scale(88, 176, 75, 25).translated(0, extra));
+    QVERIFY(box.Comments->geometry().bottom() < box.Label1->y());
+    // Every text keeps its room in the desktop's font.
+    for (QLabel* label : {box.Label1, box.Label2, box.Label6, box.Label3, box.Label4, box.Label5}) {
+      const QRect needed = label->fontMetrics().boundingRect(label->text());
+      QVERIFY2(needed.width() <= label->width(), qPrintable(label->text()));
+    }
+    for (QLabel* label : {box.Copyright, box.Comments}) {
+      const QRect needed =
+          label->fontMetrics().boundingRect(label->rect(), Qt::TextWordWrap | Qt::AlignHCenter, label->text());
+      QVERIFY2(needed.height() <= label->height(), qPrintable(label->text()));
+    }
     QVERIFY(box.OKButton->isDefault());
     QVERIFY(!box.ProgramIcon->pixmap().isNull());
     QCOMPARE(box.ProgramIcon->pixmap().size(), QSize(32, 32));

@@ -42,8 +42,9 @@ class MainFormTest final : public QObject {
     TMainForm form(machine.Services(), messages, dialog);
 
     QCOMPARE(form.windowTitle(), QString("  Bankscriber v1.20"));
-    QCOMPARE(form.minimumSize(), QSize(235, 167));
-    QCOMPARE(form.size(), QSize(292, 253));
+    const DesignScale& scale = form.Scale();
+    QCOMPARE(form.minimumSize(), scale(235, 167));
+    QCOMPARE(form.size(), scale(292, 253));
     const struct {
       QAbstractButton* button;
       QString caption;
@@ -64,12 +65,17 @@ class MainFormTest final : public QObject {
     };
     for (const auto& b : buttons) {
       QCOMPARE(b.button->text(), b.caption);
-      QCOMPARE(b.button->geometry(), b.place);
+      QCOMPARE(b.button->geometry(), scale(b.place.x(), b.place.y(), b.place.width(), b.place.height()));
+      // The caption keeps its room in the desktop's font.
+      const int needed = qobject_cast<QRadioButton*>(b.button)
+                             ? b.button->sizeHint().width()
+                             : b.button->fontMetrics().horizontalAdvance(QString(b.caption).remove('&')) + 8;
+      QVERIFY2(needed <= b.button->width(), qPrintable(b.caption));
       QCOMPARE(b.button->toolTip(), b.hint);
       QCOMPARE(b.button->toolTipDuration(), 5000);
     }
     QCOMPARE(form.RadioGroup->title(), QString(" Extract Note Names: "));
-    QCOMPARE(form.RadioGroup->geometry(), QRect(80, 3, 149, 72));
+    QCOMPARE(form.RadioGroup->geometry(), scale(80, 3, 149, 72));
     QVERIFY(form.rbDrums->isChecked());
     QCOMPARE(form.edFocus->text(), QString("edFocus"));
     QVERIFY(form.edFocus->isReadOnly());
@@ -87,8 +93,8 @@ class MainFormTest final : public QObject {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.resize(400, 300);
-    QTRY_COMPARE(form.bvSpace->geometry(), QRect(1, 1, 398, 81));
-    QCOMPARE(form.AweTree->geometry(), QRect(1, 82, 398, 217));
+    QTRY_COMPARE(form.bvSpace->geometry(), QRect(1, 1, 398, scale.Y(81)));
+    QCOMPARE(form.AweTree->geometry(), QRect(1, 1 + scale.Y(81), 398, 298 - scale.Y(81)));
     QCOMPARE(form.PreviewText->geometry(), form.AweTree->geometry());
     QVERIFY(form.AweTree->geometry().contains(form.edFocus->geometry()));
     const QWidgetList stacking = form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);

@@ -6,7 +6,7 @@
 
 TEST(Unscramble, StoredTextsComeOutPlain) {
   EXPECT_EQ(Unscramble(StoredContactText), "Issue tracker");
-  EXPECT_EQ(Unscramble(StoredCreditText), "(c) 2026 the Bankscriber authors");
+  EXPECT_EQ(Unscramble(StoredCreditText), "The Bankscriber authors");
   EXPECT_EQ(Unscramble(StoredContactTarget), "https://bankscriber.example.org/issues");
   EXPECT_NE(std::string(StoredContactTarget), Unscramble(StoredContactTarget));
 }
