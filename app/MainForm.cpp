@@ -50,6 +50,8 @@ TMainForm::TMainForm(MainServices services, MessageLayer& messages, SaveDialogLa
   setMinimumSize(scale_(243 - FrameWidth, 194 - FrameHeight));
   CreateControls();
   Handle([this] { FormCreate(); });
+  // The window opens with the focus on the first control of the tab order.
+  btnBanks->setFocus();
 }
 
 void TMainForm::CreateControls() {

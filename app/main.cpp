@@ -17,8 +17,12 @@ MainServices MachineServices() {
   services.programFolder = QCoreApplication::applicationDirPath().toStdString() + "/";
 
   // ---- Card detection plugs in here. ----------------------------------
-  // Until it does, the machine has no card: the window says so and shows
-  // its starting contents, and the Cakewalk key does not open.
+  // The machine must outlive the window, so both services share it:
+  //   std::shared_ptr<Machine> machine = ThisMachine();
+  //   services.makeInventory = [machine](Prompt& prompt) { return DetectCards(*machine, prompt); };
+  //   services.cakewalkCommand = [machine] { return <registry text of CakewalkCommandKey, default value>; };
+  // Until then the machine has no card: the window says so and shows its
+  // starting contents, and the Cakewalk key does not open.
   services.makeInventory = [](Prompt&) { return std::make_unique<TAweControl>(); };
   services.cakewalkCommand = []() -> std::optional<std::string> { return std::nullopt; };
   // ----------------------------------------------------------------------

@@ -82,6 +82,24 @@ class MainFormKeysTest final : public QObject {
     QCOMPARE(bar->value(), 0);
   }
 
+  void accessKeysReachTheirControls() {
+    ShownForm shown;
+    TMainForm& form = *shown.form;
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const struct {
+      Qt::Key key;
+      QRadioButton* chosen;
+    } radios[] = {{Qt::Key_A, form.rbAuto}, {Qt::Key_M, form.rbMultilayered}, {Qt::Key_D, form.rbDrums}};
+    for (const auto& r : radios) {
+      QTest::keyClick(QApplication::focusWidget(), r.key, Qt::AltModifier);
+      QTRY_VERIFY(r.chosen->isChecked());
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    QTRY_COMPARE(shown.machine.builds, 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    QTRY_COMPARE(shown.dialog.opened.size(), size_t(1));
+  }
+
   void tabNeverStopsOnTheList() {
     ShownForm shown;
     TMainForm& form = *shown.form;

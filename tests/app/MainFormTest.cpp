@@ -175,13 +175,15 @@ class MainFormTest final : public QObject {
     QCOMPARE(form.AweTree->topLevelItem(1)->child(0)->text(0), QString("1000 - /sf2/big drums.sf2"));
     QCOMPARE(form.Commands().LastBanksText(), form.Commands().Cards()->BanksText());
     QVERIFY(form.PreviewText->count() == 0);
-    QVERIFY2(QApplication::focusWidget() != form.btnBanks, "the first run leaves the focus alone");
+    QCOMPARE(QApplication::focusWidget(), form.btnBanks);  // the first of the tab order
 
     QTest::mouseClick(form.btnPreview, Qt::LeftButton);
     QCOMPARE(machine.builds, 1);
     first->setExpanded(false);
-    QTest::mouseClick(form.btnBanks, Qt::LeftButton);
-    QCOMPARE(machine.detections, 2);
+    // Banks from the keyboard (Alt+B) moves the focus to its button too.
+    form.btnSave->setFocus();
+    QTest::keyClick(form.btnSave, Qt::Key_B, Qt::AltModifier);
+    QTRY_COMPARE(machine.detections, 2);  // an access key presses its button visibly, then clicks
     QVERIFY(InBanksView(form));
     QCOMPARE(QApplication::focusWidget(), form.btnBanks);
     QCOMPARE(form.AweTree->topLevelItem(0), first);
