@@ -1,6 +1,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "app/DisplayText.h"
 #include "app/MainForm.h"
 #include "ins/INSfile.h"
 #include "platform/WholeFile.h"
@@ -33,8 +34,8 @@ void TMainForm::ShowPreviewView() {
 void TMainForm::DrawTree(const std::vector<TreeCard>& tree) {
   AweTree->clear();
   for (const TreeCard& card : tree) {
-    auto* root = new QTreeWidgetItem(AweTree, {QString::fromStdString(card.name)});
-    for (const std::string& bank : card.banks) new QTreeWidgetItem(root, {QString::fromStdString(bank)});
+    auto* root = new QTreeWidgetItem(AweTree, {DisplayLine(card.name)});
+    for (const std::string& bank : card.banks) new QTreeWidgetItem(root, {DisplayLine(bank)});
   }
 }
 
@@ -43,7 +44,7 @@ void TMainForm::ShowLines() {
   const LineList& lines = commands_.Lines();
   QStringList items;
   items.reserve(lines.Count());
-  for (int i = 0; i < lines.Count(); ++i) items << QString::fromStdString(lines[i]);
+  for (int i = 0; i < lines.Count(); ++i) items << DisplayLine(lines[i]);
   PreviewText->addItems(items);
 }
 
@@ -91,5 +92,5 @@ void TMainForm::btnSaveClick(QObject*) {
 
 void TMainForm::CopyTextItemClick(QObject*) {
   const std::string text = commands_.CopyText(!AweTree->isHidden());
-  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+  QGuiApplication::clipboard()->setText(DisplayText(text));
 }

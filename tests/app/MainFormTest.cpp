@@ -302,6 +302,20 @@ class MainFormTest final : public QObject {
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("a\r\nb\r\n"));
   }
 
+  void namesInAnEightBitCodePageShowAsTheirLetters() {
+    FakeMachine machine;
+    machine.cards = {{"Caf\xC3\xA9 card", {{0, "/sf2/caf\xC3\xA9.sf2"}}}};
+    machine.build = [](int) { return std::string("0=Pi\xE9no\r\n1=Caf\xC3\xA9\r\n"); };
+    ScriptedMessages messages;
+    ScriptedSaveDialog dialog;
+    TMainForm form(machine.Services(), messages, dialog);
+    QCOMPARE(form.AweTree->topLevelItem(0)->child(0)->text(0), QString::fromUtf8("000 - /sf2/caf\xC3\xA9.sf2"));
+    QTest::mouseClick(form.btnPreview, Qt::LeftButton);
+    QCOMPARE(Lines(form.PreviewText), QStringList({QString::fromUtf8("0=Pi\xC3\xA9no"), QString::fromUtf8("1=Caf\xC3\xA9")}));
+    form.CopyTextItem->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromUtf8("0=Pi\xC3\xA9no\r\n1=Caf\xC3\xA9\r\n"));
+  }
+
   void aboutCommandShowsTheBoxModally() {
     FakeMachine machine;
     ScriptedMessages messages;
