@@ -1,0 +1,45 @@
+// Program start: the main window, then the hidden About box, then the
+// message loop until the main window is closed.
+
+#include <QApplication>
+
+#include "app/AbtBox.h"
+#include "app/MainForm.h"
+#include "app/MessageBoxes.h"
+#include "app/ProgramIcon.h"
+#include "app/SaveFileDialog.h"
+#include "cards/Detection.h"
+#include "window/SaveRules.h"
+
+namespace {
+
+MainServices MachineServices() {
+  MainServices services;
+  services.buildText = BuildDocument;
+  services.programFolder = QCoreApplication::applicationDirPath().toStdString() + "/";
+
+  // The machine is taken anew for every detection and every look-up, so that
+  // a changed registry file shows at the next Banks command.
+  services.makeInventory = [](Prompt& prompt) { return DetectCards(*ThisMachine(), prompt); };
+  services.cakewalkCommand = [] { return ReadMachineText(*ThisMachine(), CakewalkCommandKey, ""); };
+  return services;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  // The title names the taskbar button on Windows; on Linux the window's
+  // caption does, and a display name would be added to every caption.
+  QApplication::setApplicationName("bankscriber");
+  QGuiApplication::setDesktopFileName("org.bankscriber.Bankscriber");
+  QApplication::setWindowIcon(ProgramIcon());
+
+  MessageBoxes messages;
+  SaveFileDialog saveDialog;
+  TMainForm mainForm(MachineServices(), messages, saveDialog);
+  TAboutBox aboutBox;
+  mainForm.SetAboutBox(&aboutBox);
+  mainForm.show();
+  return application.exec();
+}

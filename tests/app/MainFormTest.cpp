@@ -1,0 +1,348 @@
+// The main window's controls, its start and the Banks, Preview and Copy
+// commands, driven through the real widgets.
+
+#include <QClipboard>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "Fakes.h"
+
+namespace {
+
+QStringList Lines(const QListWidget* list) {
+  QStringList lines;
+  for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+  return lines;
+}
+
+QStringList Roots(const QTreeWidget* tree) {
+  QStringList roots;
+  for (int i = 0; i < tree->topLevelItemCount(); ++i) roots << tree->topLevelItem(i)->text(0);
+  return roots;
+}
+
+bool InBanksView(const TMainForm& form) {
+  return !form.AweTree->isHidden() && form.PreviewText->isHidden() && !form.edFocus->isEnabled();
+}
+
+bool InPreviewView(const TMainForm& form) {
+  return form.AweTree->isHidden() && !form.PreviewText->isHidden() && form.edFocus->isEnabled();
+}
+
+}  // namespace
+
+class MainFormTest final : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void controlsAreLaidOutAsDesigned() {
+    FakeMachine machine;
+    ScriptedMessages messages;
+    ScriptedSaveDialog dialog;
+    TMainForm form(machine.Services(), messages, dialog);
+
+    QCOMPARE(form.windowTitle(), QString("  Bankscriber v1.20"));
+    const DesignScale& scale = form.Scale();
+    QCOMPARE(form.minimumSize(), scale(235, 167));
+    QCOMPARE(form.size(), scale(292, 253));
+    const struct {
+      QAbstractButton* button;
+      QString caption;
+      QRect place;
+      QString hint;
+    } buttons[] = {
+        {form.btnBanks, "&Banks", {4, 5, 68, 22}, "Refresh the list of all SoundFont banks\ncurrently loaded in your AWE32/64."},
+        {form.btnPreview, "&Preview", {4, 29, 68, 22},
+         "Build and preview Cakewalk instrument\nfile containing all those friendly names."},
+        {form.btnSave, "&Save .INS", {4, 53, 68, 22},
+         "Just file saving. Then, you should go\nto Cakewalk and import it manually."},
+        {form.rbDrums, "For &drum banks only", {7, 16, 137, 17},
+         "Select to extract note names for\ninstruments located in drum\nbanks only"},
+        {form.rbAuto, "For &autodetected drums", {7, 32, 137, 17},
+         "Select to automatically detect\ninstruments designed as drum banks\nand extract note names for them"},
+        {form.rbMultilayered, "For all &multilayered", {7, 48, 137, 17},
+         "Select to extract note names for\nall multilayered instruments both\nin melodic and drum banks"},
+    };
+    for (const auto& b : buttons) {
+      QCOMPARE(b.button->text(), b.caption);
+      QCOMPARE(b.button->geometry(), scale(b.place.x(), b.place.y(), b.place.width(), b.place.height()));
+      // The caption keeps its room in the desktop's font.
+      const int needed = qobject_cast<QRadioButton*>(b.button)
+                             ? b.button->sizeHint().width()
+                             : b.button->fontMetrics().horizontalAdvance(QString(b.caption).remove('&')) + 8;
+      QVERIFY2(needed <= b.button->width(), qPrintable(b.caption));
+      QCOMPARE(b.button->toolTip(), b.hint);
+      QCOMPARE(b.button->toolTipDuration(), 5000);
+    }
+    QCOMPARE(form.RadioGroup->title(), QString(" Extract Note Names: "));
+    QCOMPARE(form.RadioGroup->geometry(), scale(80, 3, 149, 72));
+    QVERIFY(form.rbDrums->isChecked());
+    QCOMPARE(form.edFocus->text(), QString("edFocus"));
+    QVERIFY(form.edFocus->isReadOnly());
+    QVERIFY(!form.edFocus->hasFrame());
+    QCOMPARE(form.AweTree->indentation(), 19);
+    QCOMPARE(form.AweTree->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(form.CopyTextItem->text(), QString("&Copy all to clipboard"));
+    QCOMPARE(form.CopyTextItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    QCOMPARE(form.AboutItem->text(), QString("&About Bankscriber..."));
+    QCOMPARE(form.AboutItem->shortcut(), QKeySequence(Qt::Key_F1));
+    QVERIFY(form.BandMenu->actions().contains(form.AboutItem));
+
+    // The views fill the client area below the band, over edFocus, and
+    // follow every resize.
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.resize(400, 300);
+    QTRY_COMPARE(form.bvSpace->geometry(), QRect(1, 1, 398, scale.Y(81)));
+    QCOMPARE(form.AweTree->geometry(), QRect(1, 1 + scale.Y(81), 398, 298 - scale.Y(81)));
+    QCOMPARE(form.PreviewText->geometry(), form.AweTree->geometry());
+    QVERIFY(form.AweTree->geometry().contains(form.edFocus->geometry()));
+    const QWidgetList stacking = form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QVERIFY(stacking.indexOf(form.edFocus) < stacking.indexOf(form.AweTree));
+  }
+
+  void withoutACardTheStartingContentsStay() {
+    FakeMachine machine;
+    ScriptedMessages messages;
+    ScriptedSaveDialog dialog;
+    TMainForm form(machine.Services(), messages, dialog);
+
+    QCOMPARE(machine.detections, 1);
+    QCOMPARE(messages.shown.size(), size_t(1));
+    QCOMPARE(messages.shown[0].kind, BoxKind::Error);
+    QCOMPARE(messages.shown[0].text, std::string(NoCardMessage));
+    QVERIFY(InBanksView(form));
+    QCOMPARE(Roots(form.AweTree), QStringList({"ERROR: Can't find AWE32 nor AWE64...", "Otherwise it could look like:",
+                                               "", "SB AWE32 MIDI Synth [620]"}));
+    QTreeWidgetItem* example = form.AweTree->topLevelItem(3);
+    QCOMPARE(example->childCount(), 3);
+    QCOMPARE(example->child(1)->text(0), QString("003 - d:\\mysoundfonts\\mybasses.sf2"));
+    QVERIFY(!example->isExpanded());
+    QCOMPARE(form.PreviewText->count(), 21);
+    QCOMPARE(form.PreviewText->item(0)->text(), QString("ERROR: Can't find AWE32 or AWE64..."));
+
+    // Preview and Save switch views and do nothing else, silently.
+    QTest::mouseClick(form.btnPreview, Qt::LeftButton);
+    QVERIFY(InPreviewView(form));
+    QCOMPARE(form.PreviewText->count(), 21);
+    QTest::mouseClick(form.btnSave, Qt::LeftButton);
+    QCOMPARE(machine.builds, 0);
+    QVERIFY(dialog.opened.empty());
+    QCOMPARE(messages.shown.size(), size_t(1));
+
+    // In the banks view the copy follows the inventory, not the example.
+    QTest::mouseClick(form.btnBanks, Qt::LeftButton);
+    QGuiApplication::clipboard()->setText("old");
+    form.CopyTextItem->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString(""));
+  }
+
+  void failingDetectionIsShownAndTheWindowOpens() {
+    FakeMachine machine;
+    machine.detectionFails = true;
+    ScriptedMessages messages;
+    ScriptedSaveDialog dialog;
+    TMainForm form(machine.Services(), messages, dialog);
+    QCOMPARE(messages.shown.size(), size_t(1));
+    QCOMPARE(messages.shown[0].kind, BoxKind::Exception);
+    QCOMPARE(messages.shown[0].text, std::string("Detection failed"));
+    QCOMPARE(form.Commands().Cards(), nullptr);
+    QCOMPARE(form.PreviewText->count(), 21);
+    QTest::mouseClick(form.btnSave, Qt::LeftButton);
+    QVERIFY(dialog.opened.empty());
+
+    machine.detectionFails = false;
+    machine.cards = DemoCards;
+    QTest::mouseClick(form.btnBanks, Qt::LeftButton);
+    QCOMPARE(Roots(form.AweTree), QStringList({"SB AWE64 Gold [660]", "SB AWE32 MIDI Synth [620]"}));
+  }
+
+  void banksRedrawsTheTreeOnlyWhenTheListingChanged() {
+    FakeMachine machine;
+    machine.cards = DemoCards;
+    ScriptedMessages messages;
+    ScriptedSaveDialog dialog;
+    TMainForm form(machine.Services(), messages, dialog);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    QVERIFY(messages.shown.empty());
+    QVERIFY(InBanksView(form));
+    QCOMPARE(form.AweTree->topLevelItemCount(), 2);
+    QTreeWidgetItem* first = form.AweTree->topLevelItem(0);
+    QVERIFY(first->isExpanded());
+    QCOMPARE(first->child(0)->text(0), QString("000 - /sf2/synthgm.sf2"));
+    QCOMPARE(form.AweTree->topLevelItem(1)->child(0)->text(0), QString("1000 - /sf2/big drums.sf2"));
+    QCOMPARE(form.Commands().LastBanksText(), form.Commands().Cards()->BanksText());
+    QVERIFY(form.PreviewText->count() == 0);
+    QCOMPARE(QApplication::focusWidget(), form.btnBanks);  // the first of the tab order
+
+    QTest::mouseClick(form.btnPreview, Qt::LeftButton);
+    QCOMPARE(machine.builds, 1);
+    first->setExpanded(false);
+    // Banks from the keyboard (Alt+B) moves the focus to its button too.
+    form.btnSave->setFocus();
+    QTest::keyClick(form.btnSave, Qt::Key_B, Qt::AltModifier);
+    QTRY_COMPARE(machine.detections, 2);  // an access key presses its button visibly, then clicks
+    QVERIFY(InBanksView(form));
+    QCOMPARE(QApplication::focusWidget(), form.btnBanks);
+    QCOMPARE(form.AweTree->topLevelItem(0), first);
+    QVERIFY2(!first->isExpanded(), "an unchanged listing leaves the tree as it was");
+    QTest::mouseClick(form.btnPreview, Qt::LeftButton);
+    QCOMPARE(machine.builds, 1);  // an unchanged listing keeps the preview
+
+    machine.cards[1].banks.push_back({4, "/sf2/tr808.sf2"});
+    QTest::mouseClick(form.btnBanks, Qt::LeftButton);
+    QCOMPARE(form.AweTree->topLevelItem(1)->childCount(), 2);
+    QVERIFY(form.AweTree->topLevelItem(0)->isExpanded());
+    QCOMPARE(form.AweTree->topLevelItem(1)->child(1)->text(0), QString("004 - /sf2/tr808.sf2"));
+    QTest::mouseClick(form.btnPreview, Qt::LeftButton);
+    QCOMPARE(machine.builds, 2);  // a changed listing builds anew in the same mode
+  }
+
+  void previewBuildsOnlyForANewModeOrAnEmptyList() {
+    FakeMachine machine;
+    machine.cards = DemoCards;
+    ScriptedMessages messages;
+    ScriptedSaveDialog dialog;
+    TMainForm form(machine.Services(), messages, dialog);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    const struct {
+      QRadioButton* choice;
+      int mode;
+      int builds;
+    } steps[] = {
+        {form.rbDrums, 0, 1}, {form.rbDrums, 0, 1}, {form.rbAuto, 1, 2},
+        {form.rbAuto, 1, 2},  {form.rbDrums, 0, 3}, {form.rbMultilayered, 2, 4},
+    };
+    for (const auto& step : steps) {
+      step.choice->setChecked(true);
+      QCOMPARE(form.NoteNameMode(), step.mode);
+      QTest::mouseClick(form.btnPreview, Qt::LeftButton);
+      QCOMPARE(machine.builds, step.builds);
+      QCOMPARE(form.Commands().LastMode(), step.mode);
+      QCOMPARE(Lines(form.PreviewText), QStringList({"mode " + QString::number(step.mode)}));
+      QVERIFY(InPreviewView(form));
+      QCOMPARE(QApplication::focusWidget(), form.btnPreview);
+    }
+    // The radio buttons alone change nothing.
+    form.rbAuto->setChecked(true);
+    QCOMPARE(machine.builds, 4);
+    QCOMPARE(Lines(form.PreviewText), QStringList({"mode 2"}));
+  }
+
+  void previewDropsOneTrailingEmptyLine() {
+    FakeMachine machine;
+    machine.cards = DemoCards;
+    machine.build = [](int) { return std::string("; head\n\r\n[A]\r\n\r\n"); };
+    ScriptedMessages messages;
+    ScriptedSaveDialog dialog;
+    TMainForm form(machine.Services(), messages, dialog);
+    QTest::mouseClick(form.btnPreview, Qt::LeftButton);
+    QCOMPARE(Lines(form.PreviewText), QStringList({"; head", "", "[A]"}));
+  }
+
+  void anEmptyOrFailedBuildIsBuiltAgain() {
+    FakeMachine machine;
+    machine.cards = DemoCards;
+    QCursor seenDuringBuild;
+    bool fail = true;
+    machine.build = [&](int mode) -> std::string {
+      seenDuringBuild = *QGuiApplication::overrideCursor();
+      if (fail) throw std::runtime_error("Bank file is corrupted");
+      return mode == 0 ? "" : "text\r\n";
+    };
+    ScriptedMessages messages;
+    ScriptedSaveDialog dialog;
+    TMainForm form(machine.Services(), messages, dialog);
+
+    QTest::mouseClick(form.btnPreview, Qt::LeftButton);
+    QCOMPARE(seenDuringBuild.shape(), Qt::WaitCursor);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QCOMPARE(messages.shown.size(), size_t(1));
+    QCOMPARE(messages.shown[0].kind, BoxKind::Exception);
+    QCOMPARE(messages.shown[0].text, std::string("Bank file is corrupted"));
+    QCOMPARE(form.PreviewText->count(), 0);
+
+    // A Save that runs a failing build stops there.
+    QTest::mouseClick(form.btnSave, Qt::LeftButton);
+    QCOMPARE(machine.builds, 2);
+    QVERIFY(dialog.opened.empty());
+    QCOMPARE(messages.shown.size(), size_t(2));
+
+    fail = false;
+    QTest::mouseClick(form.btnPreview, Qt::LeftButton);
+    QCOMPARE(machine.builds, 3);
+    QCOMPARE(form.PreviewText->count(), 0);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QTest::mouseClick(form.btnPreview, Qt::LeftButton);
+    QCOMPARE(machine.builds, 4);  // an empty list is built again in the same mode
+    QCOMPARE(messages.shown.size(), size_t(2));  // an empty text brings no message
+    form.rbAuto->setChecked(true);
+    QTest::mouseClick(form.btnPreview, Qt::LeftButton);
+    QCOMPARE(Lines(form.PreviewText), QStringList({"text"}));
+  }
+
+  void copyTakesTheShownViewsText() {
+    FakeMachine machine;
+    machine.cards = DemoCards;
+    machine.build = [](int) { return std::string("a\nb\r\n"); };
+    ScriptedMessages messages;
+    ScriptedSaveDialog dialog;
+    TMainForm form(machine.Services(), messages, dialog);
+
+    form.CopyTextItem->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString("SB AWE64 Gold [660]\r\n  000 - /sf2/synthgm.sf2\r\n  001 - /sf2/pads.sf2\r\n"
+                     "SB AWE32 MIDI Synth [620]\r\n  1000 - /sf2/big drums.sf2\r\n"));
+    QTest::mouseClick(form.btnPreview, Qt::LeftButton);
+    form.CopyTextItem->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("a\r\nb\r\n"));
+  }
+
+  void namesInAnEightBitCodePageShowAsTheirLetters() {
+    FakeMachine machine;
+    machine.cards = {{"Caf\xC3\xA9 card", {{0, "/sf2/caf\xC3\xA9.sf2"}}}};
+    machine.build = [](int) { return std::string("0=Pi\xE9no\r\n1=Caf\xC3\xA9\r\n"); };
+    ScriptedMessages messages;
+    ScriptedSaveDialog dialog;
+    TMainForm form(machine.Services(), messages, dialog);
+    QCOMPARE(form.AweTree->topLevelItem(0)->child(0)->text(0), QString::fromUtf8("000 - /sf2/caf\xC3\xA9.sf2"));
+    QTest::mouseClick(form.btnPreview, Qt::LeftButton);
+    QCOMPARE(Lines(form.PreviewText), QStringList({QString::fromUtf8("0=Pi\xC3\xA9no"), QString::fromUtf8("1=Caf\xC3\xA9")}));
+    form.CopyTextItem->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromUtf8("0=Pi\xC3\xA9no\r\n1=Caf\xC3\xA9\r\n"));
+  }
+
+  void aboutCommandShowsTheBoxModally() {
+    FakeMachine machine;
+    ScriptedMessages messages;
+    ScriptedSaveDialog dialog;
+    TMainForm form(machine.Services(), messages, dialog);
+    CountingDialog about;
+    form.SetAboutBox(&about);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    form.btnSave->setFocus();
+    QTest::keyClick(form.btnSave, Qt::Key_F1);
+    QCOMPARE(about.shown, 1);
+    form.AweTree->setFocus();
+    QTest::keyClick(form.AweTree, Qt::Key_F1);
+    QCOMPARE(about.shown, 2);
+    // The band's context menu carries the command.
+    QSignalSpy asked(form.bvSpace, &QWidget::customContextMenuRequested);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(200, 40), form.bvSpace->mapToGlobal(QPoint(200, 40)));
+    QApplication::sendEvent(form.bvSpace, &menu);
+    QCOMPARE(asked.count(), 1);
+    QVERIFY(form.BandMenu->isVisible());
+    form.BandMenu->actions().first()->trigger();
+    form.BandMenu->close();
+    QCOMPARE(about.shown, 3);
+  }
+};
+
+QTEST_MAIN(MainFormTest)
+#include "MainFormTest.moc"

@@ -1,0 +1,158 @@
+// Save .INS: the dialog's settings and memory, the first folder, and a save
+// that writes the whole file or leaves the old one as it was.
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <sys/resource.h>
+
+#include "Fakes.h"
+
+namespace {
+
+std::string Read(const QString& path) {
+  std::ifstream file(path.toStdString(), std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+void Write(const QString& path, const std::string& text) {
+  std::ofstream(path.toStdString(), std::ios::binary) << text;
+}
+
+// A file size limit for this process, so that writing fails as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
+
+ private:
+  rlimit old_{};
+};
+
+struct SavingForm {
+  FakeMachine machine;
+  ScriptedMessages messages;
+  ScriptedSaveDialog dialog;
+  std::unique_ptr<TMainForm> form;
+
+  SavingForm() {
+    machine.cards = DemoCards;
+    machine.build = [](int) { return std::string("; head\n[A]\r\n0=Piano\r\n\r\n"); };
+  }
+  void Open() {
+    form = std::make_unique<TMainForm>(machine.Services(), messages, dialog);
+    form->show();
+    form->activateWindow();
+  }
+};
+
+}  // namespace
+
+class SaveTest final : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void savesTheShownLinesAndRemembersTheName() {
+    QTemporaryDir folder;
+    SavingForm saving;
+    saving.machine.cakewalkCommand = "\"C:\\Program Files\\Cakewalk\\wkwin.exe\" \"%1\"";
+    saving.Open();
+    TMainForm& form = *saving.form;
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const QString target = folder.filePath("Bankdump.ins");
+
+    // Cancel: nothing written, the preview view shown.
+    QTest::mouseClick(form.btnSave, Qt::LeftButton);
+    QCOMPARE(saving.dialog.opened.size(), size_t(1));
+    QCOMPARE(saving.dialog.opened[0].fileName, std::string("Bankdump.ins"));
+    QCOMPARE(saving.dialog.opened[0].initialFolder, std::string("\"C:\\Program Files\\Cakewalk\\"));
+    QCOMPARE(form.PreviewText->count(), 3);
+    QVERIFY(form.AweTree->isHidden());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 0);
+
+    saving.dialog.nextFileNames.push_back(target.toStdString());
+    QTest::mouseClick(form.btnSave, Qt::LeftButton);
+    QCOMPARE(Read(target), std::string("; head\r\n[A]\r\n0=Piano\r\n"));
+    QVERIFY(saving.messages.shown.empty());
+    QCOMPARE(saving.machine.builds, 1);
+    QCOMPARE(saving.machine.cakewalkLookups, 1);
+
+    // The next Save offers the chosen name and looks the folder up no more.
+    QTest::mouseClick(form.btnSave, Qt::LeftButton);
+    QCOMPARE(saving.dialog.opened.back().fileName, target.toStdString());
+    QCOMPARE(saving.machine.cakewalkLookups, 1);
+    QCOMPARE(saving.machine.builds, 1);
+    QCOMPARE(QApplication::focusWidget(), form.btnSave);
+  }
+
+  void firstFolderIsTheProgramsWithoutTheKeyAndIsLookedUpWhileEmpty() {
+    SavingForm withoutKey;
+    withoutKey.Open();
+    QTest::mouseClick(withoutKey.form->btnSave, Qt::LeftButton);
+    QCOMPARE(withoutKey.dialog.opened.at(0).initialFolder, std::string("/opt/bankscriber/bin/"));
+
+    SavingForm bareCommand;
+    bareCommand.machine.cakewalkCommand = "wkwin.exe %1";
+    bareCommand.Open();
+    QTest::mouseClick(bareCommand.form->btnSave, Qt::LeftButton);
+    QTest::mouseClick(bareCommand.form->btnSave, Qt::LeftButton);
+    QCOMPARE(bareCommand.dialog.opened.at(1).initialFolder, std::string(""));
+    QCOMPARE(bareCommand.machine.cakewalkLookups, 2);
+  }
+
+  void aTargetThatCannotBeWrittenWarnsAndKeepsWhatWasThere() {
+    QTemporaryDir folder;
+    SavingForm saving;
+    saving.Open();
+    TMainForm& form = *saving.form;
+    const QString directory = folder.filePath("taken.ins");
+    QVERIFY(QDir().mkdir(directory));
+    Write(directory + "/inside.txt", "kept");
+    const QString missing = folder.filePath("missing/Bankdump.ins");
+
+    for (const QString& target : {directory, missing}) {
+      saving.messages.shown.clear();
+      saving.dialog.nextFileNames.push_back(target.toStdString());
+      QTest::mouseClick(form.btnSave, Qt::LeftButton);
+      QCOMPARE(saving.messages.shown.size(), size_t(1));
+      QCOMPARE(saving.messages.shown[0].kind, BoxKind::Warning);
+      QCOMPARE(saving.messages.shown[0].text,
+               "Can't save file " + target.toStdString() + "\nCheck if the disk is full or write-protected");
+    }
+    QCOMPARE(Read(directory + "/inside.txt"), std::string("kept"));
+    QVERIFY(!QFileInfo::exists(folder.filePath("missing")));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+  }
+
+  void aWriteThatFailsHalfwayKeepsTheOldFileWhole() {
+    QTemporaryDir folder;
+    SavingForm saving;
+    saving.machine.build = [](int) { return std::string(4096, 'x') + "\r\n"; };
+    saving.Open();
+    const QString target = folder.filePath("Bankdump.ins");
+    Write(target, "old text\r\n");
+    saving.dialog.nextFileNames.push_back(target.toStdString());
+    {
+      const FileSizeLimit full(1000);
+      QTest::mouseClick(saving.form->btnSave, Qt::LeftButton);
+    }
+    QCOMPARE(saving.messages.shown.size(), size_t(1));
+    QCOMPARE(saving.messages.shown[0].kind, BoxKind::Warning);
+    QCOMPARE(Read(target), std::string("old text\r\n"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Bankdump.ins"}));
+  }
+};
+
+QTEST_MAIN(SaveTest)
+#include "SaveTest.moc"

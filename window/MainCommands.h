@@ -1,0 +1,73 @@
+#pragma once
+// What the main window's commands decide, without widgets: the inventory the
+// window owns, the listing its tree was drawn from, the mode of the last build
+// and the preview lines, which double as the cache of the built text.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cards/AweControl.h"
+#include "ins/LineList.h"
+#include "platform/Prompt.h"
+
+// Makes a fresh inventory of the machine's cards; may throw.
+using MakeInventory = std::function<std::unique_ptr<TAweControl>(Prompt&)>;
+// Builds the instrument definition text for an inventory in a note-name mode.
+using BuildText = std::function<std::string(const TAweControl&, Prompt&, int mode)>;
+
+enum class BanksOutcome { NoCard, Unchanged, Changed };
+
+// One root of the banks tree with its children.
+struct TreeCard {
+  std::string name;
+  std::vector<std::string> banks;
+};
+
+inline constexpr const char* NoCardMessage = "No AWE32 or AWE64 card found\nCheck if Awe32 Control is installed";
+
+class TMainCommands {
+ public:
+  TMainCommands();
+
+  // Replaces the inventory, also when nothing changed. NoCard has shown the
+  // error box; Changed has emptied the preview, and the tree is to be redrawn.
+  BanksOutcome Banks(const MakeInventory& make, Prompt& prompt);
+
+  bool HasCards() const { return cards_ && cards_->CardCount() > 0; }
+  // The shown lines are the text of a build in this mode.
+  bool PreviewIsCurrent(int mode) const { return mode == lastMode_ && !lines_.Empty(); }
+  // Builds anew. The lines are empty first and stay empty when the build
+  // throws, so that the next Preview builds again.
+  void Rebuild(int mode, const BuildText& build, Prompt& prompt);
+
+  // The text for the clipboard: the inventory's listing while the tree is
+  // shown, otherwise the preview lines, each ending in CR LF.
+  std::string CopyText(bool treeShown) const;
+  // The text Save writes; nothing without a card or without lines.
+  std::optional<std::string> SaveText() const;
+
+  std::vector<TreeCard> Tree() const;
+
+  // The three fields of the window, and the preview lines.
+  const TAweControl* Cards() const { return cards_.get(); }
+  const std::string& LastBanksText() const { return lastBanksText_; }
+  int LastMode() const { return lastMode_; }
+  const LineList& Lines() const { return lines_; }
+
+ private:
+  std::unique_ptr<TAweControl> cards_;
+  std::string lastBanksText_;
+  int lastMode_ = 0;
+  LineList lines_;
+};
+
+// The example the views show until a command replaces it: the tree explains
+// the case of a machine without a card, the list the sections to come.
+std::vector<TreeCard> StartingTree();
+std::vector<std::string> StartingPreview();
+
+// The real builder: a TINSfile made for the inventory, built once, released.
+std::string BuildDocument(const TAweControl& cards, Prompt& prompt, int mode);

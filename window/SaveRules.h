@@ -1,0 +1,27 @@
+#pragma once
+// The save dialog's settings and the rules around it that are not about
+// widgets: where it first opens and what a failed save says.
+
+#include <optional>
+#include <string>
+
+inline constexpr const char* SaveDefaultExt = "ins";
+inline constexpr const char* SaveFirstFileName = "Bankdump.ins";
+// Display text and pattern pairs.
+inline constexpr const char* SaveFilter = "Cakewalk Instrument Files (*.ins)|*.ins|All Files (*.*)|*.*";
+inline constexpr const char* CakewalkCommandKey = "\\Software\\CLASSES\\Cakewalk.Document\\shell\\open\\command";
+
+// What the save dialog remembers while the window lives.
+struct TSaveDialogState {
+  std::string initialFolder;  // empty until first looked up
+  std::string fileName = SaveFirstFileName;
+};
+
+// The folder the dialog first opens: Cakewalk's own folder, taken from the
+// command that opens its documents, up to its last backslash, colon or slash
+// (a quoted path keeps its opening quote); the program's folder when the key
+// does not open.
+std::string InitialSaveFolder(const std::optional<std::string>& cakewalkCommand, const std::string& programFolder);
+
+// The warning of a failed save.
+std::string SaveFailureMessage(const std::string& path);
