@@ -4,28 +4,11 @@
 #include <QApplication>
 
 #include "app/AbtBox.h"
+#include "app/MachineServices.h"
 #include "app/MainForm.h"
 #include "app/MessageBoxes.h"
 #include "app/ProgramIcon.h"
 #include "app/SaveFileDialog.h"
-#include "cards/Detection.h"
-#include "window/SaveRules.h"
-
-namespace {
-
-MainServices MachineServices() {
-  MainServices services;
-  services.buildText = BuildDocument;
-  services.programFolder = QCoreApplication::applicationDirPath().toStdString() + "/";
-
-  // The machine is taken anew for every detection and every look-up, so that
-  // a changed registry file shows at the next Banks command.
-  services.makeInventory = [](Prompt& prompt) { return DetectCards(*ThisMachine(), prompt); };
-  services.cakewalkCommand = [] { return ReadMachineText(*ThisMachine(), CakewalkCommandKey, ""); };
-  return services;
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

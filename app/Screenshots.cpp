@@ -1,36 +1,19 @@
-// The window on a demo card with real SoundFonts from Debian's packages, for
-// trying the program on a machine without an AWE card. With a folder as its
-// argument it writes pictures of the banks view, the preview after a build
-// and the About box there, and ends.
+// Pictures of what a user sees: the window on the machine's cards, as the
+// program finds them, written to the folder given as the argument: the banks
+// view, the preview after a build and the About box.
 
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
 
 #include "app/AbtBox.h"
+#include "app/MachineServices.h"
 #include "app/MainForm.h"
 #include "app/MessageBoxes.h"
 #include "app/ProgramIcon.h"
 #include "app/SaveFileDialog.h"
 
 namespace {
-
-const char* const SoundFonts = "/usr/share/sounds/sf2/";
-
-MainServices DemoServices() {
-  MainServices services;
-  services.makeInventory = [](Prompt&) {
-    const std::string sf2 = SoundFonts;
-    return std::make_unique<TAweControl>(std::vector<TCardEntry>{
-        {"SB AWE32 MIDI Synth [620]",
-         {{0, sf2 + "TimGM6mb.sf2"}, {1, sf2 + "Red_Zeppelin_4_LV2.sf2"}, {2, sf2 + "Black_Pearl_4_LV2.sf2"}}},
-    });
-  };
-  services.buildText = BuildDocument;
-  services.cakewalkCommand = []() -> std::optional<std::string> { return std::nullopt; };
-  services.programFolder = QDir::currentPath().toStdString() + "/";
-  return services;
-}
 
 bool Save(QWidget& widget, const QDir& folder, const QString& name) {
   QCoreApplication::processEvents();
@@ -58,11 +41,11 @@ int main(int argc, char* argv[]) {
 
   MessageBoxes messages;
   SaveFileDialog saveDialog;
-  TMainForm mainForm(DemoServices(), messages, saveDialog);
+  if (argc < 2) return 2;
+  TMainForm mainForm(MachineServices(), messages, saveDialog);
   TAboutBox aboutBox;
   mainForm.SetAboutBox(&aboutBox);
   mainForm.show();
-  if (argc < 2) return application.exec();
 
   const QDir folder(QString::fromLocal8Bit(argv[1]));
   if (!folder.exists() && !QDir().mkpath(folder.path())) return 1;
