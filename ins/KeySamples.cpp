@@ -71,4 +71,7 @@ void MapKeys(const BankRecords& records, std::size_t preset, KeySamples& keys) {
   }
 }
 
-bool SameSample(const std::uint8_t* a, const std::uint8_t* b) { return std::memcmp(a, b, NameFieldSize) == 0; }
+// Runs of keys mostly hold one sample header, whose name needs no comparing.
+bool SameSample(const std::uint8_t* a, const std::uint8_t* b) {
+  return a == b || std::memcmp(a, b, NameFieldSize) == 0;
+}

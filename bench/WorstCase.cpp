@@ -1,0 +1,22 @@
+#include "bench/WorstCase.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include "tests/support/Sf2Writer.h"
+
+void WriteWorstCase(const std::string& path) {
+  Sf2Writer w;
+  const int split = w.AddKeyedInstrument("Split", {{0, 59, "Low"}, {60, 127, "High"}});
+  const int kit = w.AddKeyedInstrument("Kit", {{35, 35, "Kick"}, {38, 38, "Snare"}, {42, 42, "Hat"}});
+  constexpr int Presets = 65534, Banks = 129;
+  for (int k = 0; k < Presets; ++k) {
+    const auto bank = static_cast<std::uint16_t>(k % Banks);
+    const auto program = static_cast<std::uint16_t>(k / Banks % 128);
+    w.AddPreset("Preset " + std::to_string(k), bank, program, {{Instrument(bank == 128 ? kit : split)}});
+  }
+  const std::vector<std::uint8_t> bytes = w.Bytes();
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + path);
+}
