@@ -199,6 +199,9 @@ int main(int argc, char** argv) {
   const std::string worst = (folder / "MostPresets.sf2").string();
   WriteWorstCase(worst);
   subjects.push_back({"generated 65535 phdr", worst});
+  const std::string overlapping = (folder / "OverlappingZones.sf2").string();
+  WriteOverlappingZones(overlapping);
+  subjects.push_back({"generated overlapping", overlapping});
   for (Subject& s : subjects) {
     s.presetData = ReadPresetData(s.path).size;
     s.fileSize = std::filesystem::file_size(s.path);

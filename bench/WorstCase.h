@@ -1,5 +1,5 @@
 #pragma once
-// A generated bank file with the most preset headers a SoundFont can hold.
+// Generated bank files that are hard on the reader.
 
 #include <string>
 
@@ -7,3 +7,8 @@
 // every bank and program, each preset laying two samples over the keyboard,
 // the drum bank's presets a one-key kit; written to path.
 void WriteWorstCase(const std::string& path);
+
+// 8 KB of zone records whose index ranges overlap, so that a walk following
+// them afresh for every use meets the same generators again and again
+// (240 preset zones x 480 generators x 240 instrument zones x 480 generators).
+void WriteOverlappingZones(const std::string& path);
