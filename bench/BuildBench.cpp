@@ -7,7 +7,7 @@
 //   bench_build --peak build MODE FILE (internal) one build, the same
 //   bench_build --loop MODE FILE N    N builds, for a profiler
 
-#include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -75,6 +74,15 @@ std::string Build(const std::string& path, int mode, const FileOpener& files = D
   return document.Build(mode);
 }
 
+// Drops the file's pages from the page cache, so that the next read goes to the disk.
+void Evict(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) return;
+  ::fdatasync(fd);
+  ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+  ::close(fd);
+}
+
 double Seconds(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
@@ -125,31 +133,41 @@ struct Subject {
 constexpr int Modes = 3;
 const char* const ModeNames[Modes] = {"drums", "auto", "multi"};
 
-void TimeSideBySide(const std::vector<Subject>& subjects, int reps) {
+// Times the minimal read and the build in each mode, interleaved, with the
+// page cache warm or with the file's pages dropped before every run.
+void TimeSideBySide(const std::vector<Subject>& subjects, int reps, bool cold) {
   // times[subject][0] is the minimal read, [1 + mode] the build in that mode.
   std::vector<std::vector<std::vector<double>>> times(subjects.size(), std::vector<std::vector<double>>(1 + Modes));
+  std::vector<std::size_t> output(subjects.size());
   std::size_t sink = 0;
-  for (int rep = -1; rep < reps; ++rep)  // rep -1 warms the page cache and is not counted
+  for (int rep = -1; rep < reps; ++rep)  // rep -1 warms up and is not counted
     for (std::size_t s = 0; s < subjects.size(); ++s)
       for (int c = 0; c < 1 + Modes; ++c) {
+        if (cold) Evict(subjects[s].path);
+        std::size_t size = 0;
         const double t = Seconds([&] {
-          sink += c == 0 ? ReadPresetData(subjects[s].path).size : Build(subjects[s].path, c - 1).size();
+          size = c == 0 ? ReadPresetData(subjects[s].path).size : Build(subjects[s].path, c - 1).size();
         });
+        sink += size;
+        if (c == 1 + nmMultilayered) output[s] = size;
         if (rep >= 0) times[s][c].push_back(t);
       }
 
-  std::printf("\nTime, median of %d interleaved repetitions, page cache warm (checksum %zu)\n", reps, sink);
-  std::printf("%-24s %10s %10s  %-6s %10s %8s %10s %10s\n", "file", "pdta KB", "read ms", "mode", "build ms",
-              "ratio", "read ns/B", "build ns/B");
+  std::printf("\nTime, median of %d interleaved repetitions, page cache %s (checksum %zu)\n", reps,
+              cold ? "COLD (file's pages dropped before every run)" : "warm", sink);
+  std::printf("%-24s %9s %9s %9s  %-6s %9s %7s %10s %10s\n", "file", "pdta KB", "out KB", "read ms", "mode",
+              "build ms", "ratio", "read ns/B", "build ns/B");
   for (std::size_t s = 0; s < subjects.size(); ++s) {
     const double read = Median(times[s][0]);
     const double bytes = static_cast<double>(subjects[s].presetData);
     for (int mode = 0; mode < Modes; ++mode) {
       const double build = Median(times[s][1 + mode]);
-      std::printf("%-24s %10.1f %10.3f  %-6s %10.3f %8.1f %10.2f %10.2f\n", subjects[s].name.c_str(), bytes / 1024,
-                  read * 1e3, ModeNames[mode], build * 1e3, build / read, read * 1e9 / bytes, build * 1e9 / bytes);
+      std::printf("%-24s %9.1f %9.1f %9.3f  %-6s %9.3f %7.1f %10.2f %10.2f\n", subjects[s].name.c_str(), bytes / 1024,
+                  static_cast<double>(output[s]) / 1024, read * 1e3, ModeNames[mode], build * 1e3, build / read,
+                  read * 1e9 / bytes, build * 1e9 / bytes);
     }
   }
+  std::printf("(out KB: the document in mode multi; ns/B: per byte of preset data)\n");
 }
 
 void MeasurePeaks(const std::vector<Subject>& subjects) {
@@ -207,7 +225,8 @@ int main(int argc, char** argv) {
     s.fileSize = std::filesystem::file_size(s.path);
   }
 
-  TimeSideBySide(subjects, reps);
+  TimeSideBySide(subjects, reps, false);
+  TimeSideBySide(subjects, std::max(3, reps / 3), true);
   MeasurePeaks(subjects);
   CountBytesRead(subjects);
   std::filesystem::remove_all(folder);
