@@ -80,7 +80,10 @@ class BasicLineList {
   // holds a line break, which holds for every list that is only ever filled
   // through its text form.
   void AppendText(std::string_view text) {
-    ForEachLine(text, [this](std::string_view line) { Add(std::string(line)); });
+    // Split first: text may be a view into this list's own lines.
+    std::vector<std::string> lines;
+    SplitLines(text, lines);
+    for (std::string& line : lines) Add(std::move(line));
   }
 
   // The index of the first line equal to text, ignoring case, or -1.
