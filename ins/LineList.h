@@ -3,6 +3,7 @@
 // Its text form is every line followed by CR LF; set from a text, it splits
 // at CR LF, CR or LF and stops at a NUL character.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,9 +14,27 @@ struct NoObject {};
 // Index errors name the index, as the user would see them.
 void ThrowListIndexError(int index);
 
-// Splits text into lines at CR LF, CR or LF, stopping at a NUL character. A
-// terminator at the very end adds no empty line.
-void SplitLines(std::string_view text, std::vector<std::string>& into);
+// Calls add with each line of text, split at CR LF, CR or LF and stopping at
+// a NUL character. A terminator at the very end adds no empty line.
+template <class Add>
+void ForEachLine(std::string_view text, Add add) {
+  const std::size_t end = std::min(text.find('\0'), text.size());
+  // One pass over the bytes: find_first_of with a set of two would search the
+  // set once for every byte of the text.
+  const auto isBreak = [](char c) { return c == '\r' || c == '\n'; };
+  std::size_t start = 0;
+  while (start < end) {
+    const auto stop =
+        static_cast<std::size_t>(std::find_if(text.begin() + start, text.begin() + end, isBreak) - text.begin());
+    add(text.substr(start, stop - start));
+    const bool crlf = stop + 1 < end && text[stop] == '\r' && text[stop + 1] == '\n';
+    start = stop + (crlf ? 2 : 1);
+  }
+}
+
+inline void SplitLines(std::string_view text, std::vector<std::string>& into) {
+  ForEachLine(text, [&](std::string_view line) { into.emplace_back(line); });
+}
 
 // True when a and b are equal ignoring the case of ASCII letters.
 bool SameTextIgnoringCase(std::string_view a, std::string_view b);
@@ -61,6 +80,7 @@ class BasicLineList {
   // holds a line break, which holds for every list that is only ever filled
   // through its text form.
   void AppendText(std::string_view text) {
+    // Split first: text may be a view into this list's own lines.
     std::vector<std::string> lines;
     SplitLines(text, lines);
     for (std::string& line : lines) Add(std::move(line));

@@ -76,12 +76,13 @@ std::vector<VisitedBank> ExaminedBanks(int mode, std::int32_t bankNumber) {
 
 void AddNoteNames(const BankRecords& records, const PresetIndex& index, int mode, std::int32_t bankNumber,
                   const std::string& baseName, BankLines& lines) {
+  KeyMapper mapper(records);
   KeySamples keys;
   for (const VisitedBank bank : ExaminedBanks(mode, bankNumber)) {
     for (int program = 0; program < PresetIndex::Programs; ++program) {
       bool headerDone = false;
       for (const std::uint32_t preset : index.Presets(bank.fileBank, program)) {
-        MapKeys(records, preset, keys);
+        mapper.MapKeys(preset, keys);
         if (!HasSample(keys) || !Qualifies(mode, keys)) continue;
         if (!headerDone) {
           const std::string name = NameText(records.presets.Record(preset));

@@ -1,0 +1,234 @@
+// Times the document build of real SoundFonts against the least a program
+// must do to reach their preset data, side by side in one run, and measures
+// peak memory and the bytes the build reads.
+//
+//   bench_build [--reps N]            the whole benchmark
+//   bench_build --peak read FILE      (internal) one minimal read, printing VmHWM before and after
+//   bench_build --peak build MODE FILE (internal) one build, the same
+//   bench_build --loop MODE FILE N    N builds, for a profiler
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bench/MinimalRead.h"
+#include "bench/WorstCase.h"
+#include "ins/INSfile.h"
+
+namespace {
+
+const char* const RealFiles[] = {"/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2",
+                                 "/usr/share/sounds/sf2/Black_Pearl_4_LV2.sf2",
+                                 "/usr/share/sounds/sf2/Red_Zeppelin_4_LV2.sf2"};
+
+class Unattended : public Prompt {
+ public:
+  Reply AskYesAbort(const std::string& message) override {
+    std::fprintf(stderr, "unexpected question: %s\n", message.c_str());
+    return Reply::Yes;
+  }
+  void ShowError(const std::string& message) override { std::fprintf(stderr, "error: %s\n", message.c_str()); }
+};
+
+// Counts the bytes the build reads through the file layer.
+class CountingFiles : public FileOpener {
+ public:
+  std::unique_ptr<ReadOnlyFile> Open(const std::string& path) const override {
+    auto file = DiskFiles().Open(path);
+    return file ? std::make_unique<Counted>(std::move(file), bytesRead, reads) : nullptr;
+  }
+  mutable std::uint64_t bytesRead = 0, reads = 0;
+
+ private:
+  class Counted : public ReadOnlyFile {
+   public:
+    Counted(std::unique_ptr<ReadOnlyFile> file, std::uint64_t& bytes, std::uint64_t& reads)
+        : file_(std::move(file)), bytes_(bytes), reads_(reads) {}
+    std::uint64_t Size() const override { return file_->Size(); }
+    bool ReadAt(std::uint64_t offset, void* into, std::size_t count) override {
+      ++reads_;
+      const bool read = file_->ReadAt(offset, into, count);
+      if (read) bytes_ += count;
+      return read;
+    }
+
+   private:
+    std::unique_ptr<ReadOnlyFile> file_;
+    std::uint64_t &bytes_, &reads_;
+  };
+};
+
+// One card with the file loaded at bank 0, built in one mode.
+std::string Build(const std::string& path, int mode, const FileOpener& files = DiskFiles()) {
+  const TAweControl control({{"Bench Card", {{0, path}}}});
+  Unattended prompt;
+  TINSfile document(control, prompt, files);
+  return document.Build(mode);
+}
+
+// Drops the file's pages from the page cache, so that the next read goes to the disk.
+void Evict(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) return;
+  ::fdatasync(fd);
+  ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+  ::close(fd);
+}
+
+double Seconds(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+long HighWaterKb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  return -1;
+}
+
+// The peak memory of one case, measured in a fresh process of its own.
+long PeakKb(const std::vector<std::string>& args) {
+  std::string command = "'" + std::filesystem::read_symlink("/proc/self/exe").string() + "' --peak";
+  for (const std::string& arg : args) command += " '" + arg + "'";
+  FILE* child = ::popen(command.c_str(), "r");
+  long before = -1, after = -1;
+  if (!child || std::fscanf(child, "%ld %ld", &before, &after) != 2) after = -1;
+  if (child) ::pclose(child);
+  return after < 0 ? -1 : after - before;
+}
+
+int PeakCase(int argc, char** argv) {
+  const std::string what = argv[2];
+  const long before = HighWaterKb();
+  std::size_t kept = 0;
+  if (what == "read" && argc == 4) kept = ReadPresetData(argv[3]).size;
+  else if (what == "build" && argc == 5) kept = Build(argv[4], std::stoi(argv[3])).size();
+  else return 2;
+  std::printf("%ld %ld %zu\n", before, HighWaterKb(), kept);
+  return 0;
+}
+
+struct Subject {
+  std::string name, path;
+  std::size_t presetData = 0;
+  std::uint64_t fileSize = 0;
+};
+
+constexpr int Modes = 3;
+const char* const ModeNames[Modes] = {"drums", "auto", "multi"};
+
+// Times the minimal read and the build in each mode, interleaved, with the
+// page cache warm or with the file's pages dropped before every run.
+void TimeSideBySide(const std::vector<Subject>& subjects, int reps, bool cold) {
+  // times[subject][0] is the minimal read, [1 + mode] the build in that mode.
+  std::vector<std::vector<std::vector<double>>> times(subjects.size(), std::vector<std::vector<double>>(1 + Modes));
+  std::vector<std::size_t> output(subjects.size());
+  std::size_t sink = 0;
+  for (int rep = -1; rep < reps; ++rep)  // rep -1 warms up and is not counted
+    for (std::size_t s = 0; s < subjects.size(); ++s)
+      for (int c = 0; c < 1 + Modes; ++c) {
+        if (cold) Evict(subjects[s].path);
+        std::size_t size = 0;
+        const double t = Seconds([&] {
+          size = c == 0 ? ReadPresetData(subjects[s].path).size : Build(subjects[s].path, c - 1).size();
+        });
+        sink += size;
+        if (c == 1 + nmMultilayered) output[s] = size;
+        if (rep >= 0) times[s][c].push_back(t);
+      }
+
+  std::printf("\nTime, median of %d interleaved repetitions, page cache %s (checksum %zu)\n", reps,
+              cold ? "COLD (file's pages dropped before every run)" : "warm", sink);
+  std::printf("%-24s %9s %9s %9s  %-6s %9s %7s %10s %10s\n", "file", "pdta KB", "out KB", "read ms", "mode",
+              "build ms", "ratio", "read ns/B", "build ns/B");
+  for (std::size_t s = 0; s < subjects.size(); ++s) {
+    const double read = Median(times[s][0]);
+    const double bytes = static_cast<double>(subjects[s].presetData);
+    for (int mode = 0; mode < Modes; ++mode) {
+      const double build = Median(times[s][1 + mode]);
+      std::printf("%-24s %9.1f %9.1f %9.3f  %-6s %9.3f %7.1f %10.2f %10.2f\n", subjects[s].name.c_str(), bytes / 1024,
+                  static_cast<double>(output[s]) / 1024, read * 1e3, ModeNames[mode], build * 1e3, build / read,
+                  read * 1e9 / bytes, build * 1e9 / bytes);
+    }
+  }
+  std::printf("(out KB: the document in mode multi; ns/B: per byte of preset data)\n");
+}
+
+void MeasurePeaks(const std::vector<Subject>& subjects) {
+  std::printf("\nPeak memory above the process's start (VmHWM delta, one fresh process per case)\n");
+  std::printf("%-24s %10s %10s %10s %10s %10s\n", "file", "pdta KB", "read KB", "drums KB", "auto KB", "multi KB");
+  for (const Subject& s : subjects) {
+    std::printf("%-24s %10zu %10ld", s.name.c_str(), s.presetData / 1024, PeakKb({"read", s.path}));
+    for (int mode = 0; mode < Modes; ++mode) std::printf(" %10ld", PeakKb({"build", std::to_string(mode), s.path}));
+    std::printf("\n");
+  }
+}
+
+void CountBytesRead(const std::vector<Subject>& subjects) {
+  std::printf("\nBytes the build reads through the file layer (mode multi)\n");
+  std::printf("%-24s %14s %12s %8s %12s\n", "file", "file bytes", "read bytes", "reads", "pdta bytes");
+  for (const Subject& s : subjects) {
+    CountingFiles files;
+    Build(s.path, nmMultilayered, files);
+    std::printf("%-24s %14llu %12llu %8llu %12zu\n", s.name.c_str(), static_cast<unsigned long long>(s.fileSize),
+                static_cast<unsigned long long>(files.bytesRead), static_cast<unsigned long long>(files.reads),
+                s.presetData);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 3 && std::string(argv[1]) == "--peak") return PeakCase(argc, argv);
+  if (argc == 5 && std::string(argv[1]) == "--loop") {
+    for (int i = std::atoi(argv[4]); i > 0; --i) Build(argv[3], std::atoi(argv[2]));
+    return 0;
+  }
+  int reps = 9;
+  if (argc == 3 && std::string(argv[1]) == "--reps") reps = std::max(1, std::atoi(argv[2]));
+
+  std::vector<Subject> subjects;
+  for (const char* path : RealFiles) {
+    if (!std::filesystem::exists(path)) {
+      std::printf("skipped, not installed: %s\n", path);
+      continue;
+    }
+    subjects.push_back({std::filesystem::path(path).filename().string(), path});
+  }
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("bankscriber-bench-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string worst = (folder / "MostPresets.sf2").string();
+  WriteWorstCase(worst);
+  subjects.push_back({"generated 65535 phdr", worst});
+  const std::string overlapping = (folder / "OverlappingZones.sf2").string();
+  WriteOverlappingZones(overlapping);
+  subjects.push_back({"generated overlapping", overlapping});
+  for (Subject& s : subjects) {
+    s.presetData = ReadPresetData(s.path).size;
+    s.fileSize = std::filesystem::file_size(s.path);
+  }
+
+  TimeSideBySide(subjects, reps, false);
+  TimeSideBySide(subjects, std::max(3, reps / 3), true);
+  MeasurePeaks(subjects);
+  CountBytesRead(subjects);
+  std::filesystem::remove_all(folder);
+  return 0;
+}

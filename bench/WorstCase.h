@@ -1,0 +1,14 @@
+#pragma once
+// Generated bank files that are hard on the reader.
+
+#include <string>
+
+// 65,535 preset headers (65,534 presets and the terminal one) spread over
+// every bank and program, each preset laying two samples over the keyboard,
+// the drum bank's presets a one-key kit; written to path.
+void WriteWorstCase(const std::string& path);
+
+// 8 KB of zone records whose index ranges overlap, so that a walk following
+// them afresh for every use meets the same generators again and again
+// (240 preset zones x 480 generators x 240 instrument zones x 480 generators).
+void WriteOverlappingZones(const std::string& path);
