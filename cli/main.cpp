@@ -28,7 +28,7 @@ std::unique_ptr<TAweControl> DetectedCards(Prompt& prompt) {
 std::string OutputText(const CommandLine& line, const TAweControl& cards, ConsolePrompt& prompt) {
   if (line.output == OutputKind::Banks) return cards.BanksText();
   const std::string built = TINSfile(cards, prompt).Build(line.mode);
-  return line.output == OutputKind::Raw ? built : PreviewLines(built).Text();
+  return line.output == OutputKind::Raw ? built : PreviewText(built);
 }
 
 std::string WhyEmpty(const CommandLine& line, const ConsolePrompt& prompt) {

@@ -50,8 +50,8 @@ std::string TINSfile::Build(int mode) {
       // file counts as done too.
       if (DoneFiles.IndexOf(card.BankFile(j)) < 0) {
         DoneFiles.Add(card.BankFile(j));
-        PatchNames.AppendText(bankPatchNames.Text());
-        NoteNames.AppendText(bankNoteNames.Text());
+        PatchNames.AppendLines(std::move(bankPatchNames));
+        NoteNames.AppendLines(std::move(bankNoteNames));
       }
       bankPatchNames.Clear();
       bankNoteNames.Clear();
@@ -66,11 +66,17 @@ std::string TINSfile::Build(int mode) {
   output += ModeComment(mode);
   output += ";\n\n";
   output += Separator;
-  output += ".Patch Names\n" + PatchNames.Text() + "\n";
+  output += ".Patch Names\n";
+  PatchNames.AppendTextTo(output);
+  output += "\n";
   output += Separator;
-  output += ".Note Names\n" + NoteNames.Text() + "\n";
+  output += ".Note Names\n";
+  NoteNames.AppendTextTo(output);
+  output += "\n";
   output += FixedTables;
   output += Separator;
-  output += ".Instrument Definitions\n\n" + MelodicDefs.Text() + DrumDefs.Text();
+  output += ".Instrument Definitions\n\n";
+  MelodicDefs.AppendTextTo(output);
+  DrumDefs.AppendTextTo(output);
   return output;
 }

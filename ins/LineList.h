@@ -59,15 +59,20 @@ class BasicLineList {
   void Clear() { entries_.clear(); }
 
   std::string Text() const {
-    std::size_t size = 0;
-    for (const Entry& entry : entries_) size += entry.text.size() + 2;
     std::string text;
+    AppendTextTo(text);
+    return text;
+  }
+
+  // Adds the text form to the end of text.
+  void AppendTextTo(std::string& text) const {
+    std::size_t size = text.size();
+    for (const Entry& entry : entries_) size += entry.text.size() + 2;
     text.reserve(size);
     for (const Entry& entry : entries_) {
       text += entry.text;
       text += "\r\n";
     }
-    return text;
   }
 
   void SetText(std::string_view text) {
@@ -84,6 +89,25 @@ class BasicLineList {
     std::vector<std::string> lines;
     SplitLines(text, lines);
     for (std::string& line : lines) Add(std::move(line));
+  }
+
+  // Moves the lines of other to the end, leaving it empty: the same as
+  // appending other's text form, so a line that holds a line break comes out
+  // split there and a NUL character ends what is taken, but without copying
+  // the lines that need neither.
+  void AppendLines(BasicLineList&& other) {
+    for (Entry& entry : other.entries_) {
+      std::string& line = entry.text;
+      if (line.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos) {
+        Add(std::move(line));
+      } else if (const std::size_t nul = line.find('\0'); nul != std::string::npos) {
+        AppendText(std::string_view(line).substr(0, nul));
+        break;
+      } else {
+        AppendText(line + "\r\n");
+      }
+    }
+    other.Clear();
   }
 
   // The index of the first line equal to text, ignoring case, or -1.

@@ -44,11 +44,11 @@ int TINSfile::ReadBank(int mode, std::int32_t bankNumber, const std::string& fil
     BankLines lines;
     failure = ReadLines(files_, mode, bankNumber, fileName, lines);
     if (failure == BankFailure::None) {
-      // Through the text form: a name that holds a line break comes out as two lines.
-      patchLines.AppendText(lines.patchNames.Text());
-      noteLines.AppendText(lines.noteNames.Text());
-      melodicLines.AppendText(lines.melodicDefs.Text());
-      drumLines.AppendText(lines.drumDefs.Text());
+      // As through the text form: a name that holds a line break comes out as two lines.
+      patchLines.AppendLines(std::move(lines.patchNames));
+      noteLines.AppendLines(std::move(lines.noteNames));
+      melodicLines.AppendLines(std::move(lines.melodicDefs));
+      drumLines.AppendLines(std::move(lines.drumDefs));
       return brDone;
     }
   }

@@ -42,6 +42,20 @@ TEST(LineList, TextFormEndsEveryLineInCrLfAndAppendingKeepsEarlierLines) {
   EXPECT_EQ(Lines(list), (Strings{"a", "", "b", "c"}));
 }
 
+TEST(LineList, MovingLinesActsAsAppendingTheirTextForm) {
+  for (const std::string& odd : {std::string("a\rb"), std::string("a\r"), std::string("\n"),
+                                 std::string("a\r\nb"), std::string("a\0b", 3), std::string("\0", 1)}) {
+    LineList moved, copied, other;
+    moved.SetText("x\r\n\r\n");
+    copied.SetText("x\r\n\r\n");
+    for (const std::string& line : {std::string("before"), odd, std::string("after")}) other.Add(line);
+    copied.AppendText(other.Text());
+    moved.AppendLines(std::move(other));
+    EXPECT_EQ(Lines(moved), Lines(copied)) << testing::PrintToString(odd);
+    EXPECT_TRUE(other.Empty());
+  }
+}
+
 TEST(LineList, MembershipIgnoresLetterCase) {
   LineList list;
   list.SetText("C:\\AWE\\SYNTHGM.SF2\nd:\\x.sf2\nc:\\awe\\synthgm.sf2");
@@ -60,6 +74,11 @@ TEST(LineList, CarriesOwnedObjectsAndReportsBadIndices) {
 }
 
 TEST(PreviewLines, DropsExactlyOneTrailingEmptyLine) {
+  for (const std::string& built : {std::string("a\n\r\n\r\n"), std::string("a\r\n"), std::string(""),
+                                   std::string("\n"), std::string("a\rb\n\nc")}) {
+    const LineList lines = PreviewLines(built);
+    EXPECT_EQ(PreviewText(built), lines.Text()) << testing::PrintToString(built);
+  }
   EXPECT_EQ(Lines(PreviewLines("a\n\r\n\r\n")), (Strings{"a", ""}));
   EXPECT_EQ(Lines(PreviewLines("a\r\n")), Strings{"a"});
   EXPECT_EQ(PreviewLines("").Count(), 0);
