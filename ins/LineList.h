@@ -98,7 +98,7 @@ class BasicLineList {
   void AppendLines(BasicLineList&& other) {
     for (Entry& entry : other.entries_) {
       std::string& line = entry.text;
-      if (line.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos) {
+      if (std::none_of(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; })) {
         Add(std::move(line));
       } else if (const std::size_t nul = line.find('\0'); nul != std::string::npos) {
         AppendText(std::string_view(line).substr(0, nul));

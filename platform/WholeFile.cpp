@@ -3,11 +3,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <random>
 
 #ifdef _WIN32
 #include <windows.h>
 #endif
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -26,22 +29,40 @@ bool Rename(const std::string& from, const std::string& to) {
 #endif
 }
 
+// Writes bytes through an open file and closes it; empty on success.
+std::string WriteAndClose(std::FILE* file, std::string_view bytes) {
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+  std::string reason = written ? std::string() : Reason();
+  if (std::fclose(file) != 0 && reason.empty()) reason = Reason();
+  return reason;
+}
+
 }  // namespace
 
 std::string WriteWholeFile(const std::string& path, std::string_view bytes) {
+  // A device or a pipe (/dev/stdout, /dev/null) cannot be replaced, only
+  // written to; a link is written through, so that it keeps pointing where it
+  // did and the file it points to is replaced.
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status)) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    return file ? WriteAndClose(file, bytes) : Reason();
+  }
+  const fs::path resolved = fs::exists(status) ? fs::canonical(path, error) : fs::path(path);
+  const std::string target = error ? path : resolved.string();
+
   std::string temporary;
   std::FILE* file = nullptr;
   for (int attempt = 0; attempt < 100 && !file; ++attempt) {
-    temporary = FreshNameBeside(path);
+    temporary = FreshNameBeside(target);
     file = std::fopen(temporary.c_str(), "wbx");  // never takes over an existing file
     if (!file && errno != EEXIST) return Reason();
   }
   if (!file) return Reason();
 
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
-  std::string reason = written ? std::string() : Reason();
-  if (std::fclose(file) != 0 && reason.empty()) reason = Reason();
-  if (reason.empty() && !Rename(temporary, path)) reason = Reason();
+  std::string reason = WriteAndClose(file, bytes);
+  if (reason.empty() && !Rename(temporary, target)) reason = Reason();
   if (!reason.empty()) std::remove(temporary.c_str());
   return reason;
 }
