@@ -7,10 +7,10 @@
 #include <QTimer>
 
 #include "app/AbtBox.h"
+#include "app/Application.h"
 #include "app/MachineServices.h"
 #include "app/MainForm.h"
 #include "app/MessageBoxes.h"
-#include "app/ProgramIcon.h"
 #include "app/SaveFileDialog.h"
 
 namespace {
@@ -35,9 +35,7 @@ int WriteScreenshots(TMainForm& form, TAboutBox& about, const QDir& folder) {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  QApplication::setApplicationName("bankscriber");
-  QGuiApplication::setDesktopFileName("org.bankscriber.Bankscriber");
-  QApplication::setWindowIcon(ProgramIcon());
+  IdentifyApplication();
 
   MessageBoxes messages;
   SaveFileDialog saveDialog;

@@ -4,19 +4,15 @@
 #include <QApplication>
 
 #include "app/AbtBox.h"
+#include "app/Application.h"
 #include "app/MachineServices.h"
 #include "app/MainForm.h"
 #include "app/MessageBoxes.h"
-#include "app/ProgramIcon.h"
 #include "app/SaveFileDialog.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  // The title names the taskbar button on Windows; on Linux the window's
-  // caption does, and a display name would be added to every caption.
-  QApplication::setApplicationName("bankscriber");
-  QGuiApplication::setDesktopFileName("org.bankscriber.Bankscriber");
-  QApplication::setWindowIcon(ProgramIcon());
+  IdentifyApplication();
 
   MessageBoxes messages;
   SaveFileDialog saveDialog;

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "ins/INSfile.h"
+#include "tests/support/HardBanks.h"
 #include "tests/support/Lines.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/ScriptedPrompt.h"
@@ -32,48 +31,12 @@ std::unique_ptr<BankRead> Read(const Bytes& file, int mode) {
   return read;
 }
 
-std::size_t ChunkData(const Bytes& file, const char* id) {
-  return static_cast<std::size_t>(std::search(file.begin(), file.end(), id, id + 4) - file.begin()) + 8;
-}
-
-// The index field of every record of a zone table, from the first.
-void SetZoneIndices(Bytes& file, std::size_t data, std::size_t recordSize, std::size_t field,
-                    const std::vector<std::uint16_t>& indices) {
-  for (std::size_t r = 0; r < indices.size(); ++r) {
-    file[data + r * recordSize + field] = static_cast<std::uint8_t>(indices[r]);
-    file[data + r * recordSize + field + 1] = static_cast<std::uint8_t>(indices[r] >> 8);
-  }
-}
-
-// Zone indices 0, n, 0, n, ...: every other zone covers the first n records
-// and the ones between cover none, so the same records are met again and again.
-std::vector<std::uint16_t> Alternating(std::size_t zones, std::uint16_t n) {
-  std::vector<std::uint16_t> indices;
-  for (std::size_t z = 0; z < zones; ++z) indices.push_back(z % 2 ? n : 0);
-  return indices;
-}
-
 }  // namespace
 
-// 8 KB whose preset zones all name one instrument through 480 generators,
-// and whose instrument zones all reach its 480 generators: walked afresh at
-// every use, one preset meant 240 x 480 x 240 x 480 generator visits, about
-// a minute for this file and hours for a slightly larger one.
+// Walked afresh at every use, this file took about a minute, and a slightly
+// larger one hours.
 TEST(FuzzRegression, OverlappingZoneRangesAreWalkedOncePerFile) {
-  constexpr std::uint16_t N = 480;
-  Sf2Writer w;
-  w.AddSample("S0");
-  std::vector<Zone> instrumentZones(N), presetZones(N);
-  instrumentZones[0] = Zone(N, SampleId(0));
-  instrumentZones[0][0] = KeyRange(0, 0);
-  presetZones[0] = Zone(N, Instrument(0));
-  w.AddInstrument("I0", instrumentZones);
-  w.AddPreset("P0", 0, 0, presetZones);
-  w.AddPreset("P1", 0, 1, {});
-  Bytes file = w.Bytes();
-  SetZoneIndices(file, ChunkData(file, "pbag"), 4, 0, Alternating(N, N));
-  SetZoneIndices(file, ChunkData(file, "ibag"), 4, 0, Alternating(N, N));
-
+  const Bytes file = OverlappingZonesBank();
   const auto read = Read(file, nmAutoDrums);
   ASSERT_EQ(read->result, brDone);
   EXPECT_EQ(Lines(read->note), (Strings{"", "[P0 (FUZZ)]", "0=S0"}));
