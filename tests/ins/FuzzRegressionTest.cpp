@@ -73,6 +73,8 @@ TEST(FuzzRegression, ARememberedInstrumentLooksUpOnlySamplesThatTakeKeys) {
     }
     const auto read = Read(w.Bytes(), nmDrumBanks);
     EXPECT_EQ(read->result, c.result);
-    if (c.result == brDone) EXPECT_EQ(Lines(read->note)[2], "0=Low (0-59)");
+    if (c.result == brDone) {
+      EXPECT_EQ(Lines(read->note)[2], "0=Low (0-59)");
+    }
   }
 }

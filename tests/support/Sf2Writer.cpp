@@ -16,7 +16,9 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
   Put16(out, value & 0xFFFF);
   Put16(out, value >> 16);
 }
-void PutId(std::vector<std::uint8_t>& out, const char* id) { out.insert(out.end(), id, id + 4); }
+void PutId(std::vector<std::uint8_t>& out, const char* id) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(id[i]));
+}
 void PutName(std::vector<std::uint8_t>& out, const std::string& name) {
   std::uint8_t field[20] = {};
   std::memcpy(field, name.data(), std::min<std::size_t>(name.size(), 20));
