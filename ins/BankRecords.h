@@ -5,7 +5,6 @@
 // arithmetic on sizes taken from the file.
 
 #include <cstdint>
-#include <cstring>
 #include <span>
 #include <stdexcept>
 

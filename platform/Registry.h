@@ -75,8 +75,6 @@ class TRegistry {
   // no key is open or its information cannot be queried.
   std::vector<std::string> GetValueNames() const;
 
-  void CloseKey() { current_.reset(); }
-
  private:
   std::unique_ptr<RegistryKey> root_;
   std::unique_ptr<RegistryKey> current_;
