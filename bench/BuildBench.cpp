@@ -68,9 +68,9 @@ class CountingFiles : public FileOpener {
 
 // One card with the file loaded at bank 0, built in one mode.
 std::string Build(const std::string& path, int mode, const FileOpener& files = DiskFiles()) {
-  const TAweControl control({{"Bench Card", {{0, path}}}});
+  const std::vector<TCardEntry> cards{{"Bench Card", {{0, path}}}};
   Unattended prompt;
-  TINSfile document(control, prompt, files);
+  TINSfile document(cards, prompt, files);
   return document.Build(mode);
 }
 

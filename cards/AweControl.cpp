@@ -3,26 +3,28 @@
 #include <stdexcept>
 
 #include "ins/Formats.h"
+#include "ins/LineList.h"
 
-TAweCard::TAweCard(const std::vector<TBankEntry>& banks) {
-  if (banks.size() > MaxBanks) throw std::length_error("A card holds at most 256 banks");
-  for (std::size_t j = 0; j < banks.size(); ++j) {
-    Banks.Add(banks[j].path);
-    BankNumbers[j] = banks[j].number;
-  }
+const TBankEntry& TAweCard::Bank(int j) const {
+  if (j < 0 || j >= BankCount()) ThrowListIndexError(j);
+  return card_->banks[static_cast<std::size_t>(j)];
 }
 
-TAweControl::TAweControl(const std::vector<TCardEntry>& cards) {
-  for (const TCardEntry& card : cards) CardList.AddObject(card.name, std::make_unique<TAweCard>(card.banks));
+TAweControl::TAweControl(std::vector<TCardEntry> cards) : cards_(std::move(cards)) {
+  for (const TCardEntry& card : cards_)
+    if (card.banks.size() > TAweCard::MaxBanks) throw std::length_error("A card holds at most 256 banks");
+}
+
+const TCardEntry& TAweControl::Entry(int i) const {
+  if (i < 0 || i >= CardCount()) ThrowListIndexError(i);
+  return cards_[static_cast<std::size_t>(i)];
 }
 
 std::string TAweControl::BanksText() const {
   std::string text;
-  for (int i = 0; i < CardCount(); ++i) {
-    text += CardName(i) + "\r\n";
-    const TAweCard& card = Card(i);
-    for (int j = 0; j < card.BankCount(); ++j)
-      text += "  " + BankNumberText(card.BankNumber(j)) + " - " + card.BankFile(j) + "\r\n";
+  for (const TCardEntry& card : cards_) {
+    text += card.name + "\r\n";
+    for (const TBankEntry& bank : card.banks) text += "  " + BankNumberText(bank.number) + " - " + bank.path + "\r\n";
   }
   return text;
 }

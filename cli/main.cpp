@@ -27,7 +27,7 @@ std::unique_ptr<TAweControl> DetectedCards(Prompt& prompt) {
 
 std::string OutputText(const CommandLine& line, const TAweControl& cards, ConsolePrompt& prompt) {
   if (line.output == OutputKind::Banks) return cards.BanksText();
-  const std::string built = TINSfile(cards, prompt).Build(line.mode);
+  const std::string built = TINSfile(cards.Cards(), prompt).Build(line.mode);
   return line.output == OutputKind::Raw ? built : PreviewText(built);
 }
 

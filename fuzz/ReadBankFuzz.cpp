@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MemoryFiles files;
   files.Put(path, std::vector<std::uint8_t>(data, data + size));
   AlwaysYes prompt;
-  TAweControl noCards;
+  const std::vector<TCardEntry> noCards;
   const TINSfile document(noCards, prompt, files);
 
   for (const std::int32_t bankNumber : {0, 1}) {

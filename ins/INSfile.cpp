@@ -5,8 +5,8 @@
 #include "ins/Formats.h"
 #include "ins/InstrumentTables.h"
 
-TINSfile::TINSfile(const TAweControl& control, Prompt& prompt, const FileOpener& files)
-    : Control(control), prompt_(prompt), files_(files) {}
+TINSfile::TINSfile(std::span<const TCardEntry> cards, Prompt& prompt, const FileOpener& files)
+    : Cards(cards), prompt_(prompt), files_(files) {}
 
 namespace {
 
@@ -38,26 +38,25 @@ std::string TINSfile::Build(int mode) {
                        ";  Created by Bankscriber v1.20 for loaded banks:\n;\n";
   LineList bankPatchNames, bankNoteNames, cardMelodicDefs, cardDrumDefs;
 
-  for (int i = 0; i < Control.CardCount(); ++i) {
-    output += ";  " + Control.CardName(i) + "\n";
-    const TAweCard& card = Control.Card(i);
-    for (int j = 0; j < card.BankCount(); ++j) {
-      const int result = ReadBank(mode, card.BankNumber(j), card.BankFile(j), bankPatchNames, bankNoteNames,
-                                  cardMelodicDefs, cardDrumDefs);
+  for (const TCardEntry& card : Cards) {
+    output += ";  " + card.name + "\n";
+    for (const TBankEntry& bank : card.banks) {
+      const int result =
+          ReadBank(mode, bank.number, bank.path, bankPatchNames, bankNoteNames, cardMelodicDefs, cardDrumDefs);
       if (result == brAbort) return {};
-      if (result == brDone) output += ";     " + BankNumberText(card.BankNumber(j)) + " - " + card.BankFile(j) + "\n";
+      if (result == brDone) output += ";     " + BankNumberText(bank.number) + " - " + bank.path + "\n";
       // A bank file's names stand once, however many banks load it; a skipped
       // file counts as done too.
-      if (DoneFiles.IndexOf(card.BankFile(j)) < 0) {
-        DoneFiles.Add(card.BankFile(j));
+      if (DoneFiles.IndexOf(bank.path) < 0) {
+        DoneFiles.Add(bank.path);
         PatchNames.AppendLines(std::move(bankPatchNames));
         NoteNames.AppendLines(std::move(bankNoteNames));
       }
       bankPatchNames.Clear();
       bankNoteNames.Clear();
     }
-    if (!cardMelodicDefs.Empty()) MelodicDefs.AppendText(Definition(Control.CardName(i), " / x]\n", cardMelodicDefs));
-    if (!cardDrumDefs.Empty()) DrumDefs.AppendText(Definition(Control.CardName(i), " / 10]\n", cardDrumDefs));
+    if (!cardMelodicDefs.Empty()) MelodicDefs.AppendText(Definition(card.name, " / x]\n", cardMelodicDefs));
+    if (!cardDrumDefs.Empty()) DrumDefs.AppendText(Definition(card.name, " / 10]\n", cardDrumDefs));
     cardMelodicDefs.Clear();
     cardDrumDefs.Clear();
   }

@@ -3,9 +3,10 @@
 // Cakewalk instrument definition text.
 
 #include <cstdint>
+#include <span>
 #include <string>
 
-#include "cards/AweControl.h"
+#include "ins/CardBanks.h"
 #include "ins/LineList.h"
 #include "platform/Prompt.h"
 #include "platform/ReadOnlyFile.h"
@@ -17,9 +18,9 @@ enum TNoteNameMode { nmDrumBanks = 0, nmAutoDrums = 1, nmMultilayered = 2 };
 
 class TINSfile {
  public:
-  // Holds the inventory without owning it; asks the prompt about bad bank
+  // Holds the cards without owning them; asks the prompt about bad bank
   // files and reads them through files.
-  TINSfile(const TAweControl& control, Prompt& prompt, const FileOpener& files = DiskFiles());
+  TINSfile(std::span<const TCardEntry> cards, Prompt& prompt, const FileOpener& files = DiskFiles());
 
   // The whole text, or an empty text when the user aborted or nothing could be
   // defined. Call it once per object.
@@ -33,7 +34,7 @@ class TINSfile {
                LineList& noteLines, LineList& melodicLines, LineList& drumLines) const;
 
  private:
-  const TAweControl& Control;
+  std::span<const TCardEntry> Cards;
   Prompt& prompt_;
   const FileOpener& files_;
   LineList DoneFiles;

@@ -22,12 +22,13 @@ TEST(AweControl, ListsEveryCardAndBankInOrder) {
 TEST(AweControl, ACardHoldsExactly256Banks) {
   std::vector<TBankEntry> banks;
   for (int j = 0; j < 256; ++j) banks.push_back({j * 3, "b" + std::to_string(j)});
-  const TAweCard card(banks);
+  const TAweControl control({{"Card", banks}});
+  const TAweCard card = control.Card(0);
   EXPECT_EQ(card.BankCount(), 256);
   EXPECT_EQ(card.BankNumber(255), 765);
   EXPECT_EQ(card.BankFile(255), "b255");
   banks.push_back({0, "one too many"});
-  EXPECT_THROW(TAweCard{banks}, std::length_error);
+  EXPECT_THROW(TAweControl({{"Card", banks}}), std::length_error);
 }
 
 }  // namespace

@@ -216,7 +216,7 @@ TEST(BankLimit, TwoHundredFiftySixFitAndOneMoreFails) {
   const std::vector<TBankEntry> banks = ReadBanks(machine, "Card");
   ASSERT_EQ(banks.size(), 256u);
   EXPECT_EQ(banks.front().path, "/gm.sf2");
-  EXPECT_EQ(TAweCard(banks).BankNumber(255), banks.back().number);
+  EXPECT_EQ(TAweControl({{"Card", banks}}).Card(0).BankNumber(255), banks.back().number);
 
   machine.registry->SetText(UserBank, "B256", "/256");
   try {

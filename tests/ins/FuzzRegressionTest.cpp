@@ -25,7 +25,7 @@ std::unique_ptr<BankRead> Read(const Bytes& file, int mode) {
   auto read = std::make_unique<BankRead>();
   MemoryFiles files;
   files.Put(path, file);
-  TAweControl noCards;
+  const std::vector<TCardEntry> noCards;
   const TINSfile document(noCards, read->prompt, files);
   read->result = document.ReadBank(mode, 0, path, read->patch, read->note, read->melodic, read->drum);
   return read;

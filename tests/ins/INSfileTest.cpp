@@ -40,8 +40,7 @@ struct Document {
     files.Put("c:\\awe\\SFBANK\\SYNTHGM.SF2", GmBank());
     files.Put("C:\\AWE\\sfbank\\synthgm.sf2", GmBank());  // the same file, as Windows spells it too
     files.Put("d:\\drums\\tr808.sf2", KitBank());
-    const TAweControl control(cards);
-    text = TINSfile(control, prompt, files).Build(mode);
+    text = TINSfile(cards, prompt, files).Build(mode);
   }
 };
 
@@ -152,8 +151,8 @@ TEST(Document, ABankSkippedAtItsFirstOccurrenceCountsAsDone) {
   files.Put("d:\\drums\\tr808.sf2", KitBank());
   const FirstOpenFails flaky(files);
   ScriptedPrompt prompt;
-  const TAweControl control({{"AWE32", {{3, "d:\\drums\\tr808.sf2"}, {4, "d:\\drums\\tr808.sf2"}}}});
-  const Strings lines = Lines(TINSfile(control, prompt, flaky).Build(nmDrumBanks));
+  const std::vector<TCardEntry> cards{{"AWE32", {{3, "d:\\drums\\tr808.sf2"}, {4, "d:\\drums\\tr808.sf2"}}}};
+  const Strings lines = Lines(TINSfile(cards, prompt, flaky).Build(nmDrumBanks));
   EXPECT_EQ(Between(lines, ".Patch Names", Separator), Strings{""});
   EXPECT_EQ(Between(lines, ".Note Names", Separator), Strings{""});
   EXPECT_EQ(Between(lines, "[AWE32 / 10]", ""),

@@ -29,7 +29,7 @@ std::unique_ptr<BankRead> Read(const std::vector<std::uint8_t>& file, int mode, 
   read->prompt = ScriptedPrompt(replies);
   MemoryFiles files;
   files.Put(path, file);
-  TAweControl noCards;
+  const std::vector<TCardEntry> noCards;
   TINSfile document(noCards, read->prompt, files);
   read->result = document.ReadBank(mode, bankNumber, path, read->patch, read->note, read->melodic, read->drum);
   return read;
@@ -260,7 +260,7 @@ TEST(ReadBank, AppendsAfterTheCallersLinesAndSplitsNamesAtLineBreaks) {
   MemoryFiles files;
   files.Put("x.sf2", file);
   ScriptedPrompt prompt;
-  TAweControl noCards;
+  const std::vector<TCardEntry> noCards;
   TINSfile document(noCards, prompt, files);
   LineList patch, note, melodic, drum;
   patch.AppendText("first\r\n\r\n");
@@ -351,7 +351,7 @@ TEST(ReadBank, AnswersDecideBetweenSkipAndAbort) {
   for (const Case& c : {Case{Reply::Yes, brSkipped}, Case{Reply::Closed, brSkipped}, Case{Reply::Abort, brAbort}}) {
     MemoryFiles files;
     ScriptedPrompt prompt{c.reply};
-    TAweControl noCards;
+    const std::vector<TCardEntry> noCards;
     TINSfile document(noCards, prompt, files);
     LineList patch, note, melodic, drum;
     patch.Add("before");
@@ -364,7 +364,7 @@ TEST(ReadBank, AnswersDecideBetweenSkipAndAbort) {
 
 TEST(ReadBank, DirectoriesCannotBeOpenedAsBanks) {
   ScriptedPrompt prompt;
-  TAweControl noCards;
+  const std::vector<TCardEntry> noCards;
   TINSfile document(noCards, prompt);
   LineList patch, note, melodic, drum;
   const std::string folder = std::filesystem::temp_directory_path().string();
@@ -380,7 +380,7 @@ TEST(ReadBank, ReadsOnlyHeadersVersionAndPresetData) {
   MemoryFiles files;
   files.Put("kit.sf2", file);
   ScriptedPrompt prompt;
-  TAweControl noCards;
+  const std::vector<TCardEntry> noCards;
   TINSfile document(noCards, prompt, files);
   LineList patch, note, melodic, drum;
   ASSERT_EQ(document.ReadBank(0, 0, "kit.sf2", patch, note, melodic, drum), brDone);

@@ -49,7 +49,7 @@ struct Bank {
   int result;
   Bank(const std::string& path, int mode, int bankNumber = 0) {
     ScriptedPrompt prompt{Reply::Abort};
-    TAweControl noCards;
+    const std::vector<TCardEntry> noCards;
     result = TINSfile(noCards, prompt).ReadBank(mode, bankNumber, path, patch, note, melodic, drum);
   }
 };

@@ -1,0 +1,52 @@
+#pragma once
+// The About box: the icon, the program's name as a raised logo, a credit, what
+// the program does, and a contact label that the desktop opens.
+
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "qt/DesignScale.h"
+
+class TAboutBox final : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TAboutBox(QWidget* parent = nullptr);
+
+  QFrame* Panel1;
+  QLabel* ProgramIcon;
+  QLabel* Copyright;
+  QLabel* Comments;
+  QLabel* Label1;
+  QLabel* Label2;  // the contact label
+  // The logo: light copies, each with a dark copy one pixel lower right.
+  QLabel* Label6;
+  QLabel* Label10;
+  QLabel* Label3;
+  QLabel* Label7;
+  QLabel* Label4;
+  QLabel* Label8;
+  QLabel* Label5;
+  QLabel* Label9;
+  QPushButton* OKButton;
+
+  // How much the designed places grew for the font.
+  const DesignScale& Scale() const { return scale_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QLabel* NewLabel(const QString& text, int left, int top, int width, int height);
+  void CreateLogo();
+  void MakeRoomForComments(QWidget* bevel);
+  QLabel* LogoLabel(const QString& text, int left, int top, int width, const QColor& colour);
+  void FormCreate();
+  void Label2MouseMove();
+  void Panel1MouseMove();
+  void Label2Click();
+
+  DesignScale scale_;
+};

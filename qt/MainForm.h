@@ -1,0 +1,114 @@
+#pragma once
+// The main window: the banks tree and the preview list over one band of
+// buttons, and the commands Banks, Preview, Save .INS and Copy all.
+
+#include <QAction>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "qt/DesignScale.h"
+#include "qt/MessageBoxes.h"
+#include "qt/SaveFileDialog.h"
+#include "commands/MainCommands.h"
+#include "commands/SaveRules.h"
+
+// What the window needs from the machine.
+struct MainServices {
+  MakeInventory makeInventory;
+  BuildText buildText;
+  // The text of Cakewalk's document open command; nothing when its key does
+  // not open.
+  std::function<std::optional<std::string>()> cakewalkCommand;
+  // The folder that holds the program file, with its final separator.
+  std::string programFolder;
+};
+
+// The window's caption; the two blanks are part of it.
+inline constexpr const char* MainCaption = "  Bankscriber v1.20";
+
+class TMainForm final : public QWidget {
+  Q_OBJECT
+
+ public:
+  TMainForm(MainServices services, MessageLayer& messages, SaveDialogLayer& saveDialog, QWidget* parent = nullptr);
+
+  // The controls, in creation order: a later one lies above an earlier one.
+  QWidget* bvSpace;
+  QLineEdit* edFocus;
+  QTreeWidget* AweTree;
+  QListWidget* PreviewText;
+  QPushButton* btnBanks;
+  QPushButton* btnPreview;
+  QPushButton* btnSave;
+  QGroupBox* RadioGroup;
+  QRadioButton* rbDrums;
+  QRadioButton* rbAuto;
+  QRadioButton* rbMultilayered;
+  QMenu* CopyTextMenu;
+  QAction* CopyTextItem;
+  // The About command: F1, and the context menu of the top band.
+  QAction* AboutItem;
+  QMenu* BandMenu;
+
+  // How much the designed places grew for the font.
+  const DesignScale& Scale() const { return scale_; }
+  const TMainCommands& Commands() const { return commands_; }
+  const TSaveDialogState& SaveDialog() const { return saveDialog_; }
+  void SetAboutBox(QDialog* box) { aboutBox_ = box; }
+
+  // The commands; each may throw, and the handlers show what they throw.
+  void btnBanksClick(QObject* sender);
+  void btnPreviewClick(QObject* sender);
+  void btnSaveClick(QObject* sender);
+  void CopyTextItemClick(QObject* sender);
+  int NoteNameMode() const;
+  void ShowAbout();
+
+  // Runs a command as a handler does: what it throws is shown, and the
+  // window goes on.
+  void Handle(const std::function<void()>& command);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+#ifdef _WIN32
+  bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+#endif
+
+ private:
+  void Place(QWidget* control, int left, int top, int width, int height) const;
+  void CreateControls();
+  void CreateButtons();
+  void CreateRadioGroup();
+  void CreateMenus();
+  void SetTabOrder();
+  void FillStartingViews();
+  void FormCreate();
+  void AddAboutToSystemMenu();
+  void FormKeyDown(int key);
+  void PreviewTextEnter();
+  void buttonsOnExit();
+  void btnCtrlCKeyPress(const QKeyEvent& key);
+  void ShowBanksView();
+  void ShowPreviewView();
+  void DrawTree(const std::vector<TreeCard>& tree);
+  void ShowLines();
+
+  DesignScale scale_;
+  MainServices services_;
+  MessageLayer& messages_;
+  SaveDialogLayer& saveDialogLayer_;
+  TMainCommands commands_;
+  TSaveDialogState saveDialog_;
+  QDialog* aboutBox_ = nullptr;
+};

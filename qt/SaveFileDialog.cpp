@@ -1,0 +1,32 @@
+#include "qt/SaveFileDialog.h"
+
+QStringList SaveFileDialog::NameFilters(const std::string& filter) {
+  const QStringList parts = QString::fromStdString(filter).split('|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    // "*.*" means every file on Windows; here a name need not have a dot.
+    const QString pattern = parts[i + 1] == "*.*" ? "*" : parts[i + 1];
+    QString text = parts[i];
+    text.replace("(" + parts[i + 1] + ")", "(" + pattern + ")");
+    filters << (text.contains("(" + pattern + ")") ? text : text + " (" + pattern + ")");
+  }
+  return filters;
+}
+
+std::unique_ptr<QFileDialog> SaveFileDialog::Make(const TSaveDialogState& state) {
+  auto dialog = std::make_unique<QFileDialog>();
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  dialog->setNameFilters(NameFilters(SaveFilter));
+  dialog->setDefaultSuffix(SaveDefaultExt);
+  if (!state.initialFolder.empty()) dialog->setDirectory(QString::fromStdString(state.initialFolder));
+  // A remembered full name opens its own folder, as the dialog did last time.
+  dialog->selectFile(QString::fromStdString(state.fileName));
+  return dialog;
+}
+
+std::optional<std::string> SaveFileDialog::Execute(const TSaveDialogState& state) {
+  const std::unique_ptr<QFileDialog> dialog = Make(state);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+  return dialog->selectedFiles().first().toStdString();
+}

@@ -1,0 +1,190 @@
+#include "commands/MainCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+class RecordingPrompt final : public Prompt {
+ public:
+  Reply AskYesAbort(const std::string&) override { return Reply::Yes; }
+  void ShowError(const std::string& message) override { errors.push_back(message); }
+  std::vector<std::string> errors;
+};
+
+const std::vector<TCardEntry> OneCard = {{"SB AWE64 Gold [660]", {{0, "/sf2/synthgm.sf2"}, {1000, "/sf2/big.sf2"}}}};
+const std::vector<TCardEntry> OtherCard = {{"SB AWE64 Gold [660]", {{0, "/sf2/synthgm.sf2"}}}};
+
+MakeInventory Inventory(std::vector<TCardEntry> cards) {
+  return [cards](Prompt&) { return std::make_unique<TAweControl>(cards); };
+}
+
+// Counts builds and answers a text that names the mode.
+struct CountingBuild {
+  int builds = 0;
+  BuildText Function() {
+    return [this](const TAweControl&, Prompt&, int mode) {
+      ++builds;
+      return "mode " + std::to_string(mode) + "\r\n";
+    };
+  }
+};
+
+std::vector<std::string> LinesOf(const LineList& list) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < list.Count(); ++i) lines.push_back(list[i]);
+  return lines;
+}
+
+}  // namespace
+
+TEST(MainCommands, StartsWithTheExampleAndNoInventory) {
+  TMainCommands commands;
+  EXPECT_EQ(commands.Cards(), nullptr);
+  EXPECT_EQ(commands.LastBanksText(), "");
+  EXPECT_EQ(commands.LastMode(), 0);
+  EXPECT_EQ(commands.Lines().Count(), 21);
+  EXPECT_EQ(commands.Lines()[0], "ERROR: Can't find AWE32 or AWE64...");
+  EXPECT_EQ(commands.Lines()[2], "with proper names extracted from banks... ");
+  EXPECT_EQ(commands.Lines()[4], ";--------------------------------------------------");
+  EXPECT_EQ(commands.Lines()[20], ".Instrument Definitions");
+  EXPECT_FALSE(commands.SaveText());
+  EXPECT_EQ(commands.CopyText(true), "");
+}
+
+TEST(MainCommands, StartingTreeHoldsTheCollapsedExample) {
+  const std::vector<TreeCard> tree = StartingTree();
+  ASSERT_EQ(tree.size(), 4u);
+  EXPECT_EQ(tree[0].name, "ERROR: Can't find AWE32 nor AWE64...");
+  EXPECT_EQ(tree[2].name, "");
+  EXPECT_EQ(tree[3].banks.at(2), "004 - d:\\drums\\tr808.sf2");
+}
+
+TEST(MainCommands, NoCardShowsTheErrorAndKeepsTheViews) {
+  RecordingPrompt prompt;
+  TMainCommands commands;
+  EXPECT_EQ(commands.Banks(Inventory({}), prompt), BanksOutcome::NoCard);
+  ASSERT_EQ(prompt.errors.size(), 1u);
+  EXPECT_EQ(prompt.errors[0], "No AWE32 or AWE64 card found\nCheck if Awe32 Control is installed");
+  EXPECT_EQ(commands.Lines().Count(), 21);
+  EXPECT_NE(commands.Cards(), nullptr);
+  EXPECT_FALSE(commands.HasCards());
+}
+
+TEST(MainCommands, BanksRedrawsOnlyWhenTheListingChanged) {
+  RecordingPrompt prompt;
+  TMainCommands commands;
+  CountingBuild build;
+  EXPECT_EQ(commands.Banks(Inventory(OneCard), prompt), BanksOutcome::Changed);
+  EXPECT_EQ(commands.LastBanksText(), "SB AWE64 Gold [660]\r\n  000 - /sf2/synthgm.sf2\r\n  1000 - /sf2/big.sf2\r\n");
+  EXPECT_TRUE(commands.Lines().Empty());
+  commands.Rebuild(0, build.Function(), prompt);
+
+  int made = 0;
+  const MakeInventory counted = [&](Prompt& p) {
+    ++made;
+    return Inventory(OneCard)(p);
+  };
+  EXPECT_EQ(commands.Banks(counted, prompt), BanksOutcome::Unchanged);
+  EXPECT_EQ(made, 1) << "the inventory is made anew every time";
+  EXPECT_TRUE(commands.PreviewIsCurrent(0)) << "an unchanged listing keeps the preview";
+
+  EXPECT_EQ(commands.Banks(Inventory(OtherCard), prompt), BanksOutcome::Changed);
+  EXPECT_FALSE(commands.PreviewIsCurrent(0)) << "a changed listing discards the preview";
+  EXPECT_TRUE(prompt.errors.empty());
+}
+
+TEST(MainCommands, NoCardAfterCardsKeepsListingSoTheSameCardsDrawNothingNew) {
+  RecordingPrompt prompt;
+  TMainCommands commands;
+  commands.Banks(Inventory(OneCard), prompt);
+  EXPECT_EQ(commands.Banks(Inventory({}), prompt), BanksOutcome::NoCard);
+  EXPECT_FALSE(commands.SaveText());
+  EXPECT_EQ(commands.CopyText(true), "") << "the copy follows the inventory, not the tree";
+  EXPECT_EQ(commands.Banks(Inventory(OneCard), prompt), BanksOutcome::Unchanged);
+}
+
+TEST(MainCommands, FailingDetectionLeavesNoInventory) {
+  RecordingPrompt prompt;
+  TMainCommands commands;
+  commands.Banks(Inventory(OneCard), prompt);
+  const MakeInventory failing = [](Prompt&) -> std::unique_ptr<TAweControl> { throw std::runtime_error("no"); };
+  EXPECT_THROW(commands.Banks(failing, prompt), std::runtime_error);
+  EXPECT_EQ(commands.Cards(), nullptr);
+  EXPECT_FALSE(commands.HasCards());
+  EXPECT_EQ(commands.CopyText(true), "");
+}
+
+TEST(MainCommands, BuildsAgainOnlyForAnotherModeOrAnEmptyList) {
+  RecordingPrompt prompt;
+  TMainCommands commands;
+  CountingBuild build;
+  commands.Banks(Inventory(OneCard), prompt);
+  // Preview twice in mode 0, then 1, then back to 0: three builds.
+  for (int mode : {0, 0, 1, 1, 0})
+    if (!commands.PreviewIsCurrent(mode)) commands.Rebuild(mode, build.Function(), prompt);
+  EXPECT_EQ(build.builds, 3);
+  EXPECT_EQ(commands.LastMode(), 0);
+  EXPECT_EQ(LinesOf(commands.Lines()), std::vector<std::string>{"mode 0"});
+
+  const BuildText empty = [](const TAweControl&, Prompt&, int) { return std::string(); };
+  commands.Rebuild(2, empty, prompt);
+  EXPECT_TRUE(commands.Lines().Empty());
+  EXPECT_FALSE(commands.PreviewIsCurrent(2)) << "an empty build is built again in the same mode";
+  EXPECT_FALSE(commands.SaveText());
+}
+
+TEST(MainCommands, FailingBuildLeavesTheListEmpty) {
+  RecordingPrompt prompt;
+  TMainCommands commands;
+  commands.Banks(Inventory(OneCard), prompt);
+  const BuildText failing = [](const TAweControl&, Prompt&, int) -> std::string { throw std::runtime_error("bad"); };
+  EXPECT_THROW(commands.Rebuild(1, failing, prompt), std::runtime_error);
+  EXPECT_TRUE(commands.Lines().Empty());
+  EXPECT_EQ(commands.LastMode(), 1);
+  EXPECT_FALSE(commands.PreviewIsCurrent(1));
+}
+
+TEST(MainCommands, SaveAndCopyTextsEndEveryLineInCrLf) {
+  RecordingPrompt prompt;
+  TMainCommands commands;
+  commands.Banks(Inventory(OneCard), prompt);
+  const BuildText mixed = [](const TAweControl&, Prompt&, int) { return std::string("a\nb\r\n\r\nc\r\n\r\n"); };
+  commands.Rebuild(0, mixed, prompt);
+  EXPECT_EQ(commands.SaveText().value(), "a\r\nb\r\n\r\nc\r\n");
+  EXPECT_EQ(commands.CopyText(false), "a\r\nb\r\n\r\nc\r\n");
+  EXPECT_EQ(commands.CopyText(true), commands.LastBanksText());
+}
+
+TEST(MainCommands, TreeShowsEachCardWithItsPaddedBanks) {
+  RecordingPrompt prompt;
+  TMainCommands commands;
+  commands.Banks(Inventory({{"A", {{0, "x.sf2"}, {7, "y.sf2"}, {-1, "z.sf2"}}}, {"A", {}}}), prompt);
+  const std::vector<TreeCard> tree = commands.Tree();
+  ASSERT_EQ(tree.size(), 2u);
+  EXPECT_EQ(tree[0].banks, (std::vector<std::string>{"000 - x.sf2", "007 - y.sf2", "4294967295 - z.sf2"}));
+  EXPECT_EQ(tree[1].name, "A");
+  EXPECT_TRUE(tree[1].banks.empty());
+}
+
+TEST(MainCommands, PreviewDropsOneTrailingEmptyLine) {
+  const struct {
+    const char* built;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\r\n\r\n", {"a"}},
+      {"a\n\n\n", {"a", ""}},
+      {"\r\n", {}},
+      {"a\r\n\r\nb", {"a", "", "b"}},
+  };
+  RecordingPrompt prompt;
+  TMainCommands commands;
+  commands.Banks(Inventory(OneCard), prompt);
+  for (const auto& c : cases) {
+    commands.Rebuild(0, [&](const TAweControl&, Prompt&, int) { return std::string(c.built); }, prompt);
+    EXPECT_EQ(LinesOf(commands.Lines()), c.lines) << c.built;
+  }
+}
