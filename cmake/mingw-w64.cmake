@@ -1,0 +1,24 @@
+# Cross-building for Windows with Debian's mingw-w64:
+#   cmake -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+#         -DMINGW_ARCH=x86_64|i686 -DMINGW_THREADS=posix|win32 ...
+set(CMAKE_SYSTEM_NAME Windows)
+set(MINGW_ARCH x86_64 CACHE STRING "x86_64 or i686")
+set(MINGW_THREADS posix CACHE STRING "The compiler's thread model: posix or win32")
+set(CMAKE_SYSTEM_PROCESSOR ${MINGW_ARCH})
+
+set(triple ${MINGW_ARCH}-w64-mingw32)
+set(CMAKE_C_COMPILER ${triple}-gcc-${MINGW_THREADS})
+set(CMAKE_CXX_COMPILER ${triple}-g++-${MINGW_THREADS})
+set(CMAKE_RC_COMPILER ${triple}-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/${triple})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# One file on the target machine: the C++ runtime and libgcc linked in.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++ -static")
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++ -static")
+
+# The host's pkg-config must not hand its folders to the cross-build.
+set(ENV{PKG_CONFIG_LIBDIR} "")
