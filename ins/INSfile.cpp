@@ -1,24 +1,18 @@
 #include "ins/INSfile.h"
 
-#include <algorithm>
-
+#include "ins/BankSections.h"
 #include "ins/Formats.h"
 #include "ins/InstrumentTables.h"
+#include "ins/OneLineNames.h"
+#include "ins/UniqueNames.h"
 
 TINSfile::TINSfile(std::span<const TCardEntry> cards, Prompt& prompt, const FileOpener& files)
     : Cards(cards), prompt_(prompt), files_(files) {}
 
 namespace {
 
-// A card's name in a definition heading: square brackets would end the heading.
-std::string HeadingName(std::string name) {
-  std::replace(name.begin(), name.end(), '[', '(');
-  std::replace(name.begin(), name.end(), ']', ')');
-  return name;
-}
-
-std::string Definition(const std::string& cardName, const char* channels, const LineList& lines) {
-  return "[" + HeadingName(cardName) + channels + "BankSelMethod=1\n" + "Control=Awe32/64 Controllers\n" +
+std::string Definition(const std::string& heading, const char* channels, const LineList& lines) {
+  return "[" + heading + channels + "BankSelMethod=1\n" + "Control=Awe32/64 Controllers\n" +
          "RPN=Awe32/64 RPN\n" + "NRPN=Awe32/64 NRPN\n" + lines.Text() + "\n";
 }
 
@@ -36,27 +30,29 @@ const char* ModeComment(int mode) {
 std::string TINSfile::Build(int mode) {
   std::string output = std::string(Separator) + ";\n;  ********** Cakewalk instrument file **********\n" +
                        ";  Created by Bankscriber v1.20 for loaded banks:\n;\n";
-  LineList bankPatchNames, bankNoteNames, cardMelodicDefs, cardDrumDefs;
+  BankLines bank;  // the lines of the bank just read
+  LineList cardMelodicDefs, cardDrumDefs;
+  NamePart patchPart(PatchNames), notePart(NoteNames);
+  UniqueNames headings;
 
   for (const TCardEntry& card : Cards) {
-    output += ";  " + card.name + "\n";
-    for (const TBankEntry& bank : card.banks) {
-      const int result =
-          ReadBank(mode, bank.number, bank.path, bankPatchNames, bankNoteNames, cardMelodicDefs, cardDrumDefs);
+    output += ";  " + OneLineName(card.name) + "\n";
+    for (const TBankEntry& entry : card.banks) {
+      const int result = ReadBank(mode, entry.number, entry.path, bank.patchNames, bank.noteNames,
+                                  bank.melodicDefs, bank.drumDefs);
       if (result == brAbort) return {};
-      if (result == brDone) output += ";     " + BankNumberText(bank.number) + " - " + bank.path + "\n";
-      // A bank file's names stand once, however many banks load it; a skipped
-      // file counts as done too.
-      if (DoneFiles.IndexOf(bank.path) < 0) {
-        DoneFiles.Add(bank.path);
-        PatchNames.AppendLines(std::move(bankPatchNames));
-        NoteNames.AppendLines(std::move(bankNoteNames));
-      }
-      bankPatchNames.Clear();
-      bankNoteNames.Clear();
+      if (result == brDone) output += ";     " + BankNumberText(entry.number) + " - " + OneLineName(entry.path) + "\n";
+      PlaceBankSections(bank, patchPart, notePart);
+      cardMelodicDefs.AppendLines(std::move(bank.melodicDefs));
+      cardDrumDefs.AppendLines(std::move(bank.drumDefs));
     }
-    if (!cardMelodicDefs.Empty()) MelodicDefs.AppendText(Definition(card.name, " / x]\n", cardMelodicDefs));
-    if (!cardDrumDefs.Empty()) DrumDefs.AppendText(Definition(card.name, " / 10]\n", cardDrumDefs));
+    if (!cardMelodicDefs.Empty() || !cardDrumDefs.Empty()) {
+      // Square brackets would end the heading; two cards of one name would
+      // give two definitions of one name.
+      const std::string heading = headings.Claim(WithoutBrackets(OneLineName(card.name)));
+      if (!cardMelodicDefs.Empty()) MelodicDefs.AppendText(Definition(heading, " / x]\n", cardMelodicDefs));
+      if (!cardDrumDefs.Empty()) DrumDefs.AppendText(Definition(heading, " / 10]\n", cardDrumDefs));
+    }
     cardMelodicDefs.Clear();
     cardDrumDefs.Clear();
   }

@@ -37,7 +37,6 @@ class TINSfile {
   std::span<const TCardEntry> Cards;
   Prompt& prompt_;
   const FileOpener& files_;
-  LineList DoneFiles;
   LineList PatchNames;
   LineList NoteNames;
   LineList MelodicDefs;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ins/OneLineNames.h"
 #include "platform/FileNames.h"
 
 std::string NameText(const std::uint8_t* field) {
@@ -9,10 +10,10 @@ std::string NameText(const std::uint8_t* field) {
   auto printable = [](std::uint8_t c) { return c > 32; };
   const std::uint8_t* first = std::find_if(field, end, printable);
   while (end > first && !printable(end[-1])) --end;
-  return std::string(first, end);
+  return OneLineName(std::string(first, end));
 }
 
 std::string BaseName(std::string_view fileName) {
   const std::string_view name = FileNamePart(fileName);
-  return std::string(name.substr(0, name.rfind('.')));
+  return WithoutBrackets(OneLineName(std::string(name.substr(0, name.rfind('.')))));
 }

@@ -63,8 +63,8 @@ TEST(Document, SkeletonOfTwoCardsSharingTheirSynthesizerBank) {
                            ";  SB AWE32 MIDI Synth [620]", ";     000 - c:\\awe\\SFBANK\\SYNTHGM.SF2",
                            ";     004 - d:\\drums\\tr808.sf2", ";  AWE64", ";     000 - C:\\AWE\\sfbank\\synthgm.sf2",
                            ";", ";  - note names extracted for autodetected drums", ";", "", Separator}));
-  // The shared bank's names stand once, under its first spelling; each card's
-  // definitions name the bank as that card spells it.
+  // The shared bank's names stand once, under its first spelling, and both
+  // cards' definitions name them exactly as they stand.
   EXPECT_EQ(Between(lines, ".Patch Names", ".Note Names"),
             (Strings{"", "[SYNTHGM/0]", "0=Piano (SYNTHGM)", "", "[SYNTHGM/128]", "0=Standard (SYNTHGM)", "",
                      "[tr808/128]", "5=TR808 (tr808)", "", Separator}));
@@ -76,12 +76,12 @@ TEST(Document, SkeletonOfTwoCardsSharingTheirSynthesizerBank) {
                      "[SB AWE32 MIDI Synth (620) / x]", "BankSelMethod=1", "Control=Awe32/64 Controllers",
                      "RPN=Awe32/64 RPN", "NRPN=Awe32/64 NRPN", "Patch[0]=SYNTHGM/0", "",
                      "[AWE64 / x]", "BankSelMethod=1", "Control=Awe32/64 Controllers", "RPN=Awe32/64 RPN",
-                     "NRPN=Awe32/64 NRPN", "Patch[0]=synthgm/0", "",
+                     "NRPN=Awe32/64 NRPN", "Patch[0]=SYNTHGM/0", "",
                      "[SB AWE32 MIDI Synth (620) / 10]", "BankSelMethod=1", "Control=Awe32/64 Controllers",
                      "RPN=Awe32/64 RPN", "NRPN=Awe32/64 NRPN", "Patch[0]=SYNTHGM/128", "Key[0,0]=Standard (SYNTHGM)",
                      "Patch[4]=tr808/128", "Key[4,5]=TR808 (tr808)", "",
                      "[AWE64 / 10]", "BankSelMethod=1", "Control=Awe32/64 Controllers", "RPN=Awe32/64 RPN",
-                     "NRPN=Awe32/64 NRPN", "Patch[0]=synthgm/128", "Key[0,0]=Standard (synthgm)", ""}));
+                     "NRPN=Awe32/64 NRPN", "Patch[0]=SYNTHGM/128", "Key[0,0]=Standard (SYNTHGM)", ""}));
   EXPECT_EQ(doc.prompt.questions, Strings{"Can't open d:\\drums\\missing.sf2\nDo you want to SKIP processing this file?"});
 }
 
@@ -146,15 +146,16 @@ class FirstOpenFails : public FileOpener {
   mutable std::set<std::string> tried_;
 };
 
-TEST(Document, ABankSkippedAtItsFirstOccurrenceCountsAsDone) {
+TEST(Document, ABankSkippedAtItsFirstOccurrenceGivesItsNamesWhenReadLater) {
   MemoryFiles files;
   files.Put("d:\\drums\\tr808.sf2", KitBank());
   const FirstOpenFails flaky(files);
   ScriptedPrompt prompt;
   const std::vector<TCardEntry> cards{{"AWE32", {{3, "d:\\drums\\tr808.sf2"}, {4, "d:\\drums\\tr808.sf2"}}}};
   const Strings lines = Lines(TINSfile(cards, prompt, flaky).Build(nmDrumBanks));
-  EXPECT_EQ(Between(lines, ".Patch Names", Separator), Strings{""});
-  EXPECT_EQ(Between(lines, ".Note Names", Separator), Strings{""});
+  EXPECT_EQ(Between(lines, ".Patch Names", Separator), (Strings{"", "[tr808/128]", "5=TR808 (tr808)", ""}));
+  EXPECT_EQ(Between(lines, ".Note Names", Separator),
+            (Strings{"", "[TR808 (tr808)]", "36=Tr Kick", "40=Tr Snare", ""}));
   EXPECT_EQ(Between(lines, "[AWE32 / 10]", ""),
             (Strings{"BankSelMethod=1", "Control=Awe32/64 Controllers", "RPN=Awe32/64 RPN", "NRPN=Awe32/64 NRPN",
                      "Patch[4]=tr808/128", "Key[4,5]=TR808 (tr808)"}));

@@ -253,9 +253,9 @@ TEST(ReadBank, IfilNeedNotComeFirstInTheInfoList) {
   EXPECT_EQ(read->note.Count(), 7);
 }
 
-TEST(ReadBank, AppendsAfterTheCallersLinesAndSplitsNamesAtLineBreaks) {
+TEST(ReadBank, AppendsAfterTheCallersLinesAndKeepsEachNameOnItsLine) {
   Sf2Writer w;
-  w.AddPreset("Two\rLines", 0, 0, {});
+  w.AddPreset("Two\rLines\n[x/0]", 0, 0, {});
   const std::vector<std::uint8_t> file = w.Bytes();
   MemoryFiles files;
   files.Put("x.sf2", file);
@@ -266,7 +266,7 @@ TEST(ReadBank, AppendsAfterTheCallersLinesAndSplitsNamesAtLineBreaks) {
   patch.AppendText("first\r\n\r\n");
   melodic.Add("kept");
   ASSERT_EQ(document.ReadBank(0, 0, "x.sf2", patch, note, melodic, drum), brDone);
-  EXPECT_EQ(Lines(patch), (Strings{"first", "", "", "[x/0]", "0=Two", "Lines (x)"}));
+  EXPECT_EQ(Lines(patch), (Strings{"first", "", "", "[x/0]", "0=Two Lines [x/0] (x)"}));
   EXPECT_EQ(Lines(melodic), (Strings{"kept", "Patch[0]=x/0"}));
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+// The rules every instrument definition text keeps, checked over the text
+// itself, as a program that reads it would see it: every line in a form of
+// its part, every section name standing once in its part (letter case
+// ignored), and every Patch, Key, Control, RPN and NRPN line naming, exactly,
+// a section that the text writes.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One sentence per broken rule, naming the line; none for a valid text.
+std::vector<std::string> DocumentFaults(std::string_view text);
