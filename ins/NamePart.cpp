@@ -28,10 +28,21 @@ std::vector<Section> SplitSections(const LineList& lines) {
 std::uint64_t FoldedHash(const LineList& lines, int first, int end) {
   std::uint64_t hash = 14695981039346656037u;  // FNV-1a
   for (int i = first; i < end; ++i) {
-    for (const char c : FoldedName(lines[i])) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+    for (const char c : lines[i]) {
+      const char folded = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+      hash = (hash ^ static_cast<unsigned char>(folded)) * 1099511628211u;
+    }
     hash = (hash ^ '\n') * 1099511628211u;
   }
   return hash;
+}
+
+// Sections meet under their folded name and the hash of their lines, so that
+// many sections of one name with other lines are not compared one by one.
+std::string ContentKey(const std::string& given, std::uint64_t hash) {
+  std::string key = FoldedName(given);
+  key.append(reinterpret_cast<const char*>(&hash), sizeof hash);
+  return key;
 }
 
 bool SameLines(const LineList& a, int aFirst, const LineList& b, int bFirst, int count) {
@@ -50,30 +61,30 @@ std::vector<PlacedSection> NamePart::Take(LineList&& bank) {
     const std::string& heading = bank[section.heading];
     std::string given = heading.substr(1, heading.size() - 2);
     const int first = section.heading + 1, count = section.end - first;
-    const std::uint64_t hash = FoldedHash(bank, first, section.end);
-    if (const Written* same = Find(given, hash, bank, first, count)) {
+    std::string key = ContentKey(given, FoldedHash(bank, first, section.end));
+    if (const Written* same = Find(key, bank, first, count)) {
       placed.push_back({std::move(given), same->name});
       keepAsGiven = false;
       continue;
     }
     std::string name = names_.Claim(given);
     keepAsGiven = keepAsGiven && name == given;
-    byGivenName_[FoldedName(given)].push_back(static_cast<int>(written_.size()));
+    byContent_[std::move(key)].push_back(static_cast<int>(written_.size()));
     fresh.push_back(static_cast<int>(written_.size()));
-    written_.push_back({name, hash, first, count, true});
+    written_.push_back({name, first, count, true});
     placed.push_back({std::move(given), std::move(name)});
   }
   Write(std::move(bank), fresh, keepAsGiven);
   return placed;
 }
 
-const NamePart::Written* NamePart::Find(const std::string& given, std::uint64_t hash, const LineList& bank,
-                                        int first, int count) const {
-  const auto candidates = byGivenName_.find(FoldedName(given));
-  if (candidates == byGivenName_.end()) return nullptr;
+const NamePart::Written* NamePart::Find(const std::string& key, const LineList& bank, int first,
+                                        int count) const {
+  const auto candidates = byContent_.find(key);
+  if (candidates == byContent_.end()) return nullptr;
   for (const int index : candidates->second) {
     const Written& w = written_[index];
-    if (w.hash == hash && w.count == count && SameLines(w.pending ? bank : part_, w.first, bank, first, count))
+    if (w.count == count && SameLines(w.pending ? bank : part_, w.first, bank, first, count))
       return &w;
   }
   return nullptr;

@@ -33,17 +33,16 @@ class NamePart {
  private:
   struct Written {
     std::string name;
-    std::uint64_t hash;  // of the lines below the heading, letter case aside
-    int first, count;    // those lines, in the part or, while pending, in the bank's sections
+    int first, count;  // the lines below its heading, in the part or, while pending, in the bank's sections
     bool pending;
   };
 
-  const Written* Find(const std::string& given, std::uint64_t hash, const LineList& bank, int first,
-                      int count) const;
+  const Written* Find(const std::string& key, const LineList& bank, int first, int count) const;
   void Write(LineList&& bank, const std::vector<int>& fresh, bool keepAsGiven);
 
   LineList& part_;
   std::vector<Written> written_;
-  std::unordered_map<std::string, std::vector<int>> byGivenName_;  // folded given name -> indices in written_
+  // Folded given name and hash of the lines below the heading -> indices in written_.
+  std::unordered_map<std::string, std::vector<int>> byContent_;
   UniqueNames names_;
 };
