@@ -33,6 +33,9 @@ using KeySamples = std::array<const std::uint8_t*, 128>;
 class KeyMapper {
  public:
   explicit KeyMapper(const BankRecords& records);
+  // Its overlays count into it and walk through it.
+  KeyMapper(const KeyMapper&) = delete;
+  KeyMapper& operator=(const KeyMapper&) = delete;
 
   void MapKeys(std::size_t preset, KeySamples& keys);
 
