@@ -6,6 +6,8 @@
 //   bench_build --peak read FILE      (internal) one minimal read, printing VmHWM before and after
 //   bench_build --peak build MODE FILE (internal) one build, the same
 //   bench_build --loop MODE FILE N    N builds, for a profiler
+//   bench_build --write-levels 0|1 FILE  writes the smaller or the larger
+//                                        bank of overlapping index ranges
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -192,10 +194,24 @@ void CountBytesRead(const std::vector<Subject>& subjects) {
   }
 }
 
+// Index ranges overlapping at every level, at 2.5 MB and at 9.2 MB of preset
+// data, close to the most a bank file can need.
+struct HardBank {
+  const char* name;
+  std::uint16_t zones;
+  std::size_t presets;
+};
+const HardBank OverlappingLevels[] = {{"levels 2.5 MB", 32768, 32768}, {"levels 9.2 MB", 65535, 176000}};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc >= 3 && std::string(argv[1]) == "--peak") return PeakCase(argc, argv);
+  if (argc == 4 && std::string(argv[1]) == "--write-levels") {
+    const HardBank& bank = OverlappingLevels[std::atoi(argv[2]) != 0];
+    WriteOverlappingLevels(argv[3], bank.zones, bank.presets);
+    return 0;
+  }
   if (argc == 5 && std::string(argv[1]) == "--loop") {
     for (int i = std::atoi(argv[4]); i > 0; --i) Build(argv[3], std::atoi(argv[2]));
     return 0;
@@ -220,6 +236,11 @@ int main(int argc, char** argv) {
   const std::string overlapping = (folder / "OverlappingZones.sf2").string();
   WriteOverlappingZones(overlapping);
   subjects.push_back({"generated overlapping", overlapping});
+  for (const HardBank& bank : OverlappingLevels) {
+    const std::string path = (folder / (std::string(bank.name) + ".sf2")).string();
+    WriteOverlappingLevels(path, bank.zones, bank.presets);
+    subjects.push_back({std::string("generated ") + bank.name, path});
+  }
   for (Subject& s : subjects) {
     s.presetData = ReadPresetData(s.path).size;
     s.fileSize = std::filesystem::file_size(s.path);

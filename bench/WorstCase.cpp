@@ -30,3 +30,7 @@ void WriteWorstCase(const std::string& path) {
 }
 
 void WriteOverlappingZones(const std::string& path) { Write(path, OverlappingZonesBank()); }
+
+void WriteOverlappingLevels(const std::string& path, std::uint16_t zones, std::size_t presets) {
+  Write(path, OverlappingLevelsBank(zones, presets));
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Generated bank files that are hard on the reader.
 
+#include <cstdint>
 #include <string>
 
 // 65,535 preset headers (65,534 presets and the terminal one) spread over
@@ -12,3 +13,8 @@ void WriteWorstCase(const std::string& path);
 // them afresh for every use meets the same generators again and again
 // (240 preset zones x 480 generators x 240 instrument zones x 480 generators).
 void WriteOverlappingZones(const std::string& path);
+
+// Index ranges that overlap at every level (presets, preset zones,
+// instruments, instrument zones), no two alike: zones records of each level
+// and presets preset headers.
+void WriteOverlappingLevels(const std::string& path, std::uint16_t zones, std::size_t presets);

@@ -1,5 +1,6 @@
 #include "ins/BankBody.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "ins/BankRecords.h"
@@ -26,6 +27,15 @@ ChunkHeader ReadHeader(ReadOnlyFile& file, std::uint64_t offset) {
 
 bool Is(const char (&id)[4], const char* expected) { return std::memcmp(id, expected, 4) == 0; }
 
+// Where the chunk after one of the given size begins. RIFF pads a chunk of odd
+// size with a zero byte, but some writers leave it out; a chunk identifier
+// never begins with a zero byte, so the byte itself tells the two apart.
+std::uint64_t After(ReadOnlyFile& file, std::uint64_t end, std::uint32_t size) {
+  std::uint8_t pad = 1;
+  if (size % 2 != 0 && file.ReadAt(end, &pad, 1) && pad == 0) return end + 1;
+  return end;
+}
+
 }  // namespace
 
 BankBody ReadBankBody(ReadOnlyFile& file) {
@@ -37,7 +47,7 @@ BankBody ReadBankBody(ReadOnlyFile& file) {
   if (!Is(formType, "sfbk")) throw CorruptedBank();
   std::uint8_t infoSize[4];
   Read(file, 16, infoSize, 4);
-  const std::uint64_t infoEnd = 20 + std::uint64_t{DoubleWord(infoSize)};
+  const std::uint64_t infoEnd = After(file, 20 + std::uint64_t{DoubleWord(infoSize)}, DoubleWord(infoSize));
 
   // Walk to the preset data: "ifil" gives the version and jumps past the INFO
   // list; every other chunk is passed over by its size, and the first "LIST"
@@ -46,7 +56,7 @@ BankBody ReadBankBody(ReadOnlyFile& file) {
   std::uint64_t position = 24;
   for (;;) {
     const ChunkHeader header = ReadHeader(file, position);
-    std::uint64_t next = position + 8 + header.size;
+    std::uint64_t next = After(file, position + 8 + header.size, header.size);
     if (Is(header.id, "ifil")) {
       Read(file, position + 8, &body.version, 1);
       next = infoEnd;
@@ -59,7 +69,9 @@ BankBody ReadBankBody(ReadOnlyFile& file) {
   const ChunkHeader presetData = ReadHeader(file, position);
   if (!Is(presetData.id, "LIST") || presetData.size < 4) throw CorruptedBank();
   const std::uint64_t start = position + 12;  // past the list type
-  body.size = presetData.size - 4;
+  // What the records can address is read; a list declared longer keeps the
+  // rest to itself.
+  body.size = std::min<std::size_t>(presetData.size - 4, MaxPresetData);
   // Checked before allocating, so a size from a damaged file never asks for
   // more memory than the file could fill.
   if (start > file.Size() || body.size > file.Size() - start) throw CorruptedBank();

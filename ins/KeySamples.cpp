@@ -1,56 +1,35 @@
 #include "ins/KeySamples.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 #include "ins/NameText.h"
 
-KeySet KeySet::Range(int first, int last) {
-  last = std::min(last, 127);
-  if (first > last) return {};
-  // Keys below last + 1, less keys below first.
-  auto below = [](int key) -> KeySet {
-    if (key >= 128) return {~0ull, ~0ull};
-    if (key >= 64) return {~0ull, key == 64 ? 0 : ~0ull >> (128 - key)};
-    return {key == 0 ? 0 : ~0ull >> (64 - key), 0};
-  };
-  return below(last + 1).Without(below(first));
-}
-
 namespace {
 
-// Calls visit with each key of keys, lowest first.
-template <class Visit>
-void ForEachKey(KeySet keys, Visit visit) {
-  for (std::uint64_t bits = keys.low; bits; bits &= bits - 1) visit(std::countr_zero(bits));
-  for (std::uint64_t bits = keys.high; bits; bits &= bits - 1) visit(64 + std::countr_zero(bits));
-}
-
-// The generator records that a zone's record and the next one bound; none when
-// the end is not above the start.
-template <class Visit>
-void ForEachGenerator(const RecordTable& zones, const RecordTable& generators, std::size_t zone, Visit visit) {
-  const std::size_t first = Word(zones.Record(zone)), end = Word(zones.Record(zone + 1));
-  for (std::size_t g = first; g < end; ++g) visit(generators.Record(g));
+// The zones that have a next zone record to end their generators; zone
+// records hold 16-bit indices, so no run of zones reaches further.
+std::size_t Runnable(const RecordTable& zones) {
+  return zones.Count() == 0 ? 0 : std::min<std::size_t>(zones.Count() - 1, 65536);
 }
 
 }  // namespace
 
-void FirstSamples::Cover(KeySet keys, std::uint16_t index) {
-  const KeySet fresh = keys.Without(covered);
-  ForEachKey(fresh, [&](int key) { sample[key] = index; });
-  covered = {covered.low | fresh.low, covered.high | fresh.high};
-}
-
-void FirstSamples::Cover(KeySet keys, const FirstSamples& other) {
-  const KeySet fresh = (keys & other.covered).Without(covered);
-  ForEachKey(fresh, [&](int key) { sample[key] = other.sample[key]; });
-  covered = {covered.low | fresh.low, covered.high | fresh.high};
-}
-
 KeyMapper::KeyMapper(const BankRecords& records)
     : records_(records),
+      instrumentZoneGenerators_(records.instrumentGenerators,
+                                [](const std::uint8_t* gen, KeySet keys, FirstSamples& into) {
+                                  if (Word(gen) == sf::GenSampleId) into.Cover(keys, Word(gen + 2));
+                                },
+                                steps_),
+      presetZoneGenerators_(records.presetGenerators,
+                            [this](const std::uint8_t* gen, KeySet keys, FirstSamples& into) {
+                              if (Word(gen) == sf::GenInstrument)
+                                into.Cover(keys, Remembered(instruments_, Word(gen + 2), &KeyMapper::WalkInstrument));
+                            },
+                            steps_),
+      instrumentZoneRuns_(Runnable(records.instrumentZones), steps_),
+      presetZoneRuns_(Runnable(records.presetZones), steps_),
       instrumentZones_(records.instrumentZones.Count(), NotWalked),
       instruments_(records.instruments.Count(), NotWalked),
       presetZones_(records.presetZones.Count(), NotWalked) {}
@@ -65,42 +44,33 @@ const FirstSamples& KeyMapper::Remembered(Walks& walks, Index index, FirstSample
   return walked_.emplace_back(first);
 }
 
+void KeyMapper::CoverZones(RangeOverlay& zones, std::size_t begin, std::size_t end, Walks& walks,
+                           FirstSamples (KeyMapper::*walk)(std::size_t), FirstSamples& into) {
+  if (begin < end && end > zones.Count()) throw CorruptedBank();
+  zones.Cover(begin, end, into, [&](std::size_t zone, FirstSamples& covered) {
+    covered.Cover(KeySet::All(), Remembered(walks, zone, walk));
+  });
+}
+
 // A key range in an instrument zone applies to the sample generators after it
 // in that zone; the preset zone's range is applied where the instrument is used.
 FirstSamples KeyMapper::WalkInstrumentZone(std::size_t zone) {
-  FirstSamples first;
-  KeySet range = KeySet::Range(0, 127);
-  ForEachGenerator(records_.instrumentZones, records_.instrumentGenerators, zone, [&](const std::uint8_t* gen) {
-    switch (Word(gen)) {
-      case sf::GenKeyRange: range = KeySet::Range(gen[2], gen[3]); break;
-      case sf::GenSampleId: first.Cover(range, Word(gen + 2)); break;
-    }
-  });
-  return first;
+  const RecordTable& zones = records_.instrumentZones;
+  return instrumentZoneGenerators_.Walk(Word(zones.Record(zone)), Word(zones.Record(zone + 1)));
 }
 
 FirstSamples KeyMapper::WalkInstrument(std::uint16_t instrument) {
   const std::size_t begin = Word(records_.instruments.Record(instrument) + sf::InstrumentZoneIndex);
   const std::size_t end = Word(records_.instruments.Record(instrument + std::size_t{1}) + sf::InstrumentZoneIndex);
   FirstSamples first;
-  for (std::size_t zone = begin; zone < end; ++zone)
-    first.Cover(KeySet::Range(0, 127), Remembered(instrumentZones_, zone, &KeyMapper::WalkInstrumentZone));
+  CoverZones(instrumentZoneRuns_, begin, end, instrumentZones_, &KeyMapper::WalkInstrumentZone, first);
   return first;
 }
 
 // A key range in a preset zone limits the instruments named after it in that zone.
 FirstSamples KeyMapper::WalkPresetZone(std::size_t zone) {
-  FirstSamples first;
-  KeySet range = KeySet::Range(0, 127);
-  ForEachGenerator(records_.presetZones, records_.presetGenerators, zone, [&](const std::uint8_t* gen) {
-    switch (Word(gen)) {
-      case sf::GenKeyRange: range = KeySet::Range(gen[2], gen[3]); break;
-      case sf::GenInstrument:
-        first.Cover(range, Remembered(instruments_, Word(gen + 2), &KeyMapper::WalkInstrument));
-        break;
-    }
-  });
-  return first;
+  const RecordTable& zones = records_.presetZones;
+  return presetZoneGenerators_.Walk(Word(zones.Record(zone)), Word(zones.Record(zone + 1)));
 }
 
 void KeyMapper::MapKeys(std::size_t preset, KeySamples& keys) {
@@ -108,8 +78,7 @@ void KeyMapper::MapKeys(std::size_t preset, KeySamples& keys) {
   const std::size_t begin = Word(records_.presets.Record(preset) + sf::PresetZoneIndex);
   const std::size_t end = Word(records_.presets.Record(preset + 1) + sf::PresetZoneIndex);
   FirstSamples mapped;
-  for (std::size_t zone = begin; zone < end; ++zone)
-    mapped.Cover(KeySet::Range(0, 127), Remembered(presetZones_, zone, &KeyMapper::WalkPresetZone));
+  CoverZones(presetZoneRuns_, begin, end, presetZones_, &KeyMapper::WalkPresetZone, mapped);
   // The sample headers are looked up only for keys that take them, so an index
   // out of range is noticed exactly when it would be used.
   ForEachKey(mapped.covered, [&](int key) { keys[key] = records_.samples.Record(mapped.sample[key]); });

@@ -7,31 +7,11 @@
 #include <vector>
 
 #include "ins/BankRecords.h"
+#include "ins/KeySets.h"
+#include "ins/RangeOverlay.h"
+#include "ins/ZoneGenerators.h"
 
 using KeySamples = std::array<const std::uint8_t*, 128>;
-
-// A set of MIDI keys, 0 to 127.
-struct KeySet {
-  std::uint64_t low = 0, high = 0;  // keys 0 to 63, keys 64 to 127
-
-  // The keys from first to last; keys above 127 are left out.
-  static KeySet Range(int first, int last);
-  bool Empty() const { return (low | high) == 0; }
-  KeySet operator&(KeySet other) const { return {low & other.low, high & other.high}; }
-  KeySet Without(KeySet other) const { return {low & ~other.low, high & ~other.high}; }
-};
-
-// The sample that first reaches each key when a stretch of a preset is walked
-// with no outer key range limiting it.
-struct FirstSamples {
-  KeySet covered;
-  std::array<std::uint16_t, 128> sample{};
-
-  // Gives each key of keys not covered yet the sample index.
-  void Cover(KeySet keys, std::uint16_t index);
-  // Gives each key of keys not covered yet the sample that other has there.
-  void Cover(KeySet keys, const FirstSamples& other);
-};
 
 // Maps the keys of one file's presets. Each preset's zones are followed into
 // its instruments' zones; each zone stands by itself: a key range applies to
@@ -41,17 +21,27 @@ struct FirstSamples {
 //
 // Zone and instrument index ranges in a file may overlap, so following them
 // afresh at every use could revisit the same records a number of times that
-// grows with the fourth power of the file's size. Instead each instrument
-// zone, instrument and preset zone is walked once per file, into the sample
-// that first reaches each key: as a key once set is never replaced, that says
-// all that walking it again would do. An index outside its records is found
-// on the first walk, when the preset that reaches it is mapped, and a sample
-// header is looked up only when a key takes it.
+// grows with the fourth power of the file's size, and even walking each
+// instrument zone, instrument and preset zone once could cost the square.
+// Instead each of them is walked once per file, into the sample that first
+// reaches each key: as a key once set is never replaced, that says all that
+// walking it again would do; and every run of records is covered from
+// overlays of aligned blocks (RangeOverlay), so no run costs more than a
+// few dozen steps however long it is. An index outside its records is found
+// on the first walk that reaches it, and a sample header is looked up only
+// when a key takes it.
 class KeyMapper {
  public:
   explicit KeyMapper(const BankRecords& records);
+  // Its overlays count into it and walk through it.
+  KeyMapper(const KeyMapper&) = delete;
+  KeyMapper& operator=(const KeyMapper&) = delete;
 
   void MapKeys(std::size_t preset, KeySamples& keys);
+
+  // Records and blocks of records covered so far: a small multiple of the
+  // records in the file at most, however their index ranges overlap.
+  std::uint64_t Steps() const { return steps_; }
 
  private:
   // Where each record's walk is kept in walked_, or NotWalked.
@@ -63,8 +53,14 @@ class KeyMapper {
   FirstSamples WalkPresetZone(std::size_t zone);
   template <class Index>
   const FirstSamples& Remembered(Walks& walks, Index index, FirstSamples (KeyMapper::*walk)(Index));
+  // Covers into with zones begin to end - 1 of one table, each zone walked once.
+  void CoverZones(RangeOverlay& zones, std::size_t begin, std::size_t end, Walks& walks,
+                  FirstSamples (KeyMapper::*walk)(std::size_t), FirstSamples& into);
 
   const BankRecords& records_;
+  std::uint64_t steps_ = 0;
+  ZoneGenerators instrumentZoneGenerators_, presetZoneGenerators_;
+  RangeOverlay instrumentZoneRuns_, presetZoneRuns_;
   Walks instrumentZones_, instruments_, presetZones_;
   std::deque<FirstSamples> walked_;
 };

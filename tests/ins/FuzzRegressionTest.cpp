@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ins/BankBody.h"
 #include "ins/INSfile.h"
+#include "ins/KeySamples.h"
 #include "tests/support/HardBanks.h"
 #include "tests/support/Lines.h"
 #include "tests/support/MemoryFiles.h"
@@ -33,11 +35,34 @@ std::unique_ptr<BankRead> Read(const Bytes& file, int mode) {
 
 }  // namespace
 
-// Walked afresh at every use, this file took about a minute, and a slightly
-// larger one hours.
-TEST(FuzzRegression, OverlappingZoneRangesAreWalkedOncePerFile) {
-  const Bytes file = OverlappingZonesBank();
-  const auto read = Read(file, nmAutoDrums);
+// Walked afresh at every use, the first file took about a minute, and a
+// slightly larger one hours; walked once per zone but run by run, the second
+// cost the square of its zones. Every preset is mapped, and the steps the
+// mapper takes stay within a small multiple of the file's records.
+TEST(FuzzRegression, OverlappingZoneRangesCostStepsInProportionToRecords) {
+  struct Case {
+    const char* what;
+    Bytes file;
+  };
+  for (const Case& c : std::vector<Case>{{"overlapping zones", OverlappingZonesBank()},
+                                         {"overlapping levels", OverlappingLevelsBank(4000, 4000)}}) {
+    SCOPED_TRACE(c.what);
+    MemoryFiles files;
+    files.Put("bank", c.file);
+    const BankBody body = ReadBankBody(*files.Open("bank"));
+    const BankRecords records = LocateRecords(body.Data());
+    KeyMapper mapper(records);
+    KeySamples keys;
+    for (std::size_t preset = 0; preset < records.presetCount; ++preset) mapper.MapKeys(preset, keys);
+    const std::size_t recordCount = records.presets.Count() + records.presetZones.Count() +
+                                    records.presetGenerators.Count() + records.instruments.Count() +
+                                    records.instrumentZones.Count() + records.instrumentGenerators.Count();
+    EXPECT_LE(mapper.Steps(), 16 * recordCount);
+  }
+}
+
+TEST(FuzzRegression, OverlappingZoneRangesGiveTheFirstSample) {
+  const auto read = Read(OverlappingZonesBank(), nmAutoDrums);
   ASSERT_EQ(read->result, brDone);
   EXPECT_EQ(Lines(read->note), (Strings{"", "[P0 (FUZZ)]", "0=S0"}));
   EXPECT_EQ(Lines(read->melodic), (Strings{"Patch[0]=FUZZ/0", "Key[0,0]=P0 (FUZZ)"}));

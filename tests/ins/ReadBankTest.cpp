@@ -6,6 +6,10 @@
 #include <filesystem>
 #include <functional>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "ins/BankBody.h"
 #include "ins/INSfile.h"
 #include "tests/support/Lines.h"
 #include "tests/support/MemoryFiles.h"
@@ -33,6 +37,15 @@ std::unique_ptr<BankRead> Read(const std::vector<std::uint8_t>& file, int mode, 
   TINSfile document(noCards, read->prompt, files);
   read->result = document.ReadBank(mode, bankNumber, path, read->patch, read->note, read->melodic, read->drum);
   return read;
+}
+
+void Put16(std::vector<std::uint8_t>& file, std::size_t at, std::uint16_t value) {
+  file[at] = value & 0xFF;
+  file[at + 1] = value >> 8;
+}
+void Put32(std::vector<std::uint8_t>& file, std::size_t at, std::uint32_t value) {
+  Put16(file, at, value & 0xFFFF);
+  Put16(file, at + 2, value >> 16);
 }
 
 // The drum kit and the melodic bank of the worked examples.
@@ -253,6 +266,38 @@ TEST(ReadBank, IfilNeedNotComeFirstInTheInfoList) {
   EXPECT_EQ(read->note.Count(), 7);
 }
 
+// RIFF pads a chunk of odd size with a zero byte; some writers leave it out.
+// Both layouts read alike, for a chunk before "ifil" and at the end of INFO,
+// whose own pad byte stands after the list.
+TEST(ReadBank, OddSizedInfoChunksWithOrWithoutPadByte) {
+  using Bytes = std::vector<std::uint8_t>;
+  const Bytes drums = Drums();
+  const Bytes ifil(drums.begin() + 24, drums.begin() + 36);
+  const Bytes odd = {'I', 'C', 'M', 'T', 3, 0, 0, 0, 'a', 'b', 0}, pad = {0};
+  struct Case {
+    const char* what;
+    std::vector<Bytes> info;
+    Bytes afterInfo;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"odd chunk before ifil, padded", {odd, pad, ifil}, {}},
+           {"odd chunk before ifil, not padded", {odd, ifil}, {}},
+           {"two odd chunks before ifil, padded", {odd, pad, odd, pad, ifil}, {}},
+           {"odd chunk ending an odd INFO list, padded", {ifil, odd}, pad},
+           {"odd chunk ending an odd INFO list, not padded", {ifil, odd}, {}},
+       }) {
+    SCOPED_TRACE(c.what);
+    Bytes file(drums.begin(), drums.begin() + 24);
+    for (const Bytes& piece : c.info) file.insert(file.end(), piece.begin(), piece.end());
+    Put32(file, 16, static_cast<std::uint32_t>(file.size() - 20));
+    file.insert(file.end(), c.afterInfo.begin(), c.afterInfo.end());
+    file.insert(file.end(), drums.begin() + 50, drums.end());
+    const auto read = Read(file, nmDrumBanks, 0);
+    EXPECT_EQ(read->result, brDone);
+    EXPECT_EQ(Lines(read->note), Lines(Read(drums, nmDrumBanks, 0)->note));
+  }
+}
+
 TEST(ReadBank, AppendsAfterTheCallersLinesAndKeepsEachNameOnItsLine) {
   Sf2Writer w;
   w.AddPreset("Two\rLines\n[x/0]", 0, 0, {});
@@ -280,14 +325,6 @@ TEST(ReadBank, OnlyTheTerminalPresetGivesNoLines) {
 std::size_t ChunkAt(const std::vector<std::uint8_t>& file, const char* id) {
   const auto at = std::search(file.begin(), file.end(), id, id + 4);
   return static_cast<std::size_t>(at - file.begin());
-}
-void Put16(std::vector<std::uint8_t>& file, std::size_t at, std::uint16_t value) {
-  file[at] = value & 0xFF;
-  file[at + 1] = value >> 8;
-}
-void Put32(std::vector<std::uint8_t>& file, std::size_t at, std::uint32_t value) {
-  Put16(file, at, value & 0xFFFF);
-  Put16(file, at + 2, value >> 16);
 }
 
 TEST(ReadBank, DamagedFilesAskToSkipAndAppendNothing) {
@@ -328,6 +365,64 @@ TEST(ReadBank, DamagedFilesAskToSkipAndAppendNothing) {
   }
 }
 
+// Files on disk, refusing any read larger than a valid bank's preset data
+// could need, and remembering the largest read asked for.
+class BoundedDiskFiles : public FileOpener {
+ public:
+  std::unique_ptr<ReadOnlyFile> Open(const std::string& path) const override {
+    auto file = DiskFiles().Open(path);
+    return file ? std::make_unique<Bounded>(std::move(file), largestRead) : nullptr;
+  }
+  mutable std::size_t largestRead = 0;
+
+ private:
+  class Bounded : public ReadOnlyFile {
+   public:
+    Bounded(std::unique_ptr<ReadOnlyFile> file, std::size_t& largest) : file_(std::move(file)), largest_(largest) {}
+    std::uint64_t Size() const override { return file_->Size(); }
+    bool ReadAt(std::uint64_t offset, void* into, std::size_t count) override {
+      largest_ = std::max(largest_, count);
+      return count <= MaxPresetData && file_->ReadAt(offset, into, count);
+    }
+
+   private:
+    std::unique_ptr<ReadOnlyFile> file_;
+    std::size_t& largest_;
+  };
+};
+
+// A preset-data list declared 4 GB long in a sparse file of that size: only
+// what 16-bit record indices can reach is read, and sub-chunks must lie there.
+TEST(ReadBank, PresetDataIsReadOnlyAsFarAsRecordsReach) {
+  struct Case {
+    const char* what;
+    bool samplesDeclaredHuge;
+    int result;
+  };
+  for (const Case& c : {Case{"the list declared 4 GB, its sub-chunks as written", false, brDone},
+                        Case{"the sample headers declared 4 GB", true, brSkipped}}) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::uint8_t> file = Drums();
+    const std::size_t pdta = Sf2Writer::PresetDataOffset(file);
+    constexpr std::uint32_t Huge = 0xFFFFFF00u;
+    Put32(file, pdta + 4, Huge);
+    if (c.samplesDeclaredHuge) Put32(file, ChunkAt(file, "shdr") + 4, Huge - 1000);
+    const std::string path = WriteTempFile("DRUMS.sf2", file);
+    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(pdta + 8 + Huge)), 0);
+    BoundedDiskFiles files;
+    ScriptedPrompt prompt;
+    const std::vector<TCardEntry> noCards;
+    TINSfile document(noCards, prompt, files);
+    LineList patch, note, melodic, drum;
+    EXPECT_EQ(document.ReadBank(nmDrumBanks, 0, path, patch, note, melodic, drum), c.result);
+    EXPECT_LE(files.largestRead, MaxPresetData);
+    if (c.result == brDone) {
+      EXPECT_EQ(Lines(note), Lines(Read(Drums(), nmDrumBanks, 0)->note));
+    }
+    std::filesystem::remove(path);
+  }
+}
+
 TEST(ReadBank, AnythingBeforeTheFormTypeAndUnusedBadSampleIndicesAreFine) {
   std::vector<std::uint8_t> file = Drums();
   std::fill_n(file.begin(), 8, 0xEE);
@@ -362,14 +457,23 @@ TEST(ReadBank, AnswersDecideBetweenSkipAndAbort) {
   }
 }
 
-TEST(ReadBank, DirectoriesCannotBeOpenedAsBanks) {
-  ScriptedPrompt prompt;
-  const std::vector<TCardEntry> noCards;
-  TINSfile document(noCards, prompt);
-  LineList patch, note, melodic, drum;
-  const std::string folder = std::filesystem::temp_directory_path().string();
-  EXPECT_EQ(document.ReadBank(0, 0, folder, patch, note, melodic, drum), brSkipped);
-  EXPECT_EQ(prompt.questions.at(0).rfind("Can't open ", 0), 0u);
+// Only regular files are banks. A FIFO must not wait for a writer, and the
+// kernel's views in /proc, which call themselves regular files, are no files.
+TEST(ReadBank, WhatIsNoRegularFileCannotBeOpened) {
+  const std::filesystem::path fifo = std::filesystem::temp_directory_path() / ("bank-fifo-" + std::to_string(::getpid()));
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path :
+       {std::filesystem::temp_directory_path().string(), fifo.string(), std::string("/dev/zero"),
+        std::string("/proc/self/mem"), std::string("/proc/self/status")}) {
+    SCOPED_TRACE(path);
+    ScriptedPrompt prompt;
+    const std::vector<TCardEntry> noCards;
+    TINSfile document(noCards, prompt);
+    LineList patch, note, melodic, drum;
+    EXPECT_EQ(document.ReadBank(0, 0, path, patch, note, melodic, drum), brSkipped);
+    EXPECT_EQ(prompt.questions, Strings{"Can't open " + path + "\nDo you want to SKIP processing this file?"});
+  }
+  std::filesystem::remove(fifo);
 }
 
 TEST(ReadBank, ReadsOnlyHeadersVersionAndPresetData) {

@@ -10,3 +10,12 @@
 // Walked afresh at every use, one preset means 240 x 480 x 240 x 480
 // generator visits. Its preset P0 plays sample S0 on key 0 alone.
 std::vector<std::uint8_t> OverlappingZonesBank();
+
+// A bank whose index ranges overlap at every level: the zone indices of the
+// presets and instruments and the generator indices of both kinds of zone
+// run 0, n, 1, n - 1, 2, n - 2, ..., so every other record covers a long run
+// of the next level and no two runs are alike. n is zones, the number of
+// preset zones, instruments and instrument zones alike; the generators mix
+// key ranges with instruments or samples. Walking each zone once, run by
+// run, still costs the square of zones.
+std::vector<std::uint8_t> OverlappingLevelsBank(std::uint16_t zones, std::size_t presets);

@@ -1,0 +1,48 @@
+#include "ins/ZoneGenerators.h"
+
+#include <algorithm>
+
+namespace {
+
+// Zone records hold 16-bit generator indices, so no run reaches further.
+std::size_t Reachable(const RecordTable& generators) { return std::min<std::size_t>(generators.Count(), 65536); }
+
+}  // namespace
+
+ZoneGenerators::ZoneGenerators(const RecordTable& generators, Act act, std::uint64_t& steps)
+    : generators_(generators),
+      act_(std::move(act)),
+      unlimited_(Reachable(generators), steps),
+      limited_(Reachable(generators), steps) {}
+
+void ZoneGenerators::FindKeyRanges() {
+  const std::size_t count = unlimited_.Count();
+  nextKeyRange_.assign(count + 1, static_cast<std::uint32_t>(count));
+  lastKeyRange_.assign(count, ~0u);
+  std::uint32_t last = ~0u;
+  for (std::uint32_t g = 0; g < count; ++g) {
+    lastKeyRange_[g] = last;
+    if (Word(generators_.Record(g)) == sf::GenKeyRange) last = g;
+  }
+  for (std::size_t g = count; g-- > 0;)
+    nextKeyRange_[g] = Word(generators_.Record(g)) == sf::GenKeyRange ? static_cast<std::uint32_t>(g)
+                                                                      : nextKeyRange_[g + 1];
+}
+
+FirstSamples ZoneGenerators::Walk(std::size_t first, std::size_t end) {
+  FirstSamples walked;
+  if (end <= first) return walked;
+  if (end > unlimited_.Count()) throw CorruptedBank();
+  if (nextKeyRange_.empty()) FindKeyRanges();
+  const std::size_t firstRange = std::min<std::size_t>(nextKeyRange_[first], end);
+  unlimited_.Cover(first, firstRange, walked, [&](std::size_t g, FirstSamples& into) {
+    act_(generators_.Record(g), KeySet::All(), into);
+  });
+  limited_.Cover(firstRange, end, walked, [&](std::size_t g, FirstSamples& into) {
+    const std::uint8_t* generator = generators_.Record(g);
+    if (Word(generator) == sf::GenKeyRange) return;
+    const std::uint8_t* range = generators_.Record(lastKeyRange_[g]);
+    act_(generator, KeySet::Range(range[2], range[3]), into);
+  });
+  return walked;
+}
