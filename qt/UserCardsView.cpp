@@ -107,7 +107,10 @@ std::optional<TreePlace> TUserCardsView::CurrentPlace() const { return PlaceOf(t
 
 void TUserCardsView::MarkInventory() {
   if (tree_->topLevelItemCount() == 0) return AppendHint();
-  const QIcon mark = window_->style()->standardIcon(QStyle::SP_DirHomeIcon);
+  // Taken once as a picture: on a desktop without an icon theme the themed
+  // icon was drawn once and then no more.
+  const int size = window_->style()->pixelMetric(QStyle::PM_SmallIconSize);
+  const QIcon mark(window_->style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(size));
   const QString hint = "Your own card, kept in " + DisplayLine(commands_.File()) +
                        "\nRight-click it to change it, or drop bank files on it";
   for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
