@@ -3,6 +3,7 @@
 // keys, kept across a restart, and a malformed file left as it was.
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
@@ -241,6 +242,13 @@ class UserCardsTest final : public QObject {
     QCOMPARE(Texts(window.Tree()).mid(7), QStringList({""}) + hint);
     QVERIFY(window.form->CardsView->AddBankFilesItem->isEnabled());
     QVERIFY(!window.form->CardsView->RemoveItem->isEnabled());
+    // A right click on the hint opens the tree's menu, which still copies.
+    const QPoint hintPoint = window.Tree()->visualItemRect(window.Node(8)).center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, hintPoint, window.Tree()->viewport()->mapToGlobal(hintPoint));
+    QApplication::sendEvent(window.Tree()->viewport(), &click);
+    QTRY_VERIFY(window.form->CardsView->TreeMenu->isVisible());
+    QVERIFY(window.form->CardsView->TreeMenu->actions().contains(window.form->CopyTextItem));
+    window.form->CardsView->TreeMenu->hide();
 
     window.dialogs.files.push_back({TimGM});
     window.Tree()->setCurrentItem(window.Node(8));
