@@ -4,7 +4,7 @@
 
 const char* const Usage =
     "Usage: bankscriber-cli [--mode M] [--on-error skip|abort] [--raw | --banks] [-o FILE]\n"
-    "                       (--detect | --card NAME --bank N=PATH [--bank N=PATH ...] [--card NAME ...])\n"
+    "                       (--detect | --cards FILE | --card NAME [--bank N=PATH ...]) ...\n"
     "\n"
     "Writes the Cakewalk instrument definition of the given cards and banks.\n"
     "  --mode M         note names for: 0 or drums (drum banks only, the default),\n"
@@ -13,7 +13,9 @@ const char* const Usage =
     "  --raw            write the text exactly as built (mixed line ends)\n"
     "  --banks          write the listing of cards and banks instead\n"
     "  -o FILE          write to FILE, replacing it only once the whole text is written\n"
-    "  --detect         take the machine's cards and banks\n"
+    "Cards, listed in the order given; at least one is needed:\n"
+    "  --detect         the machine's cards and banks\n"
+    "  --cards FILE     the cards a user's cards file describes, as the window keeps them\n"
     "  --card NAME      start a card\n"
     "  --bank N=PATH    a bank file loaded at MIDI bank number N on the card started last\n";
 
@@ -46,6 +48,12 @@ TBankEntry ParseBank(const std::string& text) {
   return bank;
 }
 
+TCardEntry* LastGivenCard(std::vector<CardSource>& cards) {
+  for (auto source = cards.rbegin(); source != cards.rend(); ++source)
+    if (auto* card = std::get_if<TCardEntry>(&*source)) return card;
+  return nullptr;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -60,23 +68,23 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (option == "--help" || option == "-h") line.help = true;
     else if (option == "--mode") line.mode = ParseMode(value());
     else if (option == "--on-error") line.onError = ParseAnswer(value());
-    else if (option == "--detect") line.detect = true;
+    else if (option == "--detect") line.cards.push_back(DetectedCards{});
+    else if (option == "--cards") line.cards.push_back(CardsFile{value()});
     else if (option == "--raw") raw = true;
     else if (option == "--banks") banks = true;
     else if (option == "-o") line.outputFile = value();
-    else if (option == "--card") line.cards.push_back({value(), {}});
+    else if (option == "--card") line.cards.push_back(TCardEntry{value(), {}});
     else if (option == "--bank") {
       const std::string& bank = value();
-      if (line.cards.empty()) throw UsageError("--bank " + bank + " comes before any --card");
-      if (line.cards.back().banks.size() == TAweCard::MaxBanks)
-        throw UsageError("A card holds at most 256 banks");
-      line.cards.back().banks.push_back(ParseBank(bank));
+      TCardEntry* card = LastGivenCard(line.cards);
+      if (!card) throw UsageError("--bank " + bank + " comes before any --card");
+      if (card->banks.size() == TAweCard::MaxBanks) throw UsageError("A card holds at most 256 banks");
+      card->banks.push_back(ParseBank(bank));
     } else throw UsageError("Unknown option '" + option + "'");
   }
   if (raw && banks) throw UsageError("--raw and --banks cannot go together");
   line.output = raw ? OutputKind::Raw : banks ? OutputKind::Banks : OutputKind::Preview;
-  if (line.detect && !line.cards.empty()) throw UsageError("--detect and --card cannot go together");
-  if (!line.help && !line.detect && line.cards.empty())
-    throw UsageError("No card given: use --detect, or --card NAME --bank N=PATH");
+  if (!line.help && line.cards.empty())
+    throw UsageError("No card given: use --detect, --cards FILE, or --card NAME --bank N=PATH");
   return line;
 }

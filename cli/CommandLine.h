@@ -1,11 +1,13 @@
 #pragma once
 // The command line of bankscriber-cli:
 //   bankscriber-cli [--mode M] [--on-error skip|abort] [--raw | --banks] [-o FILE]
-//                   (--detect | --card NAME --bank N=PATH [--bank N=PATH ...] [--card NAME ...])
+//                   (--detect | --cards FILE | --card NAME [--bank N=PATH ...]) ...
+// The cards are listed in the order their options are given.
 
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "cards/AweControl.h"
@@ -18,13 +20,20 @@ class UsageError : public std::runtime_error {
 
 enum class OutputKind { Preview, Raw, Banks };
 
+// Where cards come from: given on the command line, the machine's, or those
+// of a user's cards file.
+struct DetectedCards {};
+struct CardsFile {
+  std::string path;
+};
+using CardSource = std::variant<TCardEntry, DetectedCards, CardsFile>;
+
 struct CommandLine {
   int mode = 0;
   std::optional<Reply> onError;  // answers every question when set
   OutputKind output = OutputKind::Preview;
   std::optional<std::string> outputFile;
-  std::vector<TCardEntry> cards;
-  bool detect = false;  // the machine's cards in place of the given ones
+  std::vector<CardSource> cards;
   bool help = false;
 };
 

@@ -3,11 +3,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <iostream>
 
 #include "cli/CommandLine.h"
 #include "cli/ConsolePrompt.h"
 #include "cards/Detection.h"
+#include "cards/UserCards.h"
 #include "ins/INSfile.h"
 #include "ins/PreviewLines.h"
 #include "platform/WholeFile.h"
@@ -16,13 +19,40 @@ namespace {
 
 // The machine's cards, as the window's Banks command finds them: a failure is
 // reported and leaves no cards.
-std::unique_ptr<TAweControl> DetectedCards(Prompt& prompt) {
+std::unique_ptr<TAweControl> MachineCards(Prompt& prompt) {
   try {
     return DetectCards(*ThisMachine(), prompt);
   } catch (const std::exception& error) {
     std::cerr << error.what() << "\n";
     return std::make_unique<TAweControl>();
   }
+}
+
+// The cards of a cards file named on the command line, which has to exist.
+std::vector<TCardEntry> FileCards(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) throw UserCardsError("Can't read " + path + ": there is no such file");
+  return ReadUserCardsFile(path);
+}
+
+// Every card in the order of the options that name them.
+std::vector<TCardEntry> Inventory(const CommandLine& line, Prompt& prompt) {
+  std::vector<TCardEntry> cards;
+  auto append = [&cards](const std::vector<TCardEntry>& more) { cards.insert(cards.end(), more.begin(), more.end()); };
+  for (const CardSource& source : line.cards) {
+    if (const auto* card = std::get_if<TCardEntry>(&source))
+      cards.push_back(*card);
+    else if (const auto* file = std::get_if<CardsFile>(&source))
+      append(FileCards(file->path));
+    else
+      append(MachineCards(prompt)->Cards());
+  }
+  return cards;
+}
+
+bool Detects(const CommandLine& line) {
+  return std::any_of(line.cards.begin(), line.cards.end(),
+                     [](const CardSource& source) { return std::holds_alternative<DetectedCards>(source); });
 }
 
 std::string OutputText(const CommandLine& line, const TAweControl& cards, ConsolePrompt& prompt) {
@@ -54,9 +84,8 @@ int main(int argc, char** argv) {
 
   try {
     ConsolePrompt prompt(line.onError, isatty(STDIN_FILENO) ? &std::cin : nullptr, std::cerr);
-    const std::unique_ptr<TAweControl> cards =
-        line.detect ? DetectedCards(prompt) : std::make_unique<TAweControl>(line.cards);
-    if (line.detect && cards->CardCount() == 0) {
+    const auto cards = std::make_unique<TAweControl>(Inventory(line, prompt));
+    if (Detects(line) && cards->CardCount() == 0) {
       std::cerr << "No AWE32 or AWE64 card found\n";
       return 1;
     }

@@ -15,11 +15,20 @@ BanksOutcome TMainCommands::Banks(const MakeInventory& make, Prompt& prompt) {
     prompt.ShowError(NoCardMessage);
     return BanksOutcome::NoCard;
   }
-  std::string listing = cards_->BanksText();
-  if (listing == lastBanksText_) return BanksOutcome::Unchanged;
+  return TakeListing() ? BanksOutcome::Changed : BanksOutcome::Unchanged;
+}
+
+bool TMainCommands::Replace(std::unique_ptr<TAweControl> cards) {
+  cards_ = std::move(cards);
+  return TakeListing();
+}
+
+bool TMainCommands::TakeListing() {
+  std::string listing = cards_ ? cards_->BanksText() : std::string();
+  if (listing == lastBanksText_) return false;
   lastBanksText_ = std::move(listing);
   lines_.Clear();
-  return BanksOutcome::Changed;
+  return true;
 }
 
 void TMainCommands::Rebuild(int mode, const BuildText& build, Prompt& prompt) {

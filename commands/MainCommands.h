@@ -35,6 +35,10 @@ class TMainCommands {
   // Replaces the inventory, also when nothing changed. NoCard has shown the
   // error box; Changed has emptied the preview, and the tree is to be redrawn.
   BanksOutcome Banks(const MakeInventory& make, Prompt& prompt);
+  // Puts in an inventory that the user changed; an empty one is no error.
+  // True when its listing changed: the preview is then emptied, and the tree
+  // is to be redrawn.
+  bool Replace(std::unique_ptr<TAweControl> cards);
 
   bool HasCards() const { return cards_ && cards_->CardCount() > 0; }
   // The shown lines are the text of a build in this mode.
@@ -61,6 +65,8 @@ class TMainCommands {
   std::unique_ptr<TAweControl> cards_;
   std::string lastBanksText_;
   int lastMode_ = 0;
+  bool TakeListing();
+
   LineList lines_;
 };
 

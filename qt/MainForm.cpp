@@ -41,7 +41,11 @@ void TMainForm::Place(QWidget* control, int left, int top, int width, int height
 }
 
 TMainForm::TMainForm(MainServices services, MessageLayer& messages, SaveDialogLayer& saveDialog, QWidget* parent)
-    : QWidget(parent), services_(std::move(services)), messages_(messages), saveDialogLayer_(saveDialog) {
+    : QWidget(parent),
+      services_(std::move(services)),
+      messages_(messages),
+      saveDialogLayer_(saveDialog),
+      userCards_(commands_, services_.userCardsFile) {
   setWindowTitle(MainCaption);
   setWindowIcon(ProgramIcon());
   setFont(DesignFont(font()));
@@ -84,6 +88,10 @@ void TMainForm::CreateControls() {
   CreateButtons();
   CreateRadioGroup();
   CreateMenus();
+  CardsView = new TUserCardsView(this, AweTree, CopyTextItem, userCards_, messages_, [this] {
+    ShowBanksView();
+    RedrawTree();
+  });
   SetTabOrder();
   FillStartingViews();
 
@@ -158,9 +166,10 @@ void TMainForm::CreateMenus() {
   for (QWidget* view : {static_cast<QWidget*>(AweTree), static_cast<QWidget*>(PreviewText)}) {
     view->addAction(CopyTextItem);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(view, &QWidget::customContextMenuRequested, this,
-            [this, view](const QPoint& at) { CopyTextMenu->popup(view->mapToGlobal(at)); });
   }
+  // The tree's menu also holds the user's cards: CardsView shows it.
+  connect(PreviewText, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { CopyTextMenu->popup(PreviewText->mapToGlobal(at)); });
 
   AboutItem = new QAction("&About Bankscriber...", this);
   AboutItem->setObjectName("AboutItem");
@@ -190,6 +199,7 @@ void TMainForm::SetTabOrder() {
 
 void TMainForm::FillStartingViews() {
   DrawTree(StartingTree());
+  CardsView->AppendHint();
   AweTree->collapseAll();
   ShowLines();
 }

@@ -21,6 +21,8 @@
 #include "qt/SaveFileDialog.h"
 #include "commands/MainCommands.h"
 #include "commands/SaveRules.h"
+#include "commands/UserCardCommands.h"
+#include "qt/UserCardsView.h"
 
 // What the window needs from the machine.
 struct MainServices {
@@ -31,6 +33,8 @@ struct MainServices {
   std::function<std::optional<std::string>()> cakewalkCommand;
   // The folder that holds the program file, with its final separator.
   std::string programFolder;
+  // The file that keeps the user's own cards; empty for none.
+  std::string userCardsFile;
 };
 
 // The window's caption; the two blanks are part of it.
@@ -59,10 +63,13 @@ class TMainForm final : public QWidget {
   // The About command: F1, and the context menu of the top band.
   QAction* AboutItem;
   QMenu* BandMenu;
+  // The user's own cards: the tree's menu and keys, and drops.
+  TUserCardsView* CardsView;
 
   // How much the designed places grew for the font.
   const DesignScale& Scale() const { return scale_; }
   const TMainCommands& Commands() const { return commands_; }
+  const TUserCardCommands& UserCards() const { return userCards_; }
   const TSaveDialogState& SaveDialog() const { return saveDialog_; }
   void SetAboutBox(QDialog* box) { aboutBox_ = box; }
 
@@ -102,6 +109,8 @@ class TMainForm final : public QWidget {
   void ShowBanksView();
   void ShowPreviewView();
   void DrawTree(const std::vector<TreeCard>& tree);
+  // The tree drawn anew from the inventory, fully expanded; the preview empty.
+  void RedrawTree();
   void ShowLines();
 
   DesignScale scale_;
@@ -109,6 +118,7 @@ class TMainForm final : public QWidget {
   MessageLayer& messages_;
   SaveDialogLayer& saveDialogLayer_;
   TMainCommands commands_;
+  TUserCardCommands userCards_;
   TSaveDialogState saveDialog_;
   QDialog* aboutBox_ = nullptr;
 };

@@ -57,9 +57,13 @@ int TMainForm::NoteNameMode() const {
 void TMainForm::btnBanksClick(QObject* sender) {
   ShowBanksView();
   if (sender != this) btnBanks->setFocus();
-  if (commands_.Banks(services_.makeInventory, messages_) != BanksOutcome::Changed) return;
+  if (userCards_.Banks(services_.makeInventory, messages_) == BanksOutcome::Changed) RedrawTree();
+}
+
+void TMainForm::RedrawTree() {
   PreviewText->clear();
   DrawTree(commands_.Tree());
+  CardsView->MarkInventory();
   AweTree->expandAll();
 }
 

@@ -49,9 +49,21 @@ TEST(CommandLine, ParsesCardsBanksAndOptions) {
   EXPECT_EQ(line.output, OutputKind::Banks);
   EXPECT_EQ(line.outputFile, "x.ins");
   ASSERT_EQ(line.cards.size(), 2u);
-  EXPECT_EQ(line.cards[0].banks[0].number, -5);
-  EXPECT_EQ(line.cards[0].banks[1].path, "c:\\b=c.sf2");
-  EXPECT_TRUE(line.cards[1].banks.empty());
+  const auto& first = std::get<TCardEntry>(line.cards[0]);
+  EXPECT_EQ(first.banks[0].number, -5);
+  EXPECT_EQ(first.banks[1].path, "c:\\b=c.sf2");
+  EXPECT_TRUE(std::get<TCardEntry>(line.cards[1]).banks.empty());
+}
+
+TEST(CommandLine, KeepsTheCardsInTheOrderGiven) {
+  const CommandLine line = ParseCommandLine(
+      {"--cards", "mine.ini", "--card", "A", "--bank", "1=a", "--detect", "--bank", "2=b", "--cards", "more.ini"});
+  ASSERT_EQ(line.cards.size(), 4u);
+  EXPECT_EQ(std::get<CardsFile>(line.cards[0]).path, "mine.ini");
+  const auto& given = std::get<TCardEntry>(line.cards[1]);
+  EXPECT_EQ(given.banks.size(), 2u) << "a bank goes to the card started last";
+  EXPECT_TRUE(std::holds_alternative<DetectedCards>(line.cards[2]));
+  EXPECT_EQ(std::get<CardsFile>(line.cards[3]).path, "more.ini");
 }
 
 TEST(CommandLine, RejectsWhatMakesNoSense) {
@@ -69,9 +81,11 @@ TEST(CommandLine, RejectsWhatMakesNoSense) {
            {{"--card", "A", "--on-error", "retry"}, "Unknown answer 'retry'"},
            {{"--card", "A", "--raw", "--banks"}, "--raw and --banks cannot go together"},
            {{"--card"}, "Missing value after --card"},
-           {{"--cards", "A"}, "Unknown option '--cards'"},
-           {{"--detect", "--card", "A"}, "--detect and --card cannot go together"},
-           {{}, "No card given"},
+           {{"--cards"}, "Missing value after --cards"},
+           {{"--detect", "--cards", "a.ini", "--bank", "1=x"}, "--bank 1=x comes before any --card"},
+           {{"--card-file", "A"}, "Unknown option '--card-file'"},
+           {{}, "No card given: use --detect, --cards FILE, or --card NAME --bank N=PATH"},
+           {{"--mode", "1", "--banks"}, "No card given"},
        }) {
     try {
       ParseCommandLine(c.arguments);
@@ -173,6 +187,43 @@ TEST(Cli, DetectsTheCardsOfTheRegistryThroughTheEmulatedLibrary) {
   const CliRun text = Cli("--detect --mode auto", environment + BANKSCRIBER_CLI);
   EXPECT_EQ(text.status, 0) << text.err;
   EXPECT_NE(text.out.find("\r\n[AWE64 Gold / 10]\r\n"), std::string::npos);
+}
+
+TEST(Cli, CardsFilesAndDetectionCombineInTheOrderGiven) {
+  const fs::path folder = Scratch() / "cards";
+  fs::create_directories(folder);
+  const fs::path mine = folder / "mine.ini";
+  std::ofstream(mine, std::ios::binary) << "\xEF\xBB\xBF; mine\r\n[My SoundFonts]\r\n0=" << Gm << "\r\n[Empty]\r\n";
+  const std::string environment = "BANKSCRIBER_REGISTRY=" + std::string(BANKSCRIBER_SOURCE_DIR) + "/tests/data/demo.reg ";
+
+  const CliRun banks = Cli("--banks --card A --cards " + mine.string() + " --card B --bank 5=b.sf2");
+  ASSERT_EQ(banks.status, 0) << banks.err;
+  EXPECT_EQ(banks.out, "A\r\nMy SoundFonts\r\n  000 - " + Gm + "\r\nEmpty\r\nB\r\n  005 - b.sf2\r\n");
+
+  const CliRun detected = Cli("--banks --cards " + mine.string() + " --detect", environment + BANKSCRIBER_CLI);
+  ASSERT_EQ(detected.status, 0) << detected.err;
+  EXPECT_TRUE(detected.out.starts_with("My SoundFonts\r\n  000 - " + Gm + "\r\nEmpty\r\nAWE64 Gold\r\n"))
+      << detected.out;
+
+  // No card found is no failure while the file gives cards.
+  const CliRun alone = Cli("--banks --detect --cards " + mine.string(), ProgramIn("alone", ""));
+  EXPECT_EQ(alone.status, 0);
+  EXPECT_EQ(alone.out, "My SoundFonts\r\n  000 - " + Gm + "\r\nEmpty\r\n");
+
+  const CliRun built = Cli("--cards " + mine.string());
+  EXPECT_EQ(built.status, 0);
+  EXPECT_EQ(built.out, Cli("--card 'My SoundFonts' --bank 0=" + Gm + " --card Empty").out);
+
+  const fs::path malformed = folder / "malformed.ini";
+  std::ofstream(malformed) << "[A]\n0=" << Gm << "\n1 " << Gm << "\n";
+  const CliRun bad = Cli("--banks --cards " + malformed.string());
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_EQ(bad.out, "");
+  EXPECT_EQ(bad.err, "Error: " + malformed.string() + ", line 3: expected [card name], N=path or a ; comment\n");
+
+  const CliRun missing = Cli("--banks --cards " + (folder / "none.ini").string());
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "Error: Can't read " + (folder / "none.ini").string() + ": there is no such file\n");
 }
 
 TEST(Cli, DetectionWithoutAUsableLibraryFindsNoCard) {

@@ -113,7 +113,9 @@ class MainFormTest final : public QObject {
     QCOMPARE(messages.shown[0].text, std::string(NoCardMessage));
     QVERIFY(InBanksView(form));
     QCOMPARE(Roots(form.AweTree), QStringList({"ERROR: Can't find AWE32 nor AWE64...", "Otherwise it could look like:",
-                                               "", "SB AWE32 MIDI Synth [620]"}));
+                                               "", "SB AWE32 MIDI Synth [620]", "",
+                                               "No card? Drop .sf2, .sbk or .sf3 files here,",
+                                               "or right-click here: Add bank files..."}));
     QTreeWidgetItem* example = form.AweTree->topLevelItem(3);
     QCOMPARE(example->childCount(), 3);
     QCOMPARE(example->child(1)->text(0), QString("003 - d:\\mysoundfonts\\mybasses.sf2"));

@@ -1,0 +1,10 @@
+#pragma once
+// The program's folder among the user's own settings. Nothing is created here.
+
+#include <string>
+
+// On Linux $XDG_CONFIG_HOME/bankscriber (an absolute XDG_CONFIG_HOME only,
+// as desktops read it), else $HOME/.config/bankscriber; on Windows the
+// Bankscriber folder in the user's application data folder. Empty when the
+// user has no such folder.
+std::string UserConfigFolder();

@@ -1,0 +1,226 @@
+#include "qt/UserCardsView.h"
+
+#include <QDropEvent>
+#include <QMimeData>
+#include <QStyle>
+#include <QUrl>
+
+#include "qt/DisplayText.h"
+
+namespace {
+
+constexpr int CardRole = Qt::UserRole;
+constexpr int BankRole = Qt::UserRole + 1;
+// Select's bank for the card's last bank.
+constexpr int LastBank = -2;
+
+std::vector<std::string> DroppedBankFiles(const QMimeData* data) {
+  std::vector<std::string> files;
+  if (!data || !data->hasUrls()) return files;
+  for (const QUrl& url : data->urls()) {
+    if (!url.isLocalFile()) continue;
+    std::string path = SystemFileName(url.toLocalFile());
+    if (IsBankFileName(path)) files.push_back(std::move(path));
+  }
+  return files;
+}
+
+}  // namespace
+
+TUserCardsView::TUserCardsView(QWidget* window, QTreeWidget* tree, QAction* copyItem, TUserCardCommands& commands,
+                               MessageLayer& messages, std::function<void()> redraw)
+    : QObject(window), window_(window), tree_(tree), commands_(commands), messages_(messages),
+      redraw_(std::move(redraw)) {
+  CreateActions(copyItem);
+  // The tree takes drops itself, so that the card under the pointer is known;
+  // elsewhere on the window they go to the last user card.
+  window_->setAcceptDrops(true);
+  tree_->setAcceptDrops(true);
+  window_->installEventFilter(this);
+  tree_->viewport()->installEventFilter(this);
+  connect(tree_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    EnableActions();
+    TreeMenu->popup(tree_->viewport()->mapToGlobal(at));
+  });
+  connect(tree_, &QTreeWidget::currentItemChanged, this, [this] { EnableActions(); });
+  EnableActions();
+}
+
+void TUserCardsView::CreateActions(QAction* copyItem) {
+  TreeMenu = new QMenu(tree_);
+  TreeMenu->setObjectName("TreeMenu");
+  const struct {
+    QAction*& action;
+    const char* name;
+    const char* text;
+    QKeySequence key;
+    std::function<void()> run;
+  } actions[] = {
+      {AddBankFilesItem, "AddBankFilesItem", "&Add bank files...", {}, [this] { AddBankFiles(); }},
+      {NewCardItem, "NewCardItem", "&New card...", {}, [this] { NewCard(); }},
+      {RenameCardItem, "RenameCardItem", "Re&name card...", QKeySequence(Qt::Key_F2), [this] { RenameCard(); }},
+      {BankNumberItem, "BankNumberItem", "Change bank n&umber...", QKeySequence(Qt::Key_F2),
+       [this] { ChangeBankNumber(); }},
+      {MoveUpItem, "MoveUpItem", "Move &up", QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { MoveBy(-1); }},
+      {MoveDownItem, "MoveDownItem", "Move &down", QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { MoveBy(1); }},
+      {RemoveItem, "RemoveItem", "&Remove", QKeySequence(Qt::Key_Delete), [this] { Remove(); }},
+  };
+  for (const auto& a : actions) {
+    a.action = TreeMenu->addAction(a.text);
+    a.action->setObjectName(a.name);
+    a.action->setShortcut(a.key);
+    // The keys act on the tree's node, so they belong to the tree.
+    a.action->setShortcutContext(Qt::WidgetShortcut);
+    tree_->addAction(a.action);
+    connect(a.action, &QAction::triggered, this, [this, run = a.run] {
+      try {
+        run();
+      } catch (const std::exception& error) {
+        messages_.ShowException(error.what());
+      }
+    });
+    if (a.action == NewCardItem || a.action == MoveDownItem) TreeMenu->addSeparator();
+  }
+  TreeMenu->addSeparator();
+  TreeMenu->addAction(copyItem);
+}
+
+void TUserCardsView::EnableActions() {
+  const std::optional<TreePlace> place = CurrentPlace();
+  const bool userCard = place && commands_.IsUserCard(place->card);
+  const bool userBank = place && place->bank >= 0 && commands_.IsUserBank(*place);
+  RenameCardItem->setEnabled(userCard && place->bank < 0);
+  BankNumberItem->setEnabled(userBank);
+  MoveUpItem->setEnabled(userCard);
+  MoveDownItem->setEnabled(userCard);
+  RemoveItem->setEnabled(userCard);
+  RemoveItem->setText(userBank ? "&Remove bank file" : "&Remove card...");
+}
+
+std::optional<TreePlace> TUserCardsView::PlaceOf(const QTreeWidgetItem* item) const {
+  if (!item || !item->data(0, CardRole).isValid()) return std::nullopt;
+  const QVariant bank = item->data(0, BankRole);
+  return TreePlace{item->data(0, CardRole).toInt(), bank.isValid() ? bank.toInt() : -1};
+}
+
+std::optional<TreePlace> TUserCardsView::CurrentPlace() const { return PlaceOf(tree_->currentItem()); }
+
+void TUserCardsView::MarkInventory() {
+  if (tree_->topLevelItemCount() == 0) return AppendHint();
+  // Taken once as a picture: on a desktop without an icon theme the themed
+  // icon was drawn once and then no more.
+  const int size = window_->style()->pixelMetric(QStyle::PM_SmallIconSize);
+  const QIcon mark(window_->style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(size));
+  const QString hint = "Your own card, kept in " + DisplayLine(commands_.File()) +
+                       "\nRight-click it to change it, or drop bank files on it";
+  for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* card = tree_->topLevelItem(i);
+    card->setData(0, CardRole, i);
+    for (int j = 0; j < card->childCount(); ++j) {
+      card->child(j)->setData(0, CardRole, i);
+      card->child(j)->setData(0, BankRole, j);
+    }
+    if (!commands_.IsUserCard(i)) continue;
+    card->setIcon(0, mark);
+    card->setToolTip(0, hint);
+  }
+  EnableActions();
+}
+
+void TUserCardsView::AppendHint() {
+  if (tree_->topLevelItemCount() > 0) new QTreeWidgetItem(tree_, {QString()});
+  for (const std::string& line : AddBankFilesHint()) new QTreeWidgetItem(tree_, {DisplayLine(line)});
+}
+
+void TUserCardsView::Changed(bool redraw, TreePlace place) {
+  if (!redraw) return;
+  redraw_();
+  Select(place);
+}
+
+void TUserCardsView::Select(TreePlace place) {
+  const int cards = tree_->topLevelItemCount();
+  if (cards == 0) return;
+  QTreeWidgetItem* item = tree_->topLevelItem(place.card < 0 || place.card >= cards ? cards - 1 : place.card);
+  const int banks = item->childCount();
+  if (place.bank != -1 && banks > 0) item = item->child(place.bank < 0 || place.bank >= banks ? banks - 1 : place.bank);
+  tree_->setCurrentItem(item);
+}
+
+void TUserCardsView::DropFiles(const std::vector<std::string>& paths, std::optional<TreePlace> at) {
+  const int card = at && commands_.IsUserCard(at->card) ? at->card : -1;
+  Changed(commands_.AddBankFiles(card, paths, messages_), {card, LastBank});
+}
+
+void TUserCardsView::AddBankFiles() {
+  const std::vector<std::string> files = dialogs_->ChooseBankFiles(window_);
+  if (files.empty()) return;
+  const std::optional<TreePlace> place = CurrentPlace();
+  DropFiles(files, place);
+}
+
+void TUserCardsView::NewCard() {
+  const std::optional<std::string> name = dialogs_->AskText(window_, "New card", "Name of the new card:", FirstUserCardName);
+  if (name) Changed(commands_.NewCard(*name, messages_), {-1, -1});
+}
+
+void TUserCardsView::RenameCard() {
+  const std::optional<TreePlace> place = CurrentPlace();
+  if (!place || place->bank >= 0 || !commands_.IsUserCard(place->card)) return;
+  const std::optional<std::string> name =
+      dialogs_->AskText(window_, "Rename card", "Name of the card:", commands_.UserCard(place->card).name);
+  if (name) Changed(commands_.RenameCard(place->card, *name, messages_), *place);
+}
+
+void TUserCardsView::ChangeBankNumber() {
+  const std::optional<TreePlace> place = CurrentPlace();
+  if (!place || !commands_.IsUserBank(*place)) return;
+  const TBankEntry& bank = commands_.UserCard(place->card).banks[static_cast<std::size_t>(place->bank)];
+  const std::optional<std::string> number =
+      dialogs_->AskText(window_, "Bank number", "MIDI bank number of " + bank.path + ":", std::to_string(bank.number));
+  if (number) Changed(commands_.SetBankNumber(*place, *number, messages_), *place);
+}
+
+void TUserCardsView::MoveBy(int step) {
+  std::optional<TreePlace> place = CurrentPlace();
+  if (!place) return;
+  const bool redraw = commands_.Move(*place, step, messages_);
+  (place->bank < 0 ? place->card : place->bank) += step;
+  Changed(redraw, *place);
+}
+
+void TUserCardsView::Remove() {
+  const std::optional<TreePlace> place = CurrentPlace();
+  if (!place || !commands_.IsUserCard(place->card)) return;
+  if (const std::optional<std::string> question = commands_.RemoveQuestion(*place))
+    if (!dialogs_->Confirm(window_, *question)) return;
+  Changed(commands_.Remove(*place, messages_), *place);
+}
+
+bool TUserCardsView::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* drag = static_cast<QDragMoveEvent*>(event);
+      if (DroppedBankFiles(drag->mimeData()).empty())
+        drag->ignore();
+      else
+        drag->acceptProposedAction();
+      return true;
+    }
+    case QEvent::Drop: {
+      auto* drop = static_cast<QDropEvent*>(event);
+      std::vector<std::string> files = DroppedBankFiles(drop->mimeData());
+      if (files.empty()) return true;
+      drop->acceptProposedAction();
+      std::optional<TreePlace> at;
+      if (watched == tree_->viewport()) at = PlaceOf(tree_->itemAt(drop->position().toPoint()));
+      // After the drop has ended: a message box must not run inside it.
+      QMetaObject::invokeMethod(this, [this, files = std::move(files), at] { DropFiles(files, at); },
+                                Qt::QueuedConnection);
+      return true;
+    }
+    default:
+      return QObject::eventFilter(watched, event);
+  }
+}

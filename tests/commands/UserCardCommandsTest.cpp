@@ -1,0 +1,228 @@
+// The user's own cards as the window changes them: numbering, names, order,
+// removal, the file written at every change and left alone when unreadable.
+
+#include "commands/UserCardCommands.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "cards/UserCards.h"
+#include "tests/support/CardEntries.h"
+#include "tests/support/ScriptedPrompt.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<TCardEntry> Detected = {{"SB AWE64 Gold [660]", {{0, "/sf2/synthgm.sf2"}}}};
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+fs::path ScratchFile(const std::string& name) {
+  const fs::path folder = fs::temp_directory_path() / ("bankscriber-user-" + std::to_string(::getpid())) / name;
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return folder / "cards.ini";
+}
+
+MakeInventory Detect(std::vector<TCardEntry> cards) {
+  return [cards](Prompt&) { return std::make_unique<TAweControl>(cards); };
+}
+
+// The window's commands over a cards file, after a first Banks command.
+struct Window {
+  explicit Window(const fs::path& file, std::vector<TCardEntry> detected = Detected)
+      : file(file), user(main, file.string()) {
+    user.Banks(Detect(std::move(detected)), prompt);
+  }
+  std::string Listing() const { return main.Cards() ? main.Cards()->BanksText() : ""; }
+
+  fs::path file;
+  ScriptedPrompt prompt;
+  TMainCommands main;
+  TUserCardCommands user;
+};
+
+}  // namespace
+
+TEST(UserCardCommands, AddedFilesTakeTheNextFreeNumbersOnTheirCard) {
+  Window window(ScratchFile("add"));
+  EXPECT_FALSE(window.user.IsUserCard(0));
+  ASSERT_TRUE(window.user.AddBankFiles(-1, {"/sf2/a.sf2", "/sf2/b.sf2", "/sf2/c.sf2"}, window.prompt));
+  EXPECT_TRUE(window.user.IsUserCard(1));
+  ASSERT_TRUE(window.user.SetBankNumber({1, 1}, " 5 ", window.prompt));
+  ASSERT_TRUE(window.user.AddBankFiles(1, {"/sf2/d.SF2", "/sf2/e.sbk"}, window.prompt));
+  EXPECT_EQ(window.Listing(),
+            "SB AWE64 Gold [660]\r\n  000 - /sf2/synthgm.sf2\r\n"
+            "My SoundFonts\r\n  000 - /sf2/a.sf2\r\n  005 - /sf2/b.sf2\r\n  002 - /sf2/c.sf2\r\n"
+            "  001 - /sf2/d.SF2\r\n  003 - /sf2/e.sbk\r\n");
+  EXPECT_EQ(window.main.LastBanksText(), window.Listing());
+
+  // A new card; files meant for a detected card go to the last user card.
+  ASSERT_TRUE(window.user.NewCard("Drums", window.prompt));
+  ASSERT_TRUE(window.user.AddBankFiles(0, {"/sf2/kit.sf2"}, window.prompt));
+  ASSERT_TRUE(window.user.SetBankNumber({2, 0}, "-1", window.prompt));
+  EXPECT_TRUE(window.Listing().ends_with("Drums\r\n  4294967295 - /sf2/kit.sf2\r\n"));
+  EXPECT_TRUE(window.prompt.errors.empty());
+  EXPECT_EQ(ReadUserCardsFile(window.file.string()),
+            std::vector<TCardEntry>(window.main.Cards()->Cards().begin() + 1, window.main.Cards()->Cards().end()));
+}
+
+TEST(UserCardCommands, EveryChangeIsSavedAndEmptiesThePreview) {
+  Window window(ScratchFile("save"));
+  ASSERT_TRUE(window.user.AddBankFiles(-1, {"/a.sf2", "/b.sf2"}, window.prompt));
+  ASSERT_TRUE(window.user.NewCard("Second", window.prompt));
+  int builds = 0;
+  const BuildText build = [&](const TAweControl&, Prompt&, int) { return "built " + std::to_string(++builds) + "\r\n"; };
+  const struct {
+    const char* what;
+    std::function<bool()> change;
+    std::string file;
+  } steps[] = {
+      {"rename", [&] { return window.user.RenameCard(1, "Mine [1]", window.prompt); },
+       "[Mine [1]]\n0=/a.sf2\n1=/b.sf2\n\n[Second]\n"},
+      {"move a bank down", [&] { return window.user.Move({1, 0}, 1, window.prompt); },
+       "[Mine [1]]\n1=/b.sf2\n0=/a.sf2\n\n[Second]\n"},
+      {"move a card up", [&] { return window.user.Move({2}, -1, window.prompt); },
+       "[Second]\n\n[Mine [1]]\n1=/b.sf2\n0=/a.sf2\n"},
+      {"remove a bank", [&] { return window.user.Remove({2, 1}, window.prompt); }, "[Second]\n\n[Mine [1]]\n1=/b.sf2\n"},
+      {"remove a card", [&] { return window.user.Remove({1}, window.prompt); }, "[Mine [1]]\n1=/b.sf2\n"},
+  };
+  for (const auto& step : steps) {
+    window.main.Rebuild(0, build, window.prompt);
+    ASSERT_FALSE(window.main.Lines().Empty());
+    EXPECT_TRUE(step.change()) << step.what;
+    EXPECT_TRUE(window.main.Lines().Empty()) << step.what;
+    EXPECT_EQ(window.main.LastBanksText(), window.Listing()) << step.what;
+    const std::string text = Slurp(window.file);
+    EXPECT_EQ(text.substr(text.find('\n') + 2), step.file) << step.what;
+  }
+  // Changes that change nothing keep the preview.
+  window.main.Rebuild(0, build, window.prompt);
+  EXPECT_FALSE(window.user.Move({1}, -1, window.prompt));
+  EXPECT_FALSE(window.user.Move({1, 0}, 1, window.prompt));
+  EXPECT_FALSE(window.user.RenameCard(1, "Mine [1]", window.prompt));
+  EXPECT_FALSE(window.main.Lines().Empty());
+  EXPECT_TRUE(window.prompt.errors.empty());
+
+  // Removing the last card leaves an empty inventory, without the Banks error.
+  EXPECT_TRUE(window.user.Remove({1}, window.prompt));
+  Window alone(window.file, {});
+  EXPECT_TRUE(alone.user.AddBankFiles(-1, {"/x.sf2"}, alone.prompt));
+  EXPECT_TRUE(alone.user.Remove({0}, alone.prompt));
+  EXPECT_EQ(alone.main.Cards()->CardCount(), 0);
+  EXPECT_EQ(alone.main.LastBanksText(), "");
+  EXPECT_EQ(alone.prompt.errors, std::vector<std::string>{NoCardMessage});  // from the first Banks only
+}
+
+TEST(UserCardCommands, DetectedCardsAndRefusedChangesChangeNothing) {
+  Window window(ScratchFile("refuse"));
+  ASSERT_TRUE(window.user.AddBankFiles(-1, {"/a.sf2"}, window.prompt));
+  const std::string file = Slurp(window.file), listing = window.Listing();
+  std::vector<std::string> many(256, "/many.sf2");
+
+  EXPECT_FALSE(window.user.RenameCard(0, "Mine", window.prompt));
+  EXPECT_FALSE(window.user.Remove({0}, window.prompt));
+  EXPECT_FALSE(window.user.Remove({0, 0}, window.prompt));
+  EXPECT_FALSE(window.user.SetBankNumber({0, 0}, "5", window.prompt));
+  EXPECT_FALSE(window.user.Move({0}, 1, window.prompt));
+  EXPECT_FALSE(window.user.RemoveQuestion({0}).has_value());
+  EXPECT_TRUE(window.prompt.errors.empty());
+
+  const struct {
+    std::function<bool()> change;
+    std::string error;
+  } refused[] = {
+      {[&] { return window.user.SetBankNumber({1, 0}, "2147483648", window.prompt); },
+       "Bad bank number '2147483648': expected a whole number from -2147483648 to 2147483647"},
+      {[&] { return window.user.SetBankNumber({1, 0}, "", window.prompt); }, "Bad bank number ''"},
+      {[&] { return window.user.RenameCard(1, "", window.prompt); }, "A card needs a name"},
+      {[&] { return window.user.NewCard("a\nb", window.prompt); }, "A card name cannot hold a line break"},
+      {[&] { return window.user.AddBankFiles(1, {"/ok.sf2", "/a\nb.sf2"}, window.prompt); }, "Can't add /a\nb.sf2\n"},
+      {[&] { return window.user.AddBankFiles(1, many, window.prompt); },
+       "A card holds at most 256 banks: \"My SoundFonts\" has room for 255 more"},
+  };
+  for (const auto& r : refused) {
+    window.prompt.errors.clear();
+    EXPECT_FALSE(r.change());
+    ASSERT_EQ(window.prompt.errors.size(), 1u);
+    EXPECT_TRUE(window.prompt.errors[0].starts_with(r.error)) << window.prompt.errors[0];
+  }
+  EXPECT_EQ(Slurp(window.file), file);
+  EXPECT_EQ(window.Listing(), listing);
+  many.pop_back();
+  EXPECT_TRUE(window.user.AddBankFiles(1, many, window.prompt));
+  EXPECT_EQ(window.main.Cards()->Card(1).BankNumber(255), 255);
+}
+
+TEST(UserCardCommands, RemovingACardWithBanksIsAskedFirst) {
+  Window window(ScratchFile("ask"));
+  ASSERT_TRUE(window.user.NewCard("Empty", window.prompt));
+  ASSERT_TRUE(window.user.NewCard("One", window.prompt));
+  ASSERT_TRUE(window.user.AddBankFiles(2, {"/a.sf2"}, window.prompt));
+  ASSERT_TRUE(window.user.NewCard("Two", window.prompt));
+  ASSERT_TRUE(window.user.AddBankFiles(3, {"/a.sf2", "/b.sf2"}, window.prompt));
+  EXPECT_EQ(window.user.RemoveQuestion({1}), std::nullopt);
+  EXPECT_EQ(window.user.RemoveQuestion({2, 0}), std::nullopt);
+  EXPECT_EQ(window.user.RemoveQuestion({2}),
+            "Remove the card \"One\" and its 1 bank file from your cards?\nThe bank files themselves stay on disk.");
+  EXPECT_EQ(window.user.RemoveQuestion({3}),
+            "Remove the card \"Two\" and its 2 bank files from your cards?\nThe bank files themselves stay on disk.");
+}
+
+TEST(UserCardCommands, AnUnreadableFileIsShownAndNeverOverwritten) {
+  const fs::path file = ScratchFile("malformed");
+  const std::string malformed = "; mine\r\n[Mine]\r\n0=/a.sf2\r\nbank=/b.sf2\r\n";
+  std::ofstream(file, std::ios::binary) << malformed;
+  Window window(file);
+  ASSERT_EQ(window.prompt.errors.size(), 1u);
+  EXPECT_EQ(window.prompt.errors[0], file.string() +
+                                         ", line 4: Bad bank number 'bank': expected a whole number from "
+                                         "-2147483648 to 2147483647\nYour own cards are left out, and the file "
+                                         "is not changed until it is corrected.");
+  EXPECT_EQ(window.Listing(), "SB AWE64 Gold [660]\r\n  000 - /sf2/synthgm.sf2\r\n");
+
+  EXPECT_FALSE(window.user.AddBankFiles(-1, {"/c.sf2"}, window.prompt));
+  EXPECT_FALSE(window.user.NewCard("New", window.prompt));
+  ASSERT_EQ(window.prompt.errors.size(), 3u);
+  EXPECT_TRUE(window.prompt.errors[2].ends_with("\nCorrect the file, then press Banks, to change your own cards."));
+  EXPECT_EQ(Slurp(file), malformed);
+
+  // Corrected, the next Banks reads it.
+  std::ofstream(file, std::ios::binary) << "[Mine]\r\n0=/a.sf2\r\n";
+  window.user.Banks(Detect(Detected), window.prompt);
+  EXPECT_EQ(window.prompt.errors.size(), 3u);
+  EXPECT_TRUE(window.Listing().ends_with("Mine\r\n  000 - /a.sf2\r\n"));
+  EXPECT_TRUE(window.user.AddBankFiles(-1, {"/c.sf2"}, window.prompt));
+}
+
+TEST(UserCardCommands, AChangeThatCannotBeSavedStaysAndIsSavedLater) {
+  const fs::path file = ScratchFile("unsaved");
+  Window window(file);
+  fs::create_directory(file);  // a folder where the file should be
+  EXPECT_TRUE(window.user.AddBankFiles(-1, {"/a.sf2"}, window.prompt));
+  ASSERT_EQ(window.prompt.errors.size(), 1u);
+  EXPECT_TRUE(window.prompt.errors[0].starts_with("Can't save your cards to " + file.string() + "\n"));
+  EXPECT_TRUE(window.prompt.errors[0].ends_with("\nThe change stays in the window and is saved with the next one."));
+  EXPECT_TRUE(window.Listing().ends_with("My SoundFonts\r\n  000 - /a.sf2\r\n"));
+
+  // Banks keeps the change rather than read the file, and saves it once it can.
+  window.user.Banks(Detect(Detected), window.prompt);
+  EXPECT_EQ(window.prompt.errors.size(), 2u);
+  EXPECT_TRUE(window.Listing().ends_with("My SoundFonts\r\n  000 - /a.sf2\r\n"));
+  fs::remove(file);
+  window.user.Banks(Detect(Detected), window.prompt);
+  EXPECT_EQ(window.prompt.errors.size(), 2u);
+  EXPECT_EQ(ReadUserCardsFile(file.string()), std::vector<TCardEntry>({{"My SoundFonts", {{0, "/a.sf2"}}}}));
+}
+
+TEST(UserCardCommands, BankFileNames) {
+  for (const char* name : {"/a.sf2", "/a.SF2", "C:\\b.Sbk", "x.sf3"}) EXPECT_TRUE(IsBankFileName(name)) << name;
+  for (const char* name : {"/a.sf2.txt", "sf2", "/a.ins", "/a.sf", ""}) EXPECT_FALSE(IsBankFileName(name)) << name;
+}
