@@ -14,14 +14,14 @@
 
 namespace {
 
-// The machine's cards, as the window's Banks command finds them: a failure is
-// reported and leaves no cards.
+// The machine's cards, as the window's Banks command finds them; nothing when
+// the detection failed, which has been reported.
 std::unique_ptr<TAweControl> DetectedCards(Prompt& prompt) {
   try {
     return DetectCards(*ThisMachine(), prompt);
   } catch (const std::exception& error) {
     std::cerr << error.what() << "\n";
-    return std::make_unique<TAweControl>();
+    return nullptr;
   }
 }
 
@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
     ConsolePrompt prompt(line.onError, isatty(STDIN_FILENO) ? &std::cin : nullptr, std::cerr);
     const std::unique_ptr<TAweControl> cards =
         line.detect ? DetectedCards(prompt) : std::make_unique<TAweControl>(line.cards);
+    if (!cards) return 1;
     if (line.detect && cards->CardCount() == 0) {
       std::cerr << "No AWE32 or AWE64 card found\n";
       return 1;
