@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -256,16 +257,33 @@ TEST(LargeRegistryFile, ManyValuesInOneKeyKeepTheirOrder) {
   ExpectValue(tree, "Many", "v3", RegDword, S("\1\0\0\0", 4));
 }
 
+// Runs work on a thread with 1 MB of stack, a Windows program's default.
+void OnSmallStack(void (*work)()) {
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, std::size_t{1} << 20);
+  pthread_t thread;
+  const auto run = [](void* work) -> void* {
+    reinterpret_cast<void (*)()>(work)();
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attributes, run, reinterpret_cast<void*>(work)), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+}
+
 TEST(LargeRegistryFile, AKeyNestedDeeplyIsReadRemovedAndFreed) {
-  std::string path = "Deep";
-  for (int level = 0; level < 200000; ++level) path += "\\k";
-  const std::string key = "[HKEY_LOCAL_MACHINE\\" + path + "]\n\"Name\"=\"bottom\"\n";
-  {
-    const auto tree = ParseRegistryFile(Regedit(key), "deep.reg");
-    ExpectValue(tree, path, "Name", RegSz, S("bottom\0", 7));
-  }
-  const auto tree = ParseRegistryFile(Regedit(key + "[-HKEY_LOCAL_MACHINE\\Deep]\n"), "deep.reg");
-  EXPECT_EQ(RegistryTree::Root(tree)->Open("Deep"), nullptr);
+  OnSmallStack([] {
+    std::string path = "Deep";
+    for (int level = 0; level < 200000; ++level) path += "\\k";
+    const std::string key = "[HKEY_LOCAL_MACHINE\\" + path + "]\n\"Name\"=\"bottom\"\n";
+    {
+      const auto tree = ParseRegistryFile(Regedit(key), "deep.reg");
+      ExpectValue(tree, path, "Name", RegSz, S("bottom\0", 7));
+    }
+    const auto tree = ParseRegistryFile(Regedit(key + "[-HKEY_LOCAL_MACHINE\\Deep]\n"), "deep.reg");
+    EXPECT_EQ(RegistryTree::Root(tree)->Open("Deep"), nullptr);
+  });
 }
 
 }  // namespace
