@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/AweManager.h"
-#include "platform/Machine.h"
+#include "platform/RegistrySource.h"
 
 namespace {
 
@@ -22,8 +22,12 @@ enum Result : std::uint32_t { Done = 0, NoSuchDevice = 1, RecordTooSmall = 2, Fa
 
 std::string DeviceKey(std::uint32_t index) { return std::string(DevicesKey) + "\\" + std::to_string(index); }
 
-std::uint16_t DeviceCount(Machine& machine) {
-  TRegistry registry(machine.LocalMachine());
+// The registry is read once for the calls of one detection, and again when
+// the file changes, not once per call: a detection asks once per device.
+MachineRegistryCache registryCache;
+
+std::uint16_t DeviceCount(const std::shared_ptr<const RegistryTree>& tree) {
+  TRegistry registry(RegistryTree::Root(tree));
   std::uint32_t count = 0;
   while (count < MaxDevices && registry.OpenKeyReadOnly(DeviceKey(count))) ++count;
   return static_cast<std::uint16_t>(count);
@@ -36,9 +40,9 @@ void SetField(char (&field)[N], const std::string& text) {
   std::memcpy(field, text.data(), std::min(text.size(), N));
 }
 
-Result Describe(Machine& machine, std::uint32_t index, TAweDeviceInfo& info) {
+Result Describe(const std::shared_ptr<const RegistryTree>& tree, std::uint32_t index, TAweDeviceInfo& info) {
   if (RecordSize(info) < AweDeviceInfoSize) return RecordTooSmall;
-  TRegistry registry(machine.LocalMachine());
+  TRegistry registry(RegistryTree::Root(tree));
   if (index >= MaxDevices || !registry.OpenKeyReadOnly(DeviceKey(index))) return NoSuchDevice;
   if (!registry.ValueExists("RegKey")) return NoSuchDevice;
   SetField(info.DeviceName, registry.ReadString("DeviceName"));
@@ -55,15 +59,15 @@ extern "C" __attribute__((visibility("default"))) std::uint32_t AWE_CALL AWEMana
   // Nothing may leave the library: a registry that cannot be read is a
   // failed call.
   try {
-    const std::unique_ptr<Machine> machine = ThisMachine();
+    const std::shared_ptr<const RegistryTree> tree = registryCache.Read();
     switch (function) {
       case amGetDeviceCount:
         if (param1 == 0) return Failed;
-        *reinterpret_cast<std::uint16_t*>(param1) = DeviceCount(*machine);
+        *reinterpret_cast<std::uint16_t*>(param1) = DeviceCount(tree);
         return Done;
       case amGetDeviceInfo:
         if (param2 == 0) return Failed;
-        return Describe(*machine, static_cast<std::uint32_t>(param1), *reinterpret_cast<TAweDeviceInfo*>(param2));
+        return Describe(tree, static_cast<std::uint32_t>(param1), *reinterpret_cast<TAweDeviceInfo*>(param2));
       default:
         return UnknownFunction;
     }

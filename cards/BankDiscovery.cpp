@@ -14,14 +14,37 @@ std::string WithoutFirstCharacter(const std::string& name) {
   return name.substr(start);
 }
 
+// Runs read, and makes a failure name the key and the value it read: one
+// bad value ends the detection of every card.
+template <class Read>
+auto InValue(const std::string& key, const std::string& name, const Read& read) {
+  const std::string where =
+      "Registry key '" + key + "', " + (name.empty() ? "default value" : "value '" + name + "'") + ": ";
+  try {
+    return read();
+  } catch (const EConvertError& error) {
+    throw EConvertError(where + error.what());
+  } catch (const ERegistryException& error) {
+    throw ERegistryException(where + error.what());
+  }
+}
+
+// The key below HKEY_LOCAL_MACHINE as messages name it.
+std::string Below(std::string key, std::string_view path) {
+  while (!path.empty() && path.front() == '\\') path.remove_prefix(1);
+  while (!path.empty() && path.back() == '\\') path.remove_suffix(1);
+  return path.empty() ? key : key + "\\" + std::string(path);
+}
+
 // The user banks follow in the text order of their value names, so "B10"
 // comes before "B2".
-void ReadUserBanks(TRegistry& registry, const std::string& cardKey, std::vector<TBankEntry>& banks) {
+void ReadUserBanks(TRegistry& registry, const std::string& key, const std::string& cardKey,
+                   std::vector<TBankEntry>& banks) {
   std::vector<std::string> names = registry.GetValueNames();
   SortIgnoringCase(names);
   for (const std::string& name : names) {
-    const std::int32_t number = StrToInt(WithoutFirstCharacter(name));
-    std::string path = registry.ReadString(name);
+    const std::int32_t number = InValue(key, name, [&] { return StrToInt(WithoutFirstCharacter(name)); });
+    std::string path = InValue(key, name, [&] { return registry.ReadString(name); });
     if (banks.size() == static_cast<std::size_t>(TAweCard::MaxBanks))
       throw ETooManyBanks("The card at '" + cardKey + "' has more than " + std::to_string(TAweCard::MaxBanks) +
                           " banks");
@@ -36,12 +59,15 @@ std::vector<TBankEntry> ReadBanks(Machine& machine, const std::string& cardKey) 
   TRegistry registry(machine.LocalMachine());
   // When the card key does not open, the keys below are looked for below
   // HKEY_LOCAL_MACHINE itself.
-  registry.OpenKeyReadOnly(cardKey);
+  std::string key = "HKEY_LOCAL_MACHINE";
+  if (registry.OpenKeyReadOnly(cardKey)) key = Below(key, cardKey);
   std::string setting = "0";
   if (registry.OpenKeyReadOnly("Settings")) {
-    setting = registry.ReadString("Synthesizer");
+    key = Below(key, "Settings");
+    setting = InValue(key, "Synthesizer", [&] { return registry.ReadString("Synthesizer"); });
     if (!setting.empty()) {
-      std::string path = registry.ReadString(SynthBankValues[SynthBankIndex(setting)]);
+      const char* name = SynthBankValues[SynthBankIndex(setting)];
+      std::string path = InValue(key, name, [&] { return registry.ReadString(name); });
       if (!path.empty()) banks.push_back({0, std::move(path)});
     }
   }
@@ -50,7 +76,7 @@ std::vector<TBankEntry> ReadBanks(Machine& machine, const std::string& cardKey) 
     if (FindSynthBank(machine, setting)) banks.push_back({0, setting});
   }
   // Relative to whichever key opened last: the card's "Settings" when it has one.
-  if (registry.OpenKeyReadOnly("UserBank")) ReadUserBanks(registry, cardKey, banks);
+  if (registry.OpenKeyReadOnly("UserBank")) ReadUserBanks(registry, Below(key, "UserBank"), cardKey, banks);
   return banks;
 }
 

@@ -18,7 +18,8 @@ class ETooManyBanks : public std::runtime_error {
 
 // The card's banks: the synthesizer bank first at bank number 0 when there
 // is one, then the user banks in the order of their sorted value names.
-// Throws ERegistryException, EConvertError and ETooManyBanks.
+// Throws ERegistryException and EConvertError, whose messages name the key
+// and the value, and ETooManyBanks.
 std::vector<TBankEntry> ReadBanks(Machine& machine, const std::string& cardKey);
 
 // Looks for the synthesizer bank file of setting (at least one character) in

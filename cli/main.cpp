@@ -17,14 +17,17 @@
 
 namespace {
 
-// The machine's cards, as the window's Banks command finds them: a failure is
-// reported and leaves no cards.
-std::unique_ptr<TAweControl> MachineCards(Prompt& prompt) {
+// A detection that failed and has said why.
+struct DetectionFailed {};
+
+// The machine's cards, as the window's Banks command finds them; a failure is
+// reported here and ends the program.
+std::vector<TCardEntry> MachineCards(Prompt& prompt) {
   try {
-    return DetectCards(*ThisMachine(), prompt);
+    return DetectCards(*ThisMachine(), prompt)->Cards();
   } catch (const std::exception& error) {
     std::cerr << error.what() << "\n";
-    return std::make_unique<TAweControl>();
+    throw DetectionFailed{};
   }
 }
 
@@ -45,7 +48,7 @@ std::vector<TCardEntry> Inventory(const CommandLine& line, Prompt& prompt) {
     else if (const auto* file = std::get_if<CardsFile>(&source))
       append(FileCards(file->path));
     else
-      append(MachineCards(prompt)->Cards());
+      append(MachineCards(prompt));
   }
   return cards;
 }
@@ -105,6 +108,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     return 0;
+  } catch (const DetectionFailed&) {
+    return 1;
   } catch (const std::exception& error) {
     std::cerr << "Error: " << error.what() << "\n";
     return 1;

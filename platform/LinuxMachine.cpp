@@ -3,13 +3,11 @@
 // library as a shared object, the synthesizer banks in the shared sounds
 // folder of Debian's SoundFont packages.
 
-#include <sys/stat.h>
-
 #include <cstdlib>
 
 #include "platform/FileLookup.h"
 #include "platform/Machine.h"
-#include "platform/RegistryFile.h"
+#include "platform/RegistrySource.h"
 #include "platform/SharedLibrary.h"
 
 namespace {
@@ -20,31 +18,9 @@ std::optional<std::string> Variable(const char* name) {
   return std::string(value);
 }
 
-bool IsFile(const std::string& path) {
-  struct stat status;
-  return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-}
-
-// The registry file this machine reads, or empty for none.
-std::string RegistryFileName() {
-  if (const auto named = Variable("BANKSCRIBER_REGISTRY"); named && !named->empty()) return *named;
-  std::string prefix;
-  if (const auto wine = Variable("WINEPREFIX"); wine && !wine->empty())
-    prefix = *wine;
-  else if (const auto home = Variable("HOME"); home && !home->empty())
-    prefix = *home + "/.wine";
-  else
-    return {};
-  const std::string systemReg = prefix + "/system.reg";
-  return IsFile(systemReg) ? systemReg : std::string();
-}
-
 class LinuxMachine final : public Machine {
  public:
-  LinuxMachine() {
-    const std::string file = RegistryFileName();
-    registry_ = file.empty() ? std::make_shared<const RegistryTree>() : ReadRegistryFile(file);
-  }
+  LinuxMachine() : registry_(ReadMachineRegistry()) {}
 
   std::unique_ptr<RegistryKey> LocalMachine() override { return RegistryTree::Root(registry_); }
 

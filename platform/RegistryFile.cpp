@@ -1,8 +1,17 @@
 #include "platform/RegistryFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
-#include <cstdio>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -94,7 +103,8 @@ class Parser {
   int line_ = 0;
   bool inKey_ = false;     // a key line has been seen
   bool keptKey_ = false;   // the current key lies below a root that is kept
-  std::string keyPath_;    // relative to HKEY_LOCAL_MACHINE
+  // The key that values are set in, found once for all its values.
+  RegistryTree::Node* key_ = nullptr;
 };
 
 // The next line of text from start on, without its line end.
@@ -118,11 +128,13 @@ std::shared_ptr<const RegistryTree> Parser::Parse(std::string_view text) {
     std::string logical(Trim(NextLine(text, start)));
     // Long data goes on over several lines, each but the last ending in a
     // backslash.
+    // The pieces are appended in place, so that a long value costs its length.
     while (headerSeen && IsValueLine(logical) && logical.back() == '\\') {
       if (start >= text.size()) Fail("the file ends inside a continued line");
       ++line_;
       logical.pop_back();
-      logical = std::string(Trim(logical)) + std::string(Trim(NextLine(text, start)));
+      logical.erase(Trim(logical).size());  // the start is trimmed already
+      logical += Trim(NextLine(text, start));
     }
     // Messages name the line where the entry starts.
     const int lastLine = std::exchange(line_, firstLine);
@@ -190,12 +202,11 @@ void Parser::KeyLine(std::string_view line) {
   }
   if (keptKey_ && !KeyPathParts(full)) Fail("empty part in key path '" + std::string(path) + "'");
   inKey_ = true;
-  keyPath_ = full;
+  key_ = nullptr;  // values below a removed key or another root are not set
   if (remove) {
     if (keptKey_ && !full.empty()) tree_->DeleteKey(full);
-    keptKey_ = false;  // values below a removed key are not set
   } else if (keptKey_) {
-    tree_->CreateKey(full);
+    key_ = &tree_->CreateKey(full);
   }
 }
 
@@ -211,11 +222,11 @@ void Parser::ValueLine(std::string_view line) {
   if (line.empty() || line.front() != '=') Fail("expected '=' after the value name");
   const std::string_view data = Trim(line.substr(1));
   if (data == "-" && syntax_ != Syntax::Wine) {
-    if (keptKey_) tree_->DeleteValue(keyPath_, name);
+    if (key_) key_->Delete(name);
     return;
   }
   RegistryValue value = Data(data);
-  if (keptKey_) tree_->SetValue(keyPath_, name, std::move(value));
+  if (key_) key_->Set(name, std::move(value));
 }
 
 // Takes a quoted text off the front of text and answers it unescaped.
@@ -343,16 +354,62 @@ std::shared_ptr<const RegistryTree> ParseRegistryFile(std::string_view bytes, co
   return Parser(fileName).Parse(text);
 }
 
+namespace {
+
+#ifdef _WIN32
+constexpr int OpenFlags = O_RDONLY | O_BINARY;
+#else
+// Non-blocking, so that a FIFO does not wait for a writer.
+constexpr int OpenFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+#endif
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// The whole file, which must be a regular one of at most
+// MaxRegistryFileSize bytes: a device or FIFO could give bytes without end.
+std::string ReadRegularFile(const std::string& path) {
+  const auto failure = [&path](const std::string& reason) {
+    return RegistryFileError("Can't read registry file '" + path + "': " + reason);
+  };
+  const Descriptor file(open(path.c_str(), OpenFlags));
+  if (file.fd() < 0) throw failure(std::strerror(errno));
+  struct stat status;
+  if (fstat(file.fd(), &status) != 0) throw failure(std::strerror(errno));
+  if (!S_ISREG(status.st_mode)) throw failure("not a regular file");
+  const std::string tooLarge = "larger than " + std::to_string(MaxRegistryFileSize >> 20) + " MB";
+  if (static_cast<std::uintmax_t>(status.st_size) > MaxRegistryFileSize) throw failure(tooLarge);
+  // The file may grow while it is read: one byte more than the limit tells.
+  std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
+  std::size_t filled = 0;
+  for (;;) {
+    if (filled == bytes.size()) {
+      if (bytes.size() > MaxRegistryFileSize) throw failure(tooLarge);
+      bytes.resize(std::min(bytes.size() * 2, MaxRegistryFileSize + 1));
+    }
+    const auto count = read(file.fd(), bytes.data() + filled, static_cast<unsigned>(bytes.size() - filled));
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) throw failure(std::strerror(errno));
+    if (count == 0) break;
+    filled += static_cast<std::size_t>(count);
+  }
+  bytes.resize(filled);
+  return bytes;
+}
+
+}  // namespace
+
 std::shared_ptr<const RegistryTree> ReadRegistryFile(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) throw RegistryFileError("Can't read registry file '" + path + "': " + std::strerror(errno));
-  std::string bytes;
-  char buffer[65536];
-  std::size_t count;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, count);
-  const bool failed = std::ferror(file) != 0;
-  const int error = errno;
-  std::fclose(file);
-  if (failed) throw RegistryFileError("Can't read registry file '" + path + "': " + std::strerror(error));
-  return ParseRegistryFile(bytes, path);
+  return ParseRegistryFile(ReadRegularFile(path), path);
 }

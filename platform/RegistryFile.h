@@ -5,6 +5,7 @@
 // HKEY_LOCAL_MACHINE and HKEY_CLASSES_ROOT (its Software\Classes) are kept;
 // keys of the other roots are checked and passed over.
 
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,11 @@ class RegistryFileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The largest registry file read: Wine's own system.reg is a few MB.
+inline constexpr std::size_t MaxRegistryFileSize = std::size_t{256} << 20;
+
+// Reads a regular file of at most MaxRegistryFileSize bytes; a FIFO, a
+// device or a larger file is refused without waiting or reading on.
 std::shared_ptr<const RegistryTree> ReadRegistryFile(const std::string& path);
 
 // The same for bytes already read; fileName only names them in messages.

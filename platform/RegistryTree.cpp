@@ -1,7 +1,5 @@
 #include "platform/RegistryTree.h"
 
-#include <algorithm>
-
 #include "platform/TextCase.h"
 
 std::optional<std::vector<std::string_view>> KeyPathParts(std::string_view path) {
@@ -18,10 +16,39 @@ std::optional<std::vector<std::string_view>> KeyPathParts(std::string_view path)
   }
 }
 
+RegistryTree::Node::~Node() {
+  std::vector<std::unique_ptr<Node>> pending;
+  const auto detachKeys = [&pending](Node& node) {
+    for (auto& entry : node.keys) pending.push_back(std::move(entry.second));
+    node.keys.clear();
+  };
+  detachKeys(*this);
+  while (!pending.empty()) {
+    std::unique_ptr<Node> node = std::move(pending.back());
+    pending.pop_back();
+    detachKeys(*node);  // so that freeing it frees nothing below
+  }
+}
+
 const RegistryValue* RegistryTree::Node::Find(std::string_view name) const {
-  for (const auto& [valueName, value] : values)
-    if (EqualIgnoringAsciiCase(valueName, name)) return &value;
-  return nullptr;
+  const auto found = byName.find(UpperAscii(name));
+  return found == byName.end() ? nullptr : &found->second->second;
+}
+
+// An existing value keeps its place and its name's spelling.
+void RegistryTree::Node::Set(std::string_view name, RegistryValue value) {
+  const auto [found, added] = byName.try_emplace(UpperAscii(name), values.end());
+  if (added)
+    found->second = values.emplace(values.end(), std::string(name), std::move(value));
+  else
+    found->second->second = std::move(value);
+}
+
+void RegistryTree::Node::Delete(std::string_view name) {
+  const auto found = byName.find(UpperAscii(name));
+  if (found == byName.end()) return;
+  values.erase(found->second);
+  byName.erase(found);
 }
 
 namespace {
@@ -86,16 +113,10 @@ RegistryTree::Node* RegistryTree::Create(std::string_view path) {
   return node;
 }
 
-void RegistryTree::CreateKey(std::string_view path) { Create(path); }
+RegistryTree::Node& RegistryTree::CreateKey(std::string_view path) { return *Create(path); }
 
 void RegistryTree::SetValue(std::string_view path, std::string_view name, RegistryValue value) {
-  Node* node = Create(path);
-  for (auto& [valueName, old] : node->values)
-    if (EqualIgnoringAsciiCase(valueName, name)) {
-      old = std::move(value);
-      return;
-    }
-  node->values.emplace_back(std::string(name), std::move(value));
+  Create(path)->Set(name, std::move(value));
 }
 
 void RegistryTree::SetText(std::string_view path, std::string_view name, std::string_view text) {
@@ -111,9 +132,7 @@ void RegistryTree::DeleteKey(std::string_view path) {
 }
 
 void RegistryTree::DeleteValue(std::string_view path, std::string_view name) {
-  Node* node = Walk(root_.get(), path);
-  if (!node) return;
-  std::erase_if(node->values, [&](const auto& value) { return EqualIgnoringAsciiCase(value.first, name); });
+  if (Node* node = Walk(root_.get(), path)) node->Delete(name);
 }
 
 std::unique_ptr<RegistryKey> RegistryTree::Root(std::shared_ptr<const RegistryTree> tree) {

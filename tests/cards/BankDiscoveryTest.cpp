@@ -167,24 +167,36 @@ struct FailureCase {
   std::vector<Value> registry;
   std::type_index type;
   std::string message;
+  std::string cardKey = "Card";
 };
+
+// One bad value ends the detection of every card, so the message names the
+// key and the value it comes from.
+const std::string InUserBank = "Registry key 'HKEY_LOCAL_MACHINE\\Card\\Settings\\UserBank', ";
+const std::string InSettings = "Registry key 'HKEY_LOCAL_MACHINE\\Card\\Settings', ";
 
 const FailureCase failureCases[] = {
     {"a one-character user bank name", {{UserBank, "B", Text("/x")}}, typeid(EConvertError),
-     "'' is not a valid integer value"},
+     InUserBank + "value 'B': '' is not a valid integer value"},
     {"the default value of UserBank", {{UserBank, "", Text("/x")}}, typeid(EConvertError),
-     "'' is not a valid integer value"},
+     InUserBank + "default value: '' is not a valid integer value"},
     {"a name that is no number", {{UserBank, "Bten", Text("/x")}}, typeid(EConvertError),
-     "'ten' is not a valid integer value"},
+     InUserBank + "value 'Bten': 'ten' is not a valid integer value"},
     {"a number beyond 32 bits", {{UserBank, "B2147483648", Text("/x")}}, typeid(EConvertError),
-     "'2147483648' is not a valid integer value"},
+     InUserBank + "value 'B2147483648': '2147483648' is not a valid integer value"},
     {"a user bank stored as a number", {{UserBank, "B1", Text("/x")}, {UserBank, "B5", Dword(5)}},
-     typeid(ERegistryException), "Invalid data type for 'B5'"},
+     typeid(ERegistryException), InUserBank + "value 'B5': Invalid data type for 'B5'"},
     {"a synthesizer setting stored as a number", {{Settings, "Synthesizer", Dword(0)}}, typeid(ERegistryException),
-     "Invalid data type for 'Synthesizer'"},
+     InSettings + "value 'Synthesizer': Invalid data type for 'Synthesizer'"},
     {"a synthesizer bank path stored as binary",
      {{Settings, "Synthesizer", Text("3")}, {Settings, "USER", {RegBinary, "/x"}}}, typeid(ERegistryException),
-     "Invalid data type for 'USER'"},
+     InSettings + "value 'USER': Invalid data type for 'USER'"},
+    {"a user bank below a card key that does not open", {{"Settings\\UserBank", "Bx", Text("/x")}},
+     typeid(EConvertError),
+     "Registry key 'HKEY_LOCAL_MACHINE\\Settings\\UserBank', value 'Bx': 'x' is not a valid integer value",
+     "\\Gone\\"},
+    {"a user bank below a card key without settings", {{"Card\\UserBank", "B1", Dword(1)}},
+     typeid(ERegistryException), "Registry key 'HKEY_LOCAL_MACHINE\\Card\\UserBank', value 'B1': Invalid data type for 'B1'"},
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.what; }
@@ -196,7 +208,7 @@ TEST_P(Failure, EndsWithTheException) {
   FakeMachine machine;
   Fill(machine, c.registry, std::nullopt);
   try {
-    ReadBanks(machine, "Card");
+    ReadBanks(machine, c.cardKey);
     ADD_FAILURE() << c.what << ": no exception";
   } catch (const std::exception& e) {
     EXPECT_EQ(std::type_index(typeid(e)), c.type) << c.what;

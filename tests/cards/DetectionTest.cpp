@@ -90,7 +90,8 @@ TEST(Detection, AnExceptionEndsTheDetectionAndReleasesTheLibrary) {
     DetectCards(machine, prompt);
     ADD_FAILURE() << "no exception";
   } catch (const ERegistryException& e) {
-    EXPECT_STREQ(e.what(), "Invalid data type for 'B1'");
+    EXPECT_STREQ(e.what(), "Registry key 'HKEY_LOCAL_MACHINE\\Two\\Settings\\UserBank', value 'B1': "
+                           "Invalid data type for 'B1'");
   }
   EXPECT_EQ(machine.librariesOpen, 0);
   EXPECT_EQ(machine.manager.describedIndices, (std::vector<std::uint32_t>{0, 1}));

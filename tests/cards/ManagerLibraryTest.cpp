@@ -2,6 +2,7 @@
 // entry, and the emulated manager library over a registry file.
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -149,6 +150,59 @@ TEST_F(ManagerLibrary, TheEmulatedLibraryRefusesARecordThatIsTooSmall) {
   EXPECT_EQ(manager(0, amGetDeviceInfo, 1, reinterpret_cast<std::uintptr_t>(&info)), 0u);
   EXPECT_STREQ(info.DeviceName, "AWE32");
   EXPECT_NE(manager(0, amGetDeviceInfo, 2, reinterpret_cast<std::uintptr_t>(&info)), 0u);
+}
+
+// How often a file is opened while it is watched.
+class OpenCounter {
+ public:
+  explicit OpenCounter(const std::string& path) : fd_(inotify_init1(IN_NONBLOCK)) {
+    // With the closes in between, no two opens in a row merge into one event.
+    inotify_add_watch(fd_, path.c_str(), IN_OPEN | IN_CLOSE);
+  }
+  ~OpenCounter() { close(fd_); }
+  int Opens() {
+    int opens = 0;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t size; (size = read(fd_, buffer, sizeof buffer)) > 0;)
+      for (char* at = buffer; at < buffer + size; at += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(at)->len)
+        opens += (reinterpret_cast<inotify_event*>(at)->mask & IN_OPEN) != 0;
+    return opens;
+  }
+
+ private:
+  int fd_;
+};
+
+std::string Devices(int count, const std::string& name) {
+  std::string text = "REGEDIT4\n";
+  for (int i = 0; i < count; ++i)
+    text += "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Bankscriber\\AWEMAN32\\" + std::to_string(i) + "]\n\"DeviceName\"=\"" +
+            name + std::to_string(i) + "\"\n\"RegKey\"=\"Card\"\n";
+  return text;
+}
+
+// A detection asks the library once per device; the file is read by the
+// program once and by the library once, and again only after it changed.
+TEST_F(ManagerLibrary, ADetectionReadsTheRegistryFileOnceInTheLibrary) {
+  const std::string file = Write("cards.reg", Devices(64, "Card "));
+  ScopedVariable registry("BANKSCRIBER_REGISTRY", file);
+  const auto library = LoadSharedLibrary("AWEMAN32.DLL", EMULATED_LIBRARY_FOLDER);  // held across detections
+  OpenCounter counter(file);
+  RecordingPrompt prompt;
+  {
+    MachineWithLibraryFrom machine(EMULATED_LIBRARY_FOLDER);
+    const auto cards = DetectCards(machine, prompt);
+    ASSERT_EQ(cards->CardCount(), 64);
+    EXPECT_EQ(cards->CardName(63), "Card 63");
+  }
+  EXPECT_EQ(counter.Opens(), 2);
+
+  Write("cards.reg", Devices(3, "Renamed "));
+  MachineWithLibraryFrom machine(EMULATED_LIBRARY_FOLDER);
+  const auto cards = DetectCards(machine, prompt);
+  ASSERT_EQ(cards->CardCount(), 3);
+  EXPECT_EQ(cards->CardName(2), "Renamed 2");
+  EXPECT_EQ(counter.Opens(), 3);  // the rewrite, the program's read; the library's
 }
 
 TEST_F(ManagerLibrary, ABadRegistryFileIsReportedWithFileAndLine) {

@@ -1,6 +1,7 @@
 // bankscriber-cli as a script runs it: arguments, outputs, exit status.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -224,6 +225,28 @@ TEST(Cli, CardsFilesAndDetectionCombineInTheOrderGiven) {
   const CliRun missing = Cli("--banks --cards " + (folder / "none.ini").string());
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.err, "Error: Can't read " + (folder / "none.ini").string() + ": there is no such file\n");
+}
+
+// A detection that fails says why, once, and not that there is no card.
+TEST(Cli, AFailedDetectionGivesOnlyItsOwnMessage) {
+  const fs::path bad = Scratch() / "bad.reg", fifo = Scratch() / "fifo.reg";
+  std::ofstream(bad) << "REGEDIT4\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Bankscriber\\AWEMAN32\\0]\n"
+                        "\"DeviceName\"=\"AWE64\"\n\"RegKey\"=\"Card\"\n"
+                        "[HKEY_LOCAL_MACHINE\\Card\\Settings\\UserBank]\n\"Bx\"=\"/x.sf2\"\n";
+  fs::remove(fifo);
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::pair<fs::path, std::string> cases[] = {
+      {bad, "Registry key 'HKEY_LOCAL_MACHINE\\Card\\Settings\\UserBank', value 'Bx': "
+            "'x' is not a valid integer value\n"},
+      {fifo, "Can't read registry file '" + fifo.string() + "': not a regular file\n"},
+  };
+  for (const auto& [registry, message] : cases) {
+    // A FIFO must not hang the program: give up after a while.
+    const CliRun run =
+        Cli("--detect", "BANKSCRIBER_REGISTRY=" + registry.string() + " timeout 20 " + BANKSCRIBER_CLI);
+    EXPECT_EQ(run.status, 1) << registry;
+    EXPECT_EQ(run.err, message);
+  }
 }
 
 TEST(Cli, DetectionWithoutAUsableLibraryFindsNoCard) {

@@ -111,6 +111,7 @@ TEST(MainCommands, FailingDetectionLeavesNoInventory) {
   commands.Banks(Inventory(OneCard), prompt);
   const MakeInventory failing = [](Prompt&) -> std::unique_ptr<TAweControl> { throw std::runtime_error("no"); };
   EXPECT_THROW(commands.Banks(failing, prompt), std::runtime_error);
+  EXPECT_TRUE(prompt.errors.empty());  // the failure's own message, not that no card was found
   EXPECT_EQ(commands.Cards(), nullptr);
   EXPECT_FALSE(commands.HasCards());
   EXPECT_EQ(commands.CopyText(true), "");

@@ -1,10 +1,21 @@
 // Registry files in the registry editor's export formats and Wine's layout.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <future>
 
 #include "platform/RegistryFile.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 std::optional<RegistryValue> ValueAt(const std::shared_ptr<const RegistryTree>& tree, const std::string& key,
                                      const std::string& name) {
@@ -162,16 +173,117 @@ TEST(RegistryFile, AMalformedFileNamesTheLine) {
                RegistryFileError);
 }
 
+std::string ReadFailure(const std::string& path) {
+  try {
+    ReadRegistryFile(path);
+    return "read";
+  } catch (const RegistryFileError& e) {
+    return e.what();
+  }
+}
+
 TEST(RegistryFile, AFileThatCannotBeReadIsNamed) {
   for (const std::string& path : {std::string(BANKSCRIBER_SOURCE_DIR "/tests/data"),
-                                 std::string(BANKSCRIBER_SOURCE_DIR "/tests/data/none.reg")}) {
-    try {
-      ReadRegistryFile(path);
-      ADD_FAILURE() << path;
-    } catch (const RegistryFileError& e) {
-      EXPECT_EQ(std::string(e.what()).rfind("Can't read registry file '" + path + "': ", 0), 0u) << e.what();
+                                 std::string(BANKSCRIBER_SOURCE_DIR "/tests/data/none.reg")})
+    EXPECT_EQ(ReadFailure(path).rfind("Can't read registry file '" + path + "': ", 0), 0u) << ReadFailure(path);
+}
+
+// A device that reads without end, and a file beyond the limit, are refused
+// before anything is read.
+TEST(RegistryFile, OnlyARegularFileWithinTheLimitIsRead) {
+  const fs::path huge = fs::temp_directory_path() / ("bankscriber-huge-" + std::to_string(getpid()) + ".reg");
+  std::ofstream(huge) << "REGEDIT4\n";
+  fs::resize_file(huge, MaxRegistryFileSize + 1);  // sparse: costs no disk
+  const std::pair<std::string, std::string> cases[] = {
+      {"/dev/zero", "not a regular file"},
+      {BANKSCRIBER_SOURCE_DIR "/tests/data", "not a regular file"},
+      {huge.string(), "larger than 256 MB"},
+  };
+  for (const auto& [path, reason] : cases)
+    EXPECT_EQ(ReadFailure(path), "Can't read registry file '" + path + "': " + reason);
+  fs::remove(huge);
+}
+
+// Opening a FIFO for reading waits for a writer, for ever if none comes.
+TEST(RegistryFile, AFifoIsRefusedWithoutWaiting) {
+  const fs::path fifo = fs::temp_directory_path() / ("bankscriber-fifo-" + std::to_string(getpid()) + ".reg");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  auto failure = std::async(std::launch::async, ReadFailure, fifo.string());
+  if (failure.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+    ADD_FAILURE() << "the read waits for a writer";
+    close(open(fifo.c_str(), O_WRONLY));  // lets it go on
+  }
+  EXPECT_EQ(failure.get(), "Can't read registry file '" + fifo.string() + "': not a regular file");
+  fs::remove(fifo);
+}
+
+// Files far larger than real ones: what a quadratic parser could not finish
+// within the tests' time limit, and keys nested deeper than a recursive
+// walk or destructor could go on the stack.
+std::string Regedit(const std::string& body) { return "REGEDIT4\n\n" + body; }
+
+TEST(LargeRegistryFile, ALongContinuedValueIsReadWhole) {
+  std::string text = "[HKEY_LOCAL_MACHINE\\Long]\n\"Data\"=hex:";
+  std::string expected;
+  for (int line = 0; line < 80000; ++line) {
+    text += "\\\n ";
+    for (int i = 0; i < 25; ++i) {
+      text += " 5a,";
+      expected += 'Z';
     }
   }
+  text += "00\n";
+  expected += '\0';
+  ExpectValue(ParseRegistryFile(Regedit(text), "long.reg"), "Long", "Data", RegBinary, expected);
+}
+
+TEST(LargeRegistryFile, ManyValuesInOneKeyKeepTheirOrder) {
+  constexpr int count = 150000;
+  std::string text = "[HKEY_LOCAL_MACHINE\\Many]\n";
+  for (int i = 0; i < count; ++i) text += "\"v" + std::to_string(i) + "\"=dword:1\n";
+  // Every other one set again, then removed, in a later key line.
+  text += "[HKEY_LOCAL_MACHINE\\Many]\n";
+  for (int i = 0; i < count; i += 2) text += "\"V" + std::to_string(i) + "\"=\"again\"\n";
+  for (int i = 0; i < count; i += 4) text += "\"V" + std::to_string(i) + "\"=-\n";
+  const auto tree = ParseRegistryFile(Regedit(text), "many.reg");
+  const auto names = RegistryTree::Root(tree)->Open("MANY")->ValueNames();
+  ASSERT_TRUE(names);
+  ASSERT_EQ(names->size(), static_cast<std::size_t>(count - count / 4));
+  EXPECT_EQ(names->at(0), "v1");
+  EXPECT_EQ(names->at(1), "v2");  // kept its place and its spelling
+  EXPECT_EQ(names->back(), "v" + std::to_string(count - 1));
+  ExpectValue(tree, "Many", "v2", RegSz, S("again\0", 6));
+  EXPECT_FALSE(ValueAt(tree, "Many", "v4"));
+  ExpectValue(tree, "Many", "v3", RegDword, S("\1\0\0\0", 4));
+}
+
+// Runs work on a thread with 1 MB of stack, a Windows program's default.
+void OnSmallStack(void (*work)()) {
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, std::size_t{1} << 20);
+  pthread_t thread;
+  const auto run = [](void* work) -> void* {
+    reinterpret_cast<void (*)()>(work)();
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attributes, run, reinterpret_cast<void*>(work)), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+}
+
+TEST(LargeRegistryFile, AKeyNestedDeeplyIsReadRemovedAndFreed) {
+  OnSmallStack([] {
+    std::string path = "Deep";
+    for (int level = 0; level < 200000; ++level) path += "\\k";
+    const std::string key = "[HKEY_LOCAL_MACHINE\\" + path + "]\n\"Name\"=\"bottom\"\n";
+    {
+      const auto tree = ParseRegistryFile(Regedit(key), "deep.reg");
+      ExpectValue(tree, path, "Name", RegSz, S("bottom\0", 7));
+    }
+    const auto tree = ParseRegistryFile(Regedit(key + "[-HKEY_LOCAL_MACHINE\\Deep]\n"), "deep.reg");
+    EXPECT_EQ(RegistryTree::Root(tree)->Open("Deep"), nullptr);
+  });
 }
 
 }  // namespace
