@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ins/BuildProgress.h"
 #include "ins/Formats.h"
 #include "ins/InstrumentTables.h"
 
@@ -37,10 +38,12 @@ std::string TINSfile::Build(int mode) {
   std::string output = std::string(Separator) + ";\n;  ********** Cakewalk instrument file **********\n" +
                        ";  Created by Bankscriber v1.20 for loaded banks:\n;\n";
   LineList bankPatchNames, bankNoteNames, cardMelodicDefs, cardDrumDefs;
+  TBuildProgress progress(Cards, prompt_);
 
   for (const TCardEntry& card : Cards) {
     output += ";  " + card.name + "\n";
     for (const TBankEntry& bank : card.banks) {
+      if (!progress.Next(bank.path)) return {};
       const int result =
           ReadBank(mode, bank.number, bank.path, bankPatchNames, bankNoteNames, cardMelodicDefs, cardDrumDefs);
       if (result == brAbort) return {};

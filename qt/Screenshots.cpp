@@ -21,6 +21,7 @@ bool Save(QWidget& widget, const QDir& folder, const QString& name) {
 }
 
 int WriteScreenshots(TMainForm& form, TAboutBox& about, const QDir& folder) {
+  form.Start();
   bool saved = Save(form, folder, "banks.png");
   form.rbAuto->setChecked(true);
   form.Handle([&] { form.btnPreviewClick(form.btnPreview); });
