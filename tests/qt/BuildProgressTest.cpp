@@ -53,7 +53,7 @@ class BuildProgressTest final : public QObject {
     bool shownWhenDetected = false;
     MainServices services = machine.Services();
     services.makeInventory = [&, detect = services.makeInventory](Prompt& prompt) {
-      shownWhenDetected = form->isVisible() && form->windowHandle() && form->windowHandle()->isExposed();
+      shownWhenDetected = form && form->isVisible() && form->windowHandle() && form->windowHandle()->isExposed();
       return detect(prompt);
     };
     form = std::make_unique<TMainForm>(services, messages, dialog);
