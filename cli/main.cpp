@@ -11,6 +11,7 @@
 #include "cli/ConsolePrompt.h"
 #include "cards/Detection.h"
 #include "cards/UserCards.h"
+#include "commands/SaveRules.h"
 #include "ins/INSfile.h"
 #include "ins/PreviewLines.h"
 #include "platform/WholeFile.h"
@@ -70,9 +71,25 @@ std::string WhyEmpty(const CommandLine& line, const ConsolePrompt& prompt) {
   return "Nothing to define: no bank gave a patch";
 }
 
+// Writes the text to the output file, or to standard output without one;
+// what went wrong goes to standard error.
+int WriteOutput(const CommandLine& line, const std::string& text) {
+  if (!line.outputFile) {
+    const std::string failure = WriteToDescriptor(STDOUT_FILENO, text);
+    if (failure.empty()) return 0;
+    std::cerr << "Can't write the output: " << failure << "\n";
+    return 1;
+  }
+  const std::string failure = WriteWholeFile(*line.outputFile, text);
+  if (failure.empty()) return 0;
+  std::cerr << "Can't save file " << *line.outputFile << ": " << failure << "\n";
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  IgnoreFileSizeSignal();
   CommandLine line;
   try {
     line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -92,22 +109,20 @@ int main(int argc, char** argv) {
       std::cerr << "No AWE32 or AWE64 card found\n";
       return 1;
     }
+    // Refused before anything is read or written: the text would take the
+    // place of one of its own bank files.
+    if (line.outputFile) {
+      if (const auto bank = BankFileAt(cards->Cards(), *line.outputFile)) {
+        std::cerr << "Can't save file " << *line.outputFile << ": " << OverBankFileReason(*bank) << "\n";
+        return 1;
+      }
+    }
     const std::string text = OutputText(line, *cards, prompt);
     if (text.empty()) {
       std::cerr << WhyEmpty(line, prompt) << "\n";
       return 1;
     }
-    if (!line.outputFile) {
-      std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
-      std::cout.flush();
-      return std::cout ? 0 : 1;
-    }
-    const std::string failure = WriteWholeFile(*line.outputFile, text);
-    if (!failure.empty()) {
-      std::cerr << "Can't save file " << *line.outputFile << ": " << failure << "\n";
-      return 1;
-    }
-    return 0;
+    return WriteOutput(line, text);
   } catch (const DetectionFailed&) {
     return 1;
   } catch (const std::exception& error) {

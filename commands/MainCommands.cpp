@@ -3,6 +3,32 @@
 #include "ins/Formats.h"
 #include "ins/PreviewLines.h"
 
+namespace {
+
+// Passes a build's messages on and remembers whether the user ended it.
+class TBuildWatch final : public Prompt {
+ public:
+  explicit TBuildWatch(Prompt& user) : user_(user) {}
+
+  Reply AskYesAbort(const std::string& message) override {
+    const Reply reply = user_.AskYesAbort(message);
+    if (reply == Reply::Abort) endedByUser = true;
+    return reply;
+  }
+  void ShowError(const std::string& message) override { user_.ShowError(message); }
+  bool Progress(int bank, int count, const std::string& path) override {
+    if (!user_.Progress(bank, count, path)) endedByUser = true;
+    return !endedByUser;
+  }
+
+  bool endedByUser = false;
+
+ private:
+  Prompt& user_;
+};
+
+}  // namespace
+
 TMainCommands::TMainCommands() {
   for (const std::string& line : StartingPreview()) lines_.Add(line);
 }
@@ -31,10 +57,13 @@ bool TMainCommands::TakeListing() {
   return true;
 }
 
-void TMainCommands::Rebuild(int mode, const BuildText& build, Prompt& prompt) {
+BuildOutcome TMainCommands::Rebuild(int mode, const BuildText& build, Prompt& prompt) {
   lines_.Clear();
   lastMode_ = mode;
-  lines_ = PreviewLines(build(*cards_, prompt, mode));
+  TBuildWatch watch(prompt);
+  lines_ = PreviewLines(build(*cards_, watch, mode));
+  if (!lines_.Empty()) return BuildOutcome::Shown;
+  return watch.endedByUser ? BuildOutcome::EndedByUser : BuildOutcome::NothingToDefine;
 }
 
 std::string TMainCommands::CopyText(bool treeShown) const {

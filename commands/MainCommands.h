@@ -19,6 +19,9 @@ using MakeInventory = std::function<std::unique_ptr<TAweControl>(Prompt&)>;
 using BuildText = std::function<std::string(const TAweControl&, Prompt&, int mode)>;
 
 enum class BanksOutcome { NoCard, Unchanged, Changed };
+// How a build ended: its text shown, ended by the user (Abort, or the
+// progress cancelled), or empty because no bank gave a patch.
+enum class BuildOutcome { Shown, EndedByUser, NothingToDefine };
 
 // One root of the banks tree with its children.
 struct TreeCard {
@@ -27,6 +30,8 @@ struct TreeCard {
 };
 
 inline constexpr const char* NoCardMessage = "No AWE32 or AWE64 card found\nCheck if Awe32 Control is installed";
+// Why a build that the user did not end shows nothing and saves nothing.
+inline constexpr const char* NothingToDefineMessage = "Nothing to define: no bank gave a patch";
 
 class TMainCommands {
  public:
@@ -45,7 +50,7 @@ class TMainCommands {
   bool PreviewIsCurrent(int mode) const { return mode == lastMode_ && !lines_.Empty(); }
   // Builds anew. The lines are empty first and stay empty when the build
   // throws, so that the next Preview builds again.
-  void Rebuild(int mode, const BuildText& build, Prompt& prompt);
+  BuildOutcome Rebuild(int mode, const BuildText& build, Prompt& prompt);
 
   // The text for the clipboard: the inventory's listing while the tree is
   // shown, otherwise the preview lines, each ending in CR LF.

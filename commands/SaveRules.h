@@ -3,7 +3,10 @@
 // widgets: where it first opens and what a failed save says.
 
 #include <optional>
+#include <span>
 #include <string>
+
+#include "ins/CardBanks.h"
 
 inline constexpr const char* SaveDefaultExt = "ins";
 inline constexpr const char* SaveFirstFileName = "Bankdump.ins";
@@ -23,5 +26,14 @@ struct TSaveDialogState {
 // does not open.
 std::string InitialSaveFolder(const std::optional<std::string>& cakewalkCommand, const std::string& programFolder);
 
-// The warning of a failed save.
-std::string SaveFailureMessage(const std::string& path);
+// The warning of a failed save, with the system's reason on a line of its own.
+std::string SaveFailureMessage(const std::string& path, const std::string& reason);
+
+// The bank file among the cards' that target is, by the file system's
+// identity and not by name: a link or a second name of a bank file is that
+// file. Saving there would destroy a file the text is built from.
+std::optional<std::string> BankFileAt(std::span<const TCardEntry> cards, const std::string& target);
+// Why a save onto that bank file is refused: "It is the bank file ...".
+std::string OverBankFileReason(const std::string& bankFile);
+// The window's error: "Can't save file ...", and the reason on a second line.
+std::string OverBankFileMessage(const std::string& path, const std::string& bankFile);

@@ -1,6 +1,7 @@
 #include "ins/INSfile.h"
 
 #include "ins/BankSections.h"
+#include "ins/BuildProgress.h"
 #include "ins/Formats.h"
 #include "ins/InstrumentTables.h"
 #include "ins/OneLineNames.h"
@@ -34,10 +35,12 @@ std::string TINSfile::Build(int mode) {
   LineList cardMelodicDefs, cardDrumDefs;
   NamePart patchPart(PatchNames), notePart(NoteNames);
   UniqueNames headings;
+  TBuildProgress progress(Cards, prompt_);
 
   for (const TCardEntry& card : Cards) {
     output += ";  " + OneLineName(card.name) + "\n";
     for (const TBankEntry& entry : card.banks) {
+      if (!progress.Next(entry.path)) return {};
       const int result = ReadBank(mode, entry.number, entry.path, bank.patchNames, bank.noteNames,
                                   bank.melodicDefs, bank.drumDefs);
       if (result == brAbort) return {};

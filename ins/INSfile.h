@@ -22,8 +22,8 @@ class TINSfile {
   // files and reads them through files.
   TINSfile(std::span<const TCardEntry> cards, Prompt& prompt, const FileOpener& files = DiskFiles());
 
-  // The whole text, or an empty text when the user aborted or nothing could be
-  // defined. Call it once per object.
+  // The whole text, or an empty text when the user aborted or cancelled the
+  // build or nothing could be defined. Call it once per object.
   std::string Build(int mode);
 
   // Reads one bank file loaded at bankNumber and appends its patch-name,

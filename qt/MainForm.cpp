@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "qt/ProgramIcon.h"
 
@@ -207,7 +208,18 @@ void TMainForm::FillStartingViews() {
 void TMainForm::FormCreate() {
   AddAboutToSystemMenu();
   ShowBanksView();
-  btnBanksClick(this);
+}
+
+void TMainForm::Start() {
+  if (started_) return;
+  started_ = true;
+  // The window is shown: the command leaves the focus where it is.
+  Handle([this] { btnBanksClick(this); });
+}
+
+void TMainForm::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (!started_) QTimer::singleShot(0, this, &TMainForm::Start);
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {

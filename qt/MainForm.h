@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QWidget>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -72,6 +73,12 @@ class TMainForm final : public QWidget {
   const TUserCardCommands& UserCards() const { return userCards_; }
   const TSaveDialogState& SaveDialog() const { return saveDialog_; }
   void SetAboutBox(QDialog* box) { aboutBox_ = box; }
+  // How long a build runs before it shows its progress.
+  void SetProgressMoment(std::chrono::milliseconds moment) { progressMoment_ = moment; }
+
+  // The first Banks command, once. The window runs it itself once it has been
+  // drawn, so that it appears at once however long detection takes.
+  void Start();
 
   // The commands; each may throw, and the handlers show what they throw.
   void btnBanksClick(QObject* sender);
@@ -87,6 +94,7 @@ class TMainForm final : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 #ifdef _WIN32
   bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -121,4 +129,6 @@ class TMainForm final : public QWidget {
   TUserCardCommands userCards_;
   TSaveDialogState saveDialog_;
   QDialog* aboutBox_ = nullptr;
+  bool started_ = false;
+  std::chrono::milliseconds progressMoment_{500};
 };

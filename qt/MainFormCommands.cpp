@@ -1,6 +1,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "qt/BuildProgressDialog.h"
 #include "qt/DisplayText.h"
 #include "qt/MainForm.h"
 #include "ins/INSfile.h"
@@ -74,9 +75,15 @@ void TMainForm::btnPreviewClick(QObject*) {
   const int mode = NoteNameMode();
   if (commands_.PreviewIsCurrent(mode)) return;
   PreviewText->clear();
-  const WaitCursor hourglass;
-  commands_.Rebuild(mode, services_.buildText, messages_);
+  BuildOutcome outcome;
+  {
+    const WaitCursor hourglass;
+    BuildProgressDialog progress(this, messages_, progressMoment_);
+    outcome = commands_.Rebuild(mode, services_.buildText, progress);
+  }
   ShowLines();
+  // An empty list alone would leave the user guessing, and Save doing nothing.
+  if (outcome == BuildOutcome::NothingToDefine) messages_.ShowWarning(NothingToDefineMessage);
 }
 
 void TMainForm::btnSaveClick(QObject*) {
@@ -89,9 +96,13 @@ void TMainForm::btnSaveClick(QObject*) {
   const std::optional<std::string> chosen = saveDialogLayer_.Execute(saveDialog_);
   if (!chosen) return;
   saveDialog_.fileName = *chosen;
-  // Written whole beside the target and then put in its place, so a failed
-  // save never costs the user the file that was there.
-  if (!WriteWholeFile(*chosen, *text).empty()) messages_.ShowWarning(SaveFailureMessage(*chosen));
+  if (const std::optional<std::string> bank = BankFileAt(commands_.Cards()->Cards(), *chosen)) {
+    messages_.ShowError(OverBankFileMessage(*chosen, *bank));
+    return;
+  }
+  // A failed save never costs the user the file that was there.
+  const std::string failure = WriteWholeFile(*chosen, *text);
+  if (!failure.empty()) messages_.ShowWarning(SaveFailureMessage(*chosen, failure));
 }
 
 void TMainForm::CopyTextItemClick(QObject*) {

@@ -41,6 +41,7 @@ bool SaveUserCard(TMainForm& form, const QDir& folder) {
 }
 
 int WriteScreenshots(TMainForm& form, TAboutBox& about, const QDir& folder) {
+  form.Start();
   bool saved = Save(form, folder, "banks.png");
   saved = SaveUserCard(form, folder) && saved;
   form.rbAuto->setChecked(true);

@@ -9,8 +9,10 @@
 #include "qt/MainForm.h"
 #include "qt/MessageBoxes.h"
 #include "qt/SaveFileDialog.h"
+#include "platform/WholeFile.h"
 
 int main(int argc, char* argv[]) {
+  IgnoreFileSizeSignal();
   QApplication application(argc, argv);
   IdentifyApplication();
 

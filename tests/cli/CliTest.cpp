@@ -1,9 +1,13 @@
 // bankscriber-cli as a script runs it: arguments, outputs, exit status.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -33,10 +37,12 @@ fs::path Scratch() {
 }
 
 // Runs the program with these arguments (quoted by the caller where needed),
-// standard input from /dev/null.
-CliRun Cli(const std::string& arguments, const std::string& program = BANKSCRIBER_CLI) {
+// standard input from /dev/null, standard output to a scratch file unless
+// output redirects it.
+CliRun Cli(const std::string& arguments, const std::string& program = BANKSCRIBER_CLI, std::string output = "") {
   const fs::path out = Scratch() / "stdout", err = Scratch() / "stderr";
-  const std::string command = program + " " + arguments + " </dev/null >" + out.string() + " 2>" + err.string();
+  if (output.empty()) output = ">" + out.string();
+  const std::string command = program + " " + arguments + " </dev/null " + output + " 2>" + err.string();
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
 }
@@ -158,6 +164,99 @@ TEST(Cli, OutputFileIsReplacedOnlyWhenTheWholeTextIsWritten) {
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2)
       << "no temporary file is left behind";
+}
+
+std::size_t Entries(const fs::path& folder) {
+  return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+fs::path FreshScratch(const std::string& name) {
+  const fs::path folder = Scratch() / name;
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return folder;
+}
+
+TEST(Cli, NeverSavesOverABankFileItReads) {
+  const fs::path folder = FreshScratch("over-bank");
+  const fs::path bank = folder / "v.sf2";
+  fs::copy_file(Gm, bank);
+  fs::create_symlink("v.sf2", folder / "link.sf2");
+  fs::create_hard_link(bank, folder / "second name.sf2");
+  fs::create_directory(folder / "sub");
+  const std::string bankBytes = Slurp(bank);
+
+  // The same file by its own name, through a link, by a second name and by a
+  // longer path; as a later bank of a second card, and with the listing too.
+  for (const std::string& target : {bank.string(), (folder / "link.sf2").string(),
+                                     "'" + (folder / "second name.sf2").string() + "'",
+                                     (folder / "sub" / ".." / "v.sf2").string()}) {
+    for (const std::string& options : {std::string(), std::string("--banks")}) {
+      const CliRun run = Cli(options + " -o " + target + " --card A --bank 0=" + Gm + " --card B --bank 1=" +
+                             bank.string());
+      EXPECT_EQ(run.status, 1) << target;
+      EXPECT_TRUE(run.err.ends_with(": It is the bank file " + bank.string() + ", which the text is built from\n"))
+          << run.err;
+    }
+  }
+  EXPECT_EQ(Slurp(bank), bankBytes);
+  EXPECT_EQ(Entries(folder), 4u);
+}
+
+TEST(Cli, OutputNamedAsItsOwnStandardOutputAppendsToIt) {
+  const fs::path folder = FreshScratch("own-output");
+  const fs::path log = folder / "log.txt";
+  const std::string text = Cli("--card A --bank 0=" + Gm).out;
+  for (const std::string& name : std::vector<std::string>{"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1", log.string()}) {
+    std::ofstream(log) << "kept\n";
+    const CliRun run = Cli("-o " + name + " --card A --bank 0=" + Gm, BANKSCRIBER_CLI, ">>" + log.string());
+    EXPECT_EQ(run.status, 0) << name << run.err;
+    EXPECT_EQ(Slurp(log), "kept\n" + text) << name;
+  }
+  EXPECT_EQ(Entries(folder), 1u);
+}
+
+TEST(Cli, OutputThatCannotBeWrittenIsReported) {
+  const std::string bank = " --card A --bank 0=" + Gm;
+  const struct {
+    std::string options, output, error;
+  } cases[] = {
+      {"", ">&-", "Can't write the output: Bad file descriptor\n"},
+      {"", ">/dev/full", "Can't write the output: No space left on device\n"},
+      {"-o /dev/stdout", ">/dev/full", "Can't save file /dev/stdout: No space left on device\n"},
+      {"-o /dev/full", "", "Can't save file /dev/full: No space left on device\n"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Cli(c.options + bank, BANKSCRIBER_CLI, c.output);
+    EXPECT_EQ(run.status, 1) << c.options << " " << c.output;
+    EXPECT_EQ(run.err, c.error);
+  }
+}
+
+// In a child whose file size limit is small and whose file size signal does
+// what it does by default: end the process.
+TEST(Cli, AFileSizeLimitFailsTheSaveAndLeavesNoTemporaryFile) {
+  const fs::path folder = FreshScratch("size-limit");
+  const fs::path target = folder / "Bankdump.ins", err = Scratch() / "size-limit.err";
+  std::ofstream(target) << "old";
+  const pid_t child = fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    const rlimit small{4096, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &small);
+    const int errors = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(errors, STDERR_FILENO);
+    execl(BANKSCRIBER_CLI, BANKSCRIBER_CLI, "-o", target.c_str(), "--card", "A", "--bank", ("0=" + Gm).c_str(),
+          nullptr);
+    _exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(Slurp(err), "Can't save file " + target.string() + ": File too large\n");
+  EXPECT_EQ(Slurp(target), "old");
+  EXPECT_EQ(Entries(folder), 1u);
 }
 
 // The program copied into a folder, with what should lie beside it.

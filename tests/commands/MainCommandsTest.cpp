@@ -147,6 +147,49 @@ TEST(MainCommands, FailingBuildLeavesTheListEmpty) {
   EXPECT_FALSE(commands.PreviewIsCurrent(1));
 }
 
+// Answers every question and every progress step the same way.
+class AnsweringPrompt final : public Prompt {
+ public:
+  AnsweringPrompt(Reply reply, bool goOn) : reply_(reply), goOn_(goOn) {}
+  Reply AskYesAbort(const std::string&) override { return reply_; }
+  void ShowError(const std::string&) override {}
+  bool Progress(int, int, const std::string&) override { return goOn_; }
+
+ private:
+  Reply reply_;
+  bool goOn_;
+};
+
+TEST(MainCommands, AnEmptyBuildTellsWhetherTheUserEndedIt) {
+  // The build asks one question between two progress steps, as a bad bank
+  // file does, and stops where the answers end it.
+  const auto build = [](bool givesText) -> BuildText {
+    return [givesText](const TAweControl&, Prompt& prompt, int) {
+      if (!prompt.Progress(1, 2, "a.sf2")) return std::string();
+      if (prompt.AskYesAbort("Can't open a.sf2") == Reply::Abort) return std::string();
+      if (!prompt.Progress(2, 2, "b.sf2")) return std::string();
+      return std::string(givesText ? "text\r\n" : "");
+    };
+  };
+  const struct {
+    Reply reply;
+    bool goOn, givesText;
+    BuildOutcome outcome;
+  } cases[] = {
+      {Reply::Yes, true, true, BuildOutcome::Shown},
+      {Reply::Yes, true, false, BuildOutcome::NothingToDefine},
+      {Reply::Closed, true, false, BuildOutcome::NothingToDefine},
+      {Reply::Abort, true, true, BuildOutcome::EndedByUser},
+      {Reply::Yes, false, true, BuildOutcome::EndedByUser},
+  };
+  for (const auto& c : cases) {
+    AnsweringPrompt prompt(c.reply, c.goOn);
+    TMainCommands commands;
+    commands.Banks(Inventory(OneCard), prompt);
+    EXPECT_EQ(commands.Rebuild(0, build(c.givesText), prompt), c.outcome) << int(c.reply) << c.goOn << c.givesText;
+  }
+}
+
 TEST(MainCommands, SaveAndCopyTextsEndEveryLineInCrLf) {
   RecordingPrompt prompt;
   TMainCommands commands;

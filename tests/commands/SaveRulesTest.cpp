@@ -1,6 +1,12 @@
 #include "commands/SaveRules.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
 
 TEST(SaveRules, FirstFolderComesFromCakewalksCommandOrTheProgram) {
   const struct {
@@ -18,7 +24,36 @@ TEST(SaveRules, FirstFolderComesFromCakewalksCommandOrTheProgram) {
   for (const auto& c : cases) EXPECT_EQ(InitialSaveFolder(c.command, "/usr/bin/"), c.folder) << c.command.value_or("none");
 }
 
-TEST(SaveRules, FailureNamesTheFullPath) {
-  EXPECT_EQ(SaveFailureMessage("/home/me/Bankdump.ins"),
-            "Can't save file /home/me/Bankdump.ins\nCheck if the disk is full or write-protected");
+TEST(SaveRules, FailureNamesTheFullPathAndTheReason) {
+  EXPECT_EQ(SaveFailureMessage("/home/me/Bankdump.ins", "No such file or directory"),
+            "Can't save file /home/me/Bankdump.ins\nCheck if the disk is full or write-protected\n"
+            "No such file or directory");
+}
+
+TEST(SaveRules, ABankFileIsFoundByWhatItIsNotByItsName) {
+  const fs::path folder = fs::temp_directory_path() / ("bankscriber-save-rules-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder / "sub");
+  for (const char* name : {"gm.sf2", "GM.SF2", "kit.sf2", "Bankdump.ins"}) std::ofstream(folder / name) << name;
+  fs::create_symlink("../kit.sf2", folder / "sub" / "link.ins");
+  fs::create_hard_link(folder / "gm.sf2", folder / "second.ins");
+  const std::string gm = (folder / "gm.sf2").string(), kit = (folder / "kit.sf2").string();
+  const std::vector<TCardEntry> cards = {{"A", {{0, "c:\\awe\\synthgm.sf2"}, {1, gm}}}, {"B", {{2, kit}}}};
+
+  const struct {
+    fs::path target;
+    std::optional<std::string> bank;
+  } cases[] = {
+      {folder / "gm.sf2", gm},
+      {folder / "sub" / ".." / "gm.sf2", gm},
+      {folder / "second.ins", gm},
+      {folder / "sub" / "link.ins", kit},
+      {folder / "GM.SF2", std::nullopt},  // another file where case counts
+      {folder / "Bankdump.ins", std::nullopt},
+      {folder / "new.ins", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BankFileAt(cards, c.target.string()), c.bank) << c.target;
+  EXPECT_EQ(OverBankFileMessage("/x/v.ins", gm),
+            "Can't save file /x/v.ins\nIt is the bank file " + gm + ", which the text is built from");
+  fs::remove_all(folder);
 }

@@ -133,6 +133,36 @@ TEST(Document, AbortEndsTheBuildAtOnce) {
   EXPECT_EQ(doc.files.opens, 2) << "no bank after the aborted one is opened";
 }
 
+// Records the progress of a build and cancels it before the bank-th bank.
+class CancellingPrompt final : public ScriptedPrompt {
+ public:
+  explicit CancellingPrompt(int cancelAt) : cancelAt_(cancelAt) {}
+  bool Progress(int bank, int count, const std::string& path) override {
+    steps.push_back(std::to_string(bank) + "/" + std::to_string(count) + " " + path);
+    return bank != cancelAt_;
+  }
+  Strings steps;
+
+ private:
+  int cancelAt_;
+};
+
+TEST(Document, ProgressNamesEachBankAndCancellingEndsAsAbort) {
+  MemoryFiles files;
+  files.Put("c:\\gm.sf2", GmBank());
+  files.Put("d:\\kit.sf2", KitBank());
+  const std::vector<TCardEntry> cards{{"AWE32", {{0, "c:\\gm.sf2"}, {1, "d:\\kit.sf2"}}}, {"AWE64", {{0, "c:\\gm.sf2"}}}};
+
+  CancellingPrompt whole(0);
+  EXPECT_NE(TINSfile(cards, whole, files).Build(nmDrumBanks), "");
+  EXPECT_EQ(whole.steps, (Strings{"1/3 c:\\gm.sf2", "2/3 d:\\kit.sf2", "3/3 c:\\gm.sf2"}));
+
+  CancellingPrompt cancelled(2);
+  EXPECT_EQ(TINSfile(cards, cancelled, files).Build(nmDrumBanks), "");
+  EXPECT_EQ(cancelled.steps.size(), 2u);
+  EXPECT_EQ(files.opens, 4) << "no bank is opened once the build is cancelled";
+}
+
 // Fails the first open of each path, as a file that is busy at first would.
 class FirstOpenFails : public FileOpener {
  public:

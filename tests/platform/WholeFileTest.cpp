@@ -1,13 +1,19 @@
-// Writing a file whole or not at all.
+// Writing a file whole or not at all, without losing what the target was:
+// its links, its mode and owner, the program's own output.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/FileIdentity.h"
 #include "platform/WholeFile.h"
 
 namespace fs = std::filesystem;
@@ -30,6 +36,29 @@ std::size_t Entries(const fs::path& folder) {
   return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
 
+struct stat StatusOf(const fs::path& path) {
+  struct stat status {};
+  EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+  return status;
+}
+
+// Writes beyond a small file size limit fail, as on a full disk; the signal
+// that would end the process is ignored here.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit small = saved_;
+    small.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+
+ private:
+  rlimit saved_{};
+};
+
 TEST(WholeFile, ReplacesTheFileAndWritesThroughLinks) {
   const fs::path folder = FreshFolder("links");
   EXPECT_EQ(WriteWholeFile((folder / "new.ins").string(), "one\r\n"), "");
@@ -41,34 +70,144 @@ TEST(WholeFile, ReplacesTheFileAndWritesThroughLinks) {
   EXPECT_EQ(WriteWholeFile((folder / "link.ins").string(), "three"), "");
   EXPECT_TRUE(fs::is_symlink(folder / "link.ins"));
   EXPECT_EQ(Slurp(folder / "new.ins"), "three");
-  EXPECT_EQ(Entries(folder), 2u);
+
+  // A dangling link, relative and through a second link, makes the file it
+  // names and stays a link.
+  fs::create_directory(folder / "sub");
+  fs::create_symlink("../later.ins", folder / "sub" / "dangling.ins");
+  fs::create_symlink("sub/dangling.ins", folder / "chain.ins");
+  EXPECT_EQ(WriteWholeFile((folder / "chain.ins").string(), "four"), "");
+  EXPECT_TRUE(fs::is_symlink(folder / "chain.ins"));
+  EXPECT_TRUE(fs::is_symlink(folder / "sub" / "dangling.ins"));
+  EXPECT_EQ(Slurp(folder / "later.ins"), "four");
+  EXPECT_EQ(Entries(folder), 5u) << "no temporary file is left behind";
+
+  fs::create_symlink("loop.ins", folder / "loop.ins");
+  EXPECT_EQ(WriteWholeFile((folder / "loop.ins").string(), "five"), std::strerror(ELOOP));
+}
+
+TEST(WholeFile, ReplacingKeepsModeOwnerGroupAndHardLinks) {
+  const fs::path folder = FreshFolder("keeps");
+  const fs::path guarded = folder / "guarded.ins";
+  std::ofstream(guarded) << "old";
+  ASSERT_EQ(::chmod(guarded.c_str(), 0640), 0);
+  const bool mayChown = ::chown(guarded.c_str(), 1234, 5678) == 0;
+  const struct stat before = StatusOf(guarded);
+  EXPECT_EQ(WriteWholeFile(guarded.string(), "new"), "");
+  const struct stat after = StatusOf(guarded);
+  EXPECT_EQ(Slurp(guarded), "new");
+  EXPECT_EQ(after.st_mode & 07777, 0640u);
+  EXPECT_EQ(after.st_uid, before.st_uid);
+  EXPECT_EQ(after.st_gid, before.st_gid);
+  if (!mayChown) GTEST_LOG_(INFO) << "not root: the owner was ours already";
+
+  // A new file gets the mode the file mask leaves.
+  const mode_t mask = ::umask(027);
+  EXPECT_EQ(WriteWholeFile((folder / "fresh.ins").string(), "x"), "");
+  ::umask(mask);
+  EXPECT_EQ(StatusOf(folder / "fresh.ins").st_mode & 07777, 0640u);
+
+  // Every name of a file with several sees the new text; a write that cannot
+  // fit leaves the old text whole.
+  fs::create_hard_link(guarded, folder / "other-name.ins");
+  EXPECT_EQ(WriteWholeFile(guarded.string(), "linked text"), "");
+  EXPECT_EQ(Slurp(folder / "other-name.ins"), "linked text");
+  EXPECT_EQ(StatusOf(guarded).st_nlink, 2u);
+  EXPECT_EQ(WriteWholeFile((folder / "other-name.ins").string(), "short"), "");
+  EXPECT_EQ(Slurp(guarded), "short");
+  {
+    const FileSizeLimit full(64);
+    EXPECT_EQ(WriteWholeFile(guarded.string(), std::string(100000, 'x')), std::strerror(EFBIG));
+  }
+  EXPECT_EQ(Slurp(guarded), "short");
+  EXPECT_EQ(Entries(folder), 3u);
+}
+
+TEST(WholeFile, AReadOnlyFileIsNotReplaced) {
+  // Even root, whom permissions do not stop, leaves a file nobody may write.
+  const fs::path folder = FreshFolder("read-only");
+  const fs::path target = folder / "kept.ins";
+  std::ofstream(target) << "kept";
+  ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+  EXPECT_EQ(WriteWholeFile(target.string(), "new"), std::strerror(EACCES));
+  EXPECT_EQ(Slurp(target), "kept");
+  EXPECT_EQ(Entries(folder), 1u);
 }
 
 TEST(WholeFile, DevicesAreWrittenToNotReplaced) {
   EXPECT_EQ(WriteWholeFile("/dev/null", "nothing"), "");
   EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_EQ(WriteWholeFile("/dev/full", "nothing"), std::strerror(ENOSPC));
+}
+
+// In a child whose standard output is a log file opened for appending, as
+// `>> log` opens it: each name of that output is written through it.
+TEST(WholeFile, TheProgramsOwnOutputIsWrittenThroughItsDescriptor) {
+  const fs::path folder = FreshFolder("stdout");
+  const fs::path log = folder / "log.txt";
+  std::ofstream(log) << "before\n";
+  const ino_t inode = StatusOf(log).st_ino;
+  const std::string names[] = {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1", log.string()};
+  const pid_t child = fork();
+  if (child == 0) {
+    const int file = ::open(log.c_str(), O_WRONLY | O_APPEND);
+    if (file < 0 || dup2(file, STDOUT_FILENO) < 0) _exit(2);
+    for (const std::string& name : names)
+      if (!WriteWholeFile(name, name + "\n").empty()) _exit(3);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(Slurp(log), "before\n/dev/stdout\n/dev/fd/1\n/proc/self/fd/1\n" + log.string() + "\n");
+  EXPECT_EQ(StatusOf(log).st_ino, inode);
+  EXPECT_EQ(Entries(folder), 1u);
+}
+
+TEST(WholeFile, NamesOfEveryValidLengthCanBeReplaced) {
+  const fs::path folder = FreshFolder("long");
+  for (const std::size_t length : {1u, 200u, 250u, 255u}) {
+    const fs::path target = folder / std::string(length, 'n');
+    std::ofstream(target) << "old";
+    EXPECT_EQ(WriteWholeFile(target.string(), "new"), "") << length;
+    EXPECT_EQ(Slurp(target), "new") << length;
+  }
+  EXPECT_EQ(Entries(folder), 4u);
 }
 
 TEST(WholeFile, AFailureLeavesTheOldFileAndNoPartialFile) {
   const fs::path folder = FreshFolder("failures");
   fs::create_directory(folder / "taken.ins");
-  EXPECT_NE(WriteWholeFile((folder / "taken.ins").string(), "text"), "");
-  EXPECT_NE(WriteWholeFile((folder / "missing" / "x.ins").string(), "text"), "");
+  EXPECT_EQ(WriteWholeFile((folder / "taken.ins").string(), "text"), std::strerror(EISDIR));
+  EXPECT_EQ(WriteWholeFile((folder / "missing" / "x.ins").string(), "text"), std::strerror(ENOENT));
   EXPECT_EQ(Entries(folder), 1u);
 
   // A disk that fills up: writes beyond a small file size limit fail.
   std::ofstream(folder / "old.ins") << "old";
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  rlimit small = saved;
-  small.rlim_cur = 16;
-  setrlimit(RLIMIT_FSIZE, &small);
-  const std::string reason = WriteWholeFile((folder / "old.ins").string(), std::string(100000, 'x'));
-  setrlimit(RLIMIT_FSIZE, &saved);
-  EXPECT_NE(reason, "");
+  std::string reason;
+  {
+    const FileSizeLimit full(16);
+    reason = WriteWholeFile((folder / "old.ins").string(), std::string(100000, 'x'));
+  }
+  EXPECT_EQ(reason, std::strerror(EFBIG));
   EXPECT_EQ(Slurp(folder / "old.ins"), "old");
   EXPECT_EQ(Entries(folder), 2u);
+}
+
+TEST(FileIdentity, LinksAndHardLinksAreTheSameFile) {
+  const fs::path folder = FreshFolder("identity");
+  std::ofstream(folder / "a.sf2") << "a";
+  std::ofstream(folder / "b.sf2") << "b";
+  fs::create_symlink("a.sf2", folder / "link.sf2");
+  fs::create_hard_link(folder / "a.sf2", folder / "hard.sf2");
+  const auto a = IdentityOf((folder / "a.sf2").string());
+  ASSERT_TRUE(a);
+  EXPECT_EQ(IdentityOf((folder / "link.sf2").string()), a);
+  EXPECT_EQ(IdentityOf((folder / "hard.sf2").string()), a);
+  EXPECT_EQ(IdentityOf((folder / "." / "a.sf2").string()), a);
+  EXPECT_NE(IdentityOf((folder / "b.sf2").string()), a);
+  EXPECT_EQ(IdentityOf((folder / "none.sf2").string()), std::nullopt);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ struct ShownForm {
     machine.cards = DemoCards;
     machine.build = ManyLines;
     form = std::make_unique<TMainForm>(machine.Services(), messages, dialog);
+    form->Start();
     form->show();
     form->activateWindow();
   }

@@ -40,6 +40,7 @@ class MainFormTest final : public QObject {
     ScriptedMessages messages;
     ScriptedSaveDialog dialog;
     TMainForm form(machine.Services(), messages, dialog);
+    form.Start();
 
     QCOMPARE(form.windowTitle(), QString("  Bankscriber v1.20"));
     const DesignScale& scale = form.Scale();
@@ -106,6 +107,7 @@ class MainFormTest final : public QObject {
     ScriptedMessages messages;
     ScriptedSaveDialog dialog;
     TMainForm form(machine.Services(), messages, dialog);
+    form.Start();
 
     QCOMPARE(machine.detections, 1);
     QCOMPARE(messages.shown.size(), size_t(1));
@@ -145,6 +147,7 @@ class MainFormTest final : public QObject {
     ScriptedMessages messages;
     ScriptedSaveDialog dialog;
     TMainForm form(machine.Services(), messages, dialog);
+    form.Start();
     QCOMPARE(messages.shown.size(), size_t(1));
     QCOMPARE(messages.shown[0].kind, BoxKind::Exception);
     QCOMPARE(messages.shown[0].text, std::string("Detection failed"));
@@ -165,6 +168,7 @@ class MainFormTest final : public QObject {
     ScriptedMessages messages;
     ScriptedSaveDialog dialog;
     TMainForm form(machine.Services(), messages, dialog);
+    form.Start();
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
 
@@ -208,6 +212,7 @@ class MainFormTest final : public QObject {
     ScriptedMessages messages;
     ScriptedSaveDialog dialog;
     TMainForm form(machine.Services(), messages, dialog);
+    form.Start();
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
 
@@ -242,6 +247,7 @@ class MainFormTest final : public QObject {
     ScriptedMessages messages;
     ScriptedSaveDialog dialog;
     TMainForm form(machine.Services(), messages, dialog);
+    form.Start();
     QTest::mouseClick(form.btnPreview, Qt::LeftButton);
     QCOMPARE(Lines(form.PreviewText), QStringList({"; head", "", "[A]"}));
   }
@@ -259,6 +265,7 @@ class MainFormTest final : public QObject {
     ScriptedMessages messages;
     ScriptedSaveDialog dialog;
     TMainForm form(machine.Services(), messages, dialog);
+    form.Start();
 
     QTest::mouseClick(form.btnPreview, Qt::LeftButton);
     QCOMPARE(seenDuringBuild.shape(), Qt::WaitCursor);
@@ -274,14 +281,21 @@ class MainFormTest final : public QObject {
     QVERIFY(dialog.opened.empty());
     QCOMPARE(messages.shown.size(), size_t(2));
 
+    // A build that defines nothing says why, once per build; a Save that ran
+    // it opens no dialog.
     fail = false;
     QTest::mouseClick(form.btnPreview, Qt::LeftButton);
     QCOMPARE(machine.builds, 3);
     QCOMPARE(form.PreviewText->count(), 0);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-    QTest::mouseClick(form.btnPreview, Qt::LeftButton);
+    QCOMPARE(messages.shown.size(), size_t(3));
+    QCOMPARE(messages.shown[2].kind, BoxKind::Warning);
+    QCOMPARE(messages.shown[2].text, std::string("Nothing to define: no bank gave a patch"));
+    QTest::mouseClick(form.btnSave, Qt::LeftButton);
     QCOMPARE(machine.builds, 4);  // an empty list is built again in the same mode
-    QCOMPARE(messages.shown.size(), size_t(2));  // an empty text brings no message
+    QCOMPARE(messages.shown.size(), size_t(4));
+    QCOMPARE(messages.shown[3].text, std::string("Nothing to define: no bank gave a patch"));
+    QVERIFY(dialog.opened.empty());
     form.rbAuto->setChecked(true);
     QTest::mouseClick(form.btnPreview, Qt::LeftButton);
     QCOMPARE(Lines(form.PreviewText), QStringList({"text"}));
@@ -294,6 +308,7 @@ class MainFormTest final : public QObject {
     ScriptedMessages messages;
     ScriptedSaveDialog dialog;
     TMainForm form(machine.Services(), messages, dialog);
+    form.Start();
 
     form.CopyTextItem->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(),
@@ -311,6 +326,7 @@ class MainFormTest final : public QObject {
     ScriptedMessages messages;
     ScriptedSaveDialog dialog;
     TMainForm form(machine.Services(), messages, dialog);
+    form.Start();
     QCOMPARE(form.AweTree->topLevelItem(0)->child(0)->text(0), QString::fromUtf8("000 - /sf2/caf\xC3\xA9.sf2"));
     QTest::mouseClick(form.btnPreview, Qt::LeftButton);
     QCOMPARE(Lines(form.PreviewText), QStringList({QString::fromUtf8("0=Pi\xC3\xA9no"), QString::fromUtf8("1=Caf\xC3\xA9")}));
@@ -323,6 +339,7 @@ class MainFormTest final : public QObject {
     ScriptedMessages messages;
     ScriptedSaveDialog dialog;
     TMainForm form(machine.Services(), messages, dialog);
+    form.Start();
     CountingDialog about;
     form.SetAboutBox(&about);
     form.show();

@@ -33,6 +33,7 @@ class RealBuildTest final : public QObject {
     ScriptedMessages messages;
     ScriptedSaveDialog dialog;
     TMainForm form(RealBuild(cards), messages, dialog);
+    form.Start();
     QTemporaryDir folder;
     const std::string target = folder.filePath("Bankdump.ins").toStdString();
     dialog.nextFileNames.push_back(target);
@@ -57,6 +58,7 @@ class RealBuildTest final : public QObject {
     ScriptedMessages messages;
     ScriptedSaveDialog dialog;
     TMainForm form(RealBuild(cards), messages, dialog);
+    form.Start();
 
     messages.answers = {Reply::Abort};
     QTest::mouseClick(form.btnPreview, Qt::LeftButton);

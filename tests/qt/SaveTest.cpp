@@ -2,6 +2,7 @@
 // that writes the whole file or leaves the old one as it was.
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -52,6 +53,7 @@ struct SavingForm {
   }
   void Open() {
     form = std::make_unique<TMainForm>(machine.Services(), messages, dialog);
+    form->Start();
     form->show();
     form->activateWindow();
   }
@@ -121,18 +123,42 @@ class SaveTest final : public QObject {
     Write(directory + "/inside.txt", "kept");
     const QString missing = folder.filePath("missing/Bankdump.ins");
 
-    for (const QString& target : {directory, missing}) {
+    // The system's reason follows on a line of its own.
+    const std::pair<QString, std::string> cases[] = {{directory, "Is a directory"},
+                                                     {missing, "No such file or directory"}};
+    for (const auto& [target, reason] : cases) {
       saving.messages.shown.clear();
       saving.dialog.nextFileNames.push_back(target.toStdString());
       QTest::mouseClick(form.btnSave, Qt::LeftButton);
       QCOMPARE(saving.messages.shown.size(), size_t(1));
       QCOMPARE(saving.messages.shown[0].kind, BoxKind::Warning);
-      QCOMPARE(saving.messages.shown[0].text,
-               "Can't save file " + target.toStdString() + "\nCheck if the disk is full or write-protected");
+      QCOMPARE(saving.messages.shown[0].text, "Can't save file " + target.toStdString() +
+                                                  "\nCheck if the disk is full or write-protected\n" + reason);
     }
     QCOMPARE(Read(directory + "/inside.txt"), std::string("kept"));
     QVERIFY(!QFileInfo::exists(folder.filePath("missing")));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+  }
+
+  void neverSavesOverABankFileTheTextIsBuiltFrom() {
+    QTemporaryDir folder;
+    const QString bank = folder.filePath("drums.sf2");
+    Write(bank, "RIFF bank bytes");
+    QVERIFY(QFile::link(bank, folder.filePath("link.ins")));
+    SavingForm saving;
+    saving.machine.cards = {{"SB AWE64 Gold [660]", {{0, bank.toStdString()}}}};
+    saving.Open();
+    for (const QString& target : {bank, folder.filePath("link.ins")}) {
+      saving.messages.shown.clear();
+      saving.dialog.nextFileNames.push_back(target.toStdString());
+      QTest::mouseClick(saving.form->btnSave, Qt::LeftButton);
+      QCOMPARE(saving.messages.shown.size(), size_t(1));
+      QCOMPARE(saving.messages.shown[0].kind, BoxKind::Error);
+      QCOMPARE(saving.messages.shown[0].text, "Can't save file " + target.toStdString() + "\nIt is the bank file " +
+                                                  bank.toStdString() + ", which the text is built from");
+    }
+    QCOMPARE(Read(bank), std::string("RIFF bank bytes"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
   }
 
   void aWriteThatFailsHalfwayKeepsTheOldFileWhole() {
