@@ -1,27 +1,50 @@
 // Times the document build of real SoundFonts against the least a program
 // must do to reach their preset data, side by side in one run, and measures
-// peak memory and the bytes the build reads.
+// allocations, page faults, peak memory and the bytes the build reads.
 //
-//   bench_build [--reps N]            the whole benchmark
+//   bench_build [--reps N] [--cli PATH]  the whole benchmark; with the command
+//                                     line program, its peak memory too
 //   bench_build --peak read FILE      (internal) one minimal read, printing VmHWM before and after
 //   bench_build --peak build MODE FILE (internal) one build, the same
 //   bench_build --loop MODE FILE N    N builds, for a profiler
+//   bench_build --write KIND FILE     writes a generated bank: worst, overlapping or notes
 
 #include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "bench/MinimalRead.h"
 #include "bench/WorstCase.h"
 #include "ins/INSfile.h"
+
+// Every allocation through operator new is counted, to show how many a build makes.
+namespace {
+std::atomic<std::uint64_t> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+extern char** environ;
 
 namespace {
 
@@ -124,6 +147,31 @@ int PeakCase(int argc, char** argv) {
   return 0;
 }
 
+long PageFaults() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt + usage.ru_majflt;
+}
+
+// The resources of a program run to its end; ru_maxrss -1 when it failed.
+rusage ProgramUsage(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  rusage usage{};
+  usage.ru_maxrss = -1;
+  pid_t pid = 0;
+  posix_spawn_file_actions_t actions;
+  ::posix_spawn_file_actions_init(&actions);
+  ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  const bool spawned = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+  ::posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  if (!spawned || ::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    usage.ru_maxrss = -1;
+  return usage;
+}
+
 struct Subject {
   std::string name, path;
   std::size_t presetData = 0;
@@ -180,6 +228,63 @@ void MeasurePeaks(const std::vector<Subject>& subjects) {
   }
 }
 
+// Page faults and peak memory of whole programs started afresh: the command
+// line program against the minimal read, which sits beside this program.
+void MeasurePrograms(const std::vector<Subject>& subjects, const std::string& cli) {
+  const std::string minimal =
+      (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench_minimal_read").string();
+  std::printf("\nWhole programs, one run each (minor+major page faults; peak resident KB)\n");
+  std::printf("%-24s %-14s %12s %10s\n", "file", "program", "page faults", "peak KB");
+  auto show = [](const std::string& file, const char* program, const rusage& usage) {
+    std::printf("%-24s %-14s %12ld %10ld\n", file.c_str(), program, usage.ru_minflt + usage.ru_majflt,
+                usage.ru_maxrss);
+  };
+  for (const Subject& s : subjects) {
+    if (s.name.rfind("generated", 0) == 0) continue;
+    show(s.name, "minimal read", ProgramUsage({minimal, s.path}));
+    show(s.name, "cli --help", ProgramUsage({cli, "--help"}));
+    for (int mode = 0; mode < Modes; ++mode)
+      show(s.name, (std::string("cli ") + ModeNames[mode]).c_str(),
+           ProgramUsage({cli, "--mode", ModeNames[mode], "-o", "/dev/null", "--card", "AWE", "--bank", "0=" + s.path}));
+  }
+}
+
+// Allocations and page faults per build, averaged over builds after a first
+// one that warms the allocator up.
+void CountPerBuild(const std::vector<Subject>& subjects) {
+  constexpr int Builds = 20;
+  std::printf("\nPer build, mean of %d builds after one warm-up (operator new calls; minor+major page faults)\n",
+              Builds);
+  std::printf("%-24s %-6s %10s %12s %12s\n", "file", "mode", "out lines", "allocations", "page faults");
+  for (const Subject& s : subjects)
+    for (int mode = 0; mode < Modes; ++mode) {
+      const std::string text = Build(s.path, mode);
+      const long lines = static_cast<long>(std::count(text.begin(), text.end(), '\n'));
+      const std::uint64_t allocated = allocations.load();
+      const long faults = PageFaults();
+      for (int i = 0; i < Builds; ++i) Build(s.path, mode);
+      std::printf("%-24s %-6s %10ld %12.1f %12.1f\n", s.name.c_str(), ModeNames[mode], lines,
+                  static_cast<double>(allocations.load() - allocated) / Builds,
+                  static_cast<double>(PageFaults() - faults) / Builds);
+    }
+}
+
+// The bank whose document is many times its size: peak memory of a build and
+// of the command line program against the document's size.
+void MeasureNoteHeavy(const std::string& path, const std::string& cli) {
+  const std::size_t presetData = ReadPresetData(path).size;
+  std::printf("\nNote-heavy bank (%llu bytes, preset data %zu KB), mode multi\n",
+              static_cast<unsigned long long>(std::filesystem::file_size(path)), presetData / 1024);
+  std::size_t output = 0;
+  const double seconds = Seconds([&] { output = Build(path, nmMultilayered).size(); });
+  std::printf("  document %zu KB, built in %.0f ms (%.2f ns per byte of output)\n", output / 1024, seconds * 1e3,
+              seconds * 1e9 / static_cast<double>(output));
+  std::printf("  build peak: %ld KB above the process's start\n", PeakKb({"build", "2", path}));
+  if (!cli.empty())
+    std::printf("  bankscriber-cli -o /dev/null peak: %ld KB resident (whole process)\n",
+                ProgramUsage({cli, "--mode", "multi", "-o", "/dev/null", "--card", "AWE", "--bank", "0=" + path}).ru_maxrss);
+}
+
 void CountBytesRead(const std::vector<Subject>& subjects) {
   std::printf("\nBytes the build reads through the file layer (mode multi)\n");
   std::printf("%-24s %14s %12s %8s %12s\n", "file", "file bytes", "read bytes", "reads", "pdta bytes");
@@ -200,8 +305,20 @@ int main(int argc, char** argv) {
     for (int i = std::atoi(argv[4]); i > 0; --i) Build(argv[3], std::atoi(argv[2]));
     return 0;
   }
+  if (argc == 4 && std::string(argv[1]) == "--write") {
+    const std::string kind = argv[2];
+    if (kind == "worst") WriteWorstCase(argv[3]);
+    else if (kind == "overlapping") WriteOverlappingZones(argv[3]);
+    else if (kind == "notes") WriteNoteHeavy(argv[3]);
+    else return 2;
+    return 0;
+  }
   int reps = 9;
-  if (argc == 3 && std::string(argv[1]) == "--reps") reps = std::max(1, std::atoi(argv[2]));
+  std::string cli;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    if (std::string(argv[i]) == "--reps") reps = std::max(1, std::atoi(argv[i + 1]));
+    else if (std::string(argv[i]) == "--cli") cli = argv[i + 1];
+  }
 
   std::vector<Subject> subjects;
   for (const char* path : RealFiles) {
@@ -228,7 +345,12 @@ int main(int argc, char** argv) {
   TimeSideBySide(subjects, reps, false);
   TimeSideBySide(subjects, std::max(3, reps / 3), true);
   MeasurePeaks(subjects);
+  CountPerBuild(subjects);
+  if (!cli.empty()) MeasurePrograms(subjects, cli);
   CountBytesRead(subjects);
+  const std::string noteHeavy = (folder / "NoteHeavy.sf2").string();
+  WriteNoteHeavy(noteHeavy);
+  MeasureNoteHeavy(noteHeavy, cli);
   std::filesystem::remove_all(folder);
   return 0;
 }

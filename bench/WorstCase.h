@@ -12,3 +12,9 @@ void WriteWorstCase(const std::string& path);
 // them afresh for every use meets the same generators again and again
 // (240 preset zones x 480 generators x 240 instrument zones x 480 generators).
 void WriteOverlappingZones(const std::string& path);
+
+// Every preset plays a different sample on each of the 128 keys, so that each
+// one yields 128 note-name lines: 65,534 presets over 255 instruments of 128
+// one-key zones, each zone with a sample of its own with a 20-character name.
+// A small file whose document is some forty times its size.
+void WriteNoteHeavy(const std::string& path);
