@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +18,7 @@
 
 #include "qt/DesignScale.h"
 #include "qt/MessageBoxes.h"
+#include "qt/PreviewModel.h"
 #include "qt/SaveFileDialog.h"
 #include "commands/MainCommands.h"
 #include "commands/SaveRules.h"
@@ -46,7 +47,7 @@ class TMainForm final : public QWidget {
   QWidget* bvSpace;
   QLineEdit* edFocus;
   QTreeWidget* AweTree;
-  QListWidget* PreviewText;
+  QListView* PreviewText;
   QPushButton* btnBanks;
   QPushButton* btnPreview;
   QPushButton* btnSave;
@@ -103,6 +104,7 @@ class TMainForm final : public QWidget {
   void ShowPreviewView();
   void DrawTree(const std::vector<TreeCard>& tree);
   void ShowLines();
+  void ClearLines();
 
   DesignScale scale_;
   MainServices services_;
@@ -111,4 +113,5 @@ class TMainForm final : public QWidget {
   TMainCommands commands_;
   TSaveDialogState saveDialog_;
   QDialog* aboutBox_ = nullptr;
+  PreviewModel* previewLines_;
 };

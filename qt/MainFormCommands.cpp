@@ -39,14 +39,10 @@ void TMainForm::DrawTree(const std::vector<TreeCard>& tree) {
   }
 }
 
-void TMainForm::ShowLines() {
-  PreviewText->clear();
-  const LineList& lines = commands_.Lines();
-  QStringList items;
-  items.reserve(lines.Count());
-  for (int i = 0; i < lines.Count(); ++i) items << DisplayLine(lines[i]);
-  PreviewText->addItems(items);
-}
+void TMainForm::ShowLines() { previewLines_->Show(&commands_.Lines()); }
+
+// Before the commands change the lines: the view lets go of them.
+void TMainForm::ClearLines() { previewLines_->Show(nullptr); }
 
 int TMainForm::NoteNameMode() const {
   if (rbDrums->isChecked()) return nmDrumBanks;
@@ -58,7 +54,7 @@ void TMainForm::btnBanksClick(QObject* sender) {
   ShowBanksView();
   if (sender != this) btnBanks->setFocus();
   if (commands_.Banks(services_.makeInventory, messages_) != BanksOutcome::Changed) return;
-  PreviewText->clear();
+  ShowLines();  // emptied
   DrawTree(commands_.Tree());
   AweTree->expandAll();
 }
@@ -69,7 +65,7 @@ void TMainForm::btnPreviewClick(QObject*) {
   if (!commands_.HasCards()) return;
   const int mode = NoteNameMode();
   if (commands_.PreviewIsCurrent(mode)) return;
-  PreviewText->clear();
+  ClearLines();
   const WaitCursor hourglass;
   commands_.Rebuild(mode, services_.buildText, messages_);
   ShowLines();
@@ -78,7 +74,7 @@ void TMainForm::btnPreviewClick(QObject*) {
 void TMainForm::btnSaveClick(QObject*) {
   btnPreviewClick(this);
   btnSave->setFocus();
-  const std::optional<std::string> text = commands_.SaveText();
+  const std::optional<std::string_view> text = commands_.SaveText();
   if (!text) return;
   if (saveDialog_.initialFolder.empty())
     saveDialog_.initialFolder = InitialSaveFolder(services_.cakewalkCommand(), services_.programFolder);
