@@ -6,6 +6,7 @@
 //                                     line program, its peak memory too
 //   bench_build --peak read FILE      (internal) one minimal read, printing VmHWM before and after
 //   bench_build --peak build MODE FILE (internal) one build, the same
+//   bench_build --usage PROGRAM ARGS... (internal) runs it, printing its page faults and peak KB
 //   bench_build --loop MODE FILE N    N builds, for a profiler
 //   bench_build --write KIND FILE     writes a generated bank: worst, overlapping or notes
 
@@ -17,7 +18,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
@@ -106,10 +107,15 @@ void Evict(const std::string& path) {
   ::close(fd);
 }
 
-double Seconds(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
+// The processor time work takes: on a machine shared with other work, wall
+// time mostly measures the others. Reads from the disk are waited for, not
+// computed, so the cold runs take wall time.
+double Seconds(const std::function<void()>& work, clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
+  timespec start{}, end{};
+  ::clock_gettime(clock, &start);
   work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ::clock_gettime(clock, &end);
+  return static_cast<double>(end.tv_sec - start.tv_sec) + static_cast<double>(end.tv_nsec - start.tv_nsec) * 1e-9;
 }
 
 double Median(std::vector<double> values) {
@@ -193,15 +199,16 @@ void TimeSideBySide(const std::vector<Subject>& subjects, int reps, bool cold) {
       for (int c = 0; c < 1 + Modes; ++c) {
         if (cold) Evict(subjects[s].path);
         std::size_t size = 0;
-        const double t = Seconds([&] {
-          size = c == 0 ? ReadPresetData(subjects[s].path).size : Build(subjects[s].path, c - 1).size();
-        });
+        const double t = Seconds(
+            [&] { size = c == 0 ? ReadPresetData(subjects[s].path).size : Build(subjects[s].path, c - 1).size(); },
+            cold ? CLOCK_MONOTONIC : CLOCK_PROCESS_CPUTIME_ID);
         sink += size;
         if (c == 1 + nmMultilayered) output[s] = size;
         if (rep >= 0) times[s][c].push_back(t);
       }
 
-  std::printf("\nTime, median of %d interleaved repetitions, page cache %s (checksum %zu)\n", reps,
+  std::printf("\n%s, median of %d interleaved repetitions, page cache %s (checksum %zu)\n",
+              cold ? "Wall time" : "Processor time", reps,
               cold ? "COLD (file's pages dropped before every run)" : "warm", sink);
   std::printf("%-24s %9s %9s %9s  %-6s %9s %7s %10s %10s\n", "file", "pdta KB", "out KB", "read ms", "mode",
               "build ms", "ratio", "read ns/B", "build ns/B");
@@ -228,6 +235,30 @@ void MeasurePeaks(const std::vector<Subject>& subjects) {
   }
 }
 
+// The page faults and peak memory of a program, counted by a fresh process of
+// this program: Linux counts the peak of the process a child was started
+// from into the child's, so it must be small.
+struct ProgramCost {
+  long faults = -1, peakKb = -1;
+};
+
+ProgramCost FreshProgramCost(const std::vector<std::string>& args) {
+  std::string command = "'" + std::filesystem::read_symlink("/proc/self/exe").string() + "' --usage";
+  for (const std::string& arg : args) command += " '" + arg + "'";
+  command += "; exit $?";  // so that the shell starts it rather than becoming it
+  ProgramCost cost;
+  FILE* child = ::popen(command.c_str(), "r");
+  if (!child || std::fscanf(child, "%ld %ld", &cost.faults, &cost.peakKb) != 2) cost = {};
+  if (child) ::pclose(child);
+  return cost;
+}
+
+int UsageCase(int argc, char** argv) {
+  const rusage usage = ProgramUsage(std::vector<std::string>(argv + 2, argv + argc));
+  std::printf("%ld %ld\n", usage.ru_minflt + usage.ru_majflt, usage.ru_maxrss);
+  return usage.ru_maxrss < 0 ? 1 : 0;
+}
+
 // Page faults and peak memory of whole programs started afresh: the command
 // line program against the minimal read, which sits beside this program.
 void MeasurePrograms(const std::vector<Subject>& subjects, const std::string& cli) {
@@ -235,17 +266,16 @@ void MeasurePrograms(const std::vector<Subject>& subjects, const std::string& cl
       (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench_minimal_read").string();
   std::printf("\nWhole programs, one run each (minor+major page faults; peak resident KB)\n");
   std::printf("%-24s %-14s %12s %10s\n", "file", "program", "page faults", "peak KB");
-  auto show = [](const std::string& file, const char* program, const rusage& usage) {
-    std::printf("%-24s %-14s %12ld %10ld\n", file.c_str(), program, usage.ru_minflt + usage.ru_majflt,
-                usage.ru_maxrss);
+  auto show = [](const std::string& file, const char* program, const ProgramCost& cost) {
+    std::printf("%-24s %-14s %12ld %10ld\n", file.c_str(), program, cost.faults, cost.peakKb);
   };
   for (const Subject& s : subjects) {
     if (s.name.rfind("generated", 0) == 0) continue;
-    show(s.name, "minimal read", ProgramUsage({minimal, s.path}));
-    show(s.name, "cli --help", ProgramUsage({cli, "--help"}));
+    show(s.name, "minimal read", FreshProgramCost({minimal, s.path}));
+    show(s.name, "cli --help", FreshProgramCost({cli, "--help"}));
     for (int mode = 0; mode < Modes; ++mode)
       show(s.name, (std::string("cli ") + ModeNames[mode]).c_str(),
-           ProgramUsage({cli, "--mode", ModeNames[mode], "-o", "/dev/null", "--card", "AWE", "--bank", "0=" + s.path}));
+           FreshProgramCost({cli, "--mode", ModeNames[mode], "-o", "/dev/null", "--card", "AWE", "--bank", "0=" + s.path}));
   }
 }
 
@@ -282,7 +312,7 @@ void MeasureNoteHeavy(const std::string& path, const std::string& cli) {
   std::printf("  build peak: %ld KB above the process's start\n", PeakKb({"build", "2", path}));
   if (!cli.empty())
     std::printf("  bankscriber-cli -o /dev/null peak: %ld KB resident (whole process)\n",
-                ProgramUsage({cli, "--mode", "multi", "-o", "/dev/null", "--card", "AWE", "--bank", "0=" + path}).ru_maxrss);
+                FreshProgramCost({cli, "--mode", "multi", "-o", "/dev/null", "--card", "AWE", "--bank", "0=" + path}).peakKb);
 }
 
 void CountBytesRead(const std::vector<Subject>& subjects) {
@@ -301,6 +331,7 @@ void CountBytesRead(const std::vector<Subject>& subjects) {
 
 int main(int argc, char** argv) {
   if (argc >= 3 && std::string(argv[1]) == "--peak") return PeakCase(argc, argv);
+  if (argc >= 3 && std::string(argv[1]) == "--usage") return UsageCase(argc, argv);
   if (argc == 5 && std::string(argv[1]) == "--loop") {
     for (int i = std::atoi(argv[4]); i > 0; --i) Build(argv[3], std::atoi(argv[2]));
     return 0;
