@@ -1,29 +1,53 @@
 // Times the document build of real SoundFonts against the least a program
 // must do to reach their preset data, side by side in one run, and measures
-// peak memory and the bytes the build reads.
+// allocations, page faults, peak memory and the bytes the build reads.
 //
-//   bench_build [--reps N]            the whole benchmark
+//   bench_build [--reps N] [--cli PATH]  the whole benchmark; with the command
+//                                     line program, its peak memory too
 //   bench_build --peak read FILE      (internal) one minimal read, printing VmHWM before and after
 //   bench_build --peak build MODE FILE (internal) one build, the same
+//   bench_build --usage PROGRAM ARGS... (internal) runs it, printing its page faults and peak KB
 //   bench_build --loop MODE FILE N    N builds, for a profiler
 //   bench_build --write-levels 0|1 FILE  writes the smaller or the larger
 //                                        bank of overlapping index ranges
+//   bench_build --write KIND FILE     writes a generated bank: worst, overlapping or notes
 
 #include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <atomic>
+#include <ctime>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "bench/MinimalRead.h"
 #include "bench/WorstCase.h"
 #include "ins/INSfile.h"
+
+// Every allocation through operator new is counted, to show how many a build makes.
+namespace {
+std::atomic<std::uint64_t> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+extern char** environ;
 
 namespace {
 
@@ -85,10 +109,15 @@ void Evict(const std::string& path) {
   ::close(fd);
 }
 
-double Seconds(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
+// The processor time work takes: on a machine shared with other work, wall
+// time mostly measures the others. Reads from the disk are waited for, not
+// computed, so the cold runs take wall time.
+double Seconds(const std::function<void()>& work, clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
+  timespec start{}, end{};
+  ::clock_gettime(clock, &start);
   work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ::clock_gettime(clock, &end);
+  return static_cast<double>(end.tv_sec - start.tv_sec) + static_cast<double>(end.tv_nsec - start.tv_nsec) * 1e-9;
 }
 
 double Median(std::vector<double> values) {
@@ -126,6 +155,31 @@ int PeakCase(int argc, char** argv) {
   return 0;
 }
 
+long PageFaults() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt + usage.ru_majflt;
+}
+
+// The resources of a program run to its end; ru_maxrss -1 when it failed.
+rusage ProgramUsage(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  rusage usage{};
+  usage.ru_maxrss = -1;
+  pid_t pid = 0;
+  posix_spawn_file_actions_t actions;
+  ::posix_spawn_file_actions_init(&actions);
+  ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  const bool spawned = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+  ::posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  if (!spawned || ::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    usage.ru_maxrss = -1;
+  return usage;
+}
+
 struct Subject {
   std::string name, path;
   std::size_t presetData = 0;
@@ -147,15 +201,16 @@ void TimeSideBySide(const std::vector<Subject>& subjects, int reps, bool cold) {
       for (int c = 0; c < 1 + Modes; ++c) {
         if (cold) Evict(subjects[s].path);
         std::size_t size = 0;
-        const double t = Seconds([&] {
-          size = c == 0 ? ReadPresetData(subjects[s].path).size : Build(subjects[s].path, c - 1).size();
-        });
+        const double t = Seconds(
+            [&] { size = c == 0 ? ReadPresetData(subjects[s].path).size : Build(subjects[s].path, c - 1).size(); },
+            cold ? CLOCK_MONOTONIC : CLOCK_PROCESS_CPUTIME_ID);
         sink += size;
         if (c == 1 + nmMultilayered) output[s] = size;
         if (rep >= 0) times[s][c].push_back(t);
       }
 
-  std::printf("\nTime, median of %d interleaved repetitions, page cache %s (checksum %zu)\n", reps,
+  std::printf("\n%s, median of %d interleaved repetitions, page cache %s (checksum %zu)\n",
+              cold ? "Wall time" : "Processor time", reps,
               cold ? "COLD (file's pages dropped before every run)" : "warm", sink);
   std::printf("%-24s %9s %9s %9s  %-6s %9s %7s %10s %10s\n", "file", "pdta KB", "out KB", "read ms", "mode",
               "build ms", "ratio", "read ns/B", "build ns/B");
@@ -180,6 +235,86 @@ void MeasurePeaks(const std::vector<Subject>& subjects) {
     for (int mode = 0; mode < Modes; ++mode) std::printf(" %10ld", PeakKb({"build", std::to_string(mode), s.path}));
     std::printf("\n");
   }
+}
+
+// The page faults and peak memory of a program, counted by a fresh process of
+// this program: Linux counts the peak of the process a child was started
+// from into the child's, so it must be small.
+struct ProgramCost {
+  long faults = -1, peakKb = -1;
+};
+
+ProgramCost FreshProgramCost(const std::vector<std::string>& args) {
+  std::string command = "'" + std::filesystem::read_symlink("/proc/self/exe").string() + "' --usage";
+  for (const std::string& arg : args) command += " '" + arg + "'";
+  command += "; exit $?";  // so that the shell starts it rather than becoming it
+  ProgramCost cost;
+  FILE* child = ::popen(command.c_str(), "r");
+  if (!child || std::fscanf(child, "%ld %ld", &cost.faults, &cost.peakKb) != 2) cost = {};
+  if (child) ::pclose(child);
+  return cost;
+}
+
+int UsageCase(int argc, char** argv) {
+  const rusage usage = ProgramUsage(std::vector<std::string>(argv + 2, argv + argc));
+  std::printf("%ld %ld\n", usage.ru_minflt + usage.ru_majflt, usage.ru_maxrss);
+  return usage.ru_maxrss < 0 ? 1 : 0;
+}
+
+// Page faults and peak memory of whole programs started afresh: the command
+// line program against the minimal read, which sits beside this program.
+void MeasurePrograms(const std::vector<Subject>& subjects, const std::string& cli) {
+  const std::string minimal =
+      (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench_minimal_read").string();
+  std::printf("\nWhole programs, one run each (minor+major page faults; peak resident KB)\n");
+  std::printf("%-24s %-14s %12s %10s\n", "file", "program", "page faults", "peak KB");
+  auto show = [](const std::string& file, const char* program, const ProgramCost& cost) {
+    std::printf("%-24s %-14s %12ld %10ld\n", file.c_str(), program, cost.faults, cost.peakKb);
+  };
+  for (const Subject& s : subjects) {
+    if (s.name.rfind("generated", 0) == 0) continue;
+    show(s.name, "minimal read", FreshProgramCost({minimal, s.path}));
+    show(s.name, "cli --help", FreshProgramCost({cli, "--help"}));
+    for (int mode = 0; mode < Modes; ++mode)
+      show(s.name, (std::string("cli ") + ModeNames[mode]).c_str(),
+           FreshProgramCost({cli, "--mode", ModeNames[mode], "-o", "/dev/null", "--card", "AWE", "--bank", "0=" + s.path}));
+  }
+}
+
+// Allocations and page faults per build, averaged over builds after a first
+// one that warms the allocator up.
+void CountPerBuild(const std::vector<Subject>& subjects) {
+  constexpr int Builds = 20;
+  std::printf("\nPer build, mean of %d builds after one warm-up (operator new calls; minor+major page faults)\n",
+              Builds);
+  std::printf("%-24s %-6s %10s %12s %12s\n", "file", "mode", "out lines", "allocations", "page faults");
+  for (const Subject& s : subjects)
+    for (int mode = 0; mode < Modes; ++mode) {
+      const std::string text = Build(s.path, mode);
+      const long lines = static_cast<long>(std::count(text.begin(), text.end(), '\n'));
+      const std::uint64_t allocated = allocations.load();
+      const long faults = PageFaults();
+      for (int i = 0; i < Builds; ++i) Build(s.path, mode);
+      std::printf("%-24s %-6s %10ld %12.1f %12.1f\n", s.name.c_str(), ModeNames[mode], lines,
+                  static_cast<double>(allocations.load() - allocated) / Builds,
+                  static_cast<double>(PageFaults() - faults) / Builds);
+    }
+}
+
+// The bank whose document is many times its size: peak memory of a build and
+// of the command line program against the document's size.
+void MeasureNoteHeavy(const std::string& path, const std::string& cli) {
+  const std::size_t presetData = ReadPresetData(path).size;
+  std::printf("\nNote-heavy bank (%llu bytes, preset data %zu KB), mode multi\n",
+              static_cast<unsigned long long>(std::filesystem::file_size(path)), presetData / 1024);
+  std::size_t output = 0;
+  const double seconds = Seconds([&] { output = Build(path, nmMultilayered).size(); });
+  std::printf("  document %zu KB, built in %.0f ms (%.2f ns per byte of output)\n", output / 1024, seconds * 1e3,
+              seconds * 1e9 / static_cast<double>(output));
+  std::printf("  build peak: %ld KB above the process's start\n", PeakKb({"build", "2", path}));
+  if (!cli.empty())
+    std::printf("  bankscriber-cli -o /dev/null peak: %ld KB resident (whole process)\n",
+                FreshProgramCost({cli, "--mode", "multi", "-o", "/dev/null", "--card", "AWE", "--bank", "0=" + path}).peakKb);
 }
 
 void CountBytesRead(const std::vector<Subject>& subjects) {
@@ -212,12 +347,25 @@ int main(int argc, char** argv) {
     WriteOverlappingLevels(argv[3], bank.zones, bank.presets);
     return 0;
   }
+  if (argc >= 3 && std::string(argv[1]) == "--usage") return UsageCase(argc, argv);
   if (argc == 5 && std::string(argv[1]) == "--loop") {
     for (int i = std::atoi(argv[4]); i > 0; --i) Build(argv[3], std::atoi(argv[2]));
     return 0;
   }
+  if (argc == 4 && std::string(argv[1]) == "--write") {
+    const std::string kind = argv[2];
+    if (kind == "worst") WriteWorstCase(argv[3]);
+    else if (kind == "overlapping") WriteOverlappingZones(argv[3]);
+    else if (kind == "notes") WriteNoteHeavy(argv[3]);
+    else return 2;
+    return 0;
+  }
   int reps = 9;
-  if (argc == 3 && std::string(argv[1]) == "--reps") reps = std::max(1, std::atoi(argv[2]));
+  std::string cli;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    if (std::string(argv[i]) == "--reps") reps = std::max(1, std::atoi(argv[i + 1]));
+    else if (std::string(argv[i]) == "--cli") cli = argv[i + 1];
+  }
 
   std::vector<Subject> subjects;
   for (const char* path : RealFiles) {
@@ -249,7 +397,12 @@ int main(int argc, char** argv) {
   TimeSideBySide(subjects, reps, false);
   TimeSideBySide(subjects, std::max(3, reps / 3), true);
   MeasurePeaks(subjects);
+  CountPerBuild(subjects);
+  if (!cli.empty()) MeasurePrograms(subjects, cli);
   CountBytesRead(subjects);
+  const std::string noteHeavy = (folder / "NoteHeavy.sf2").string();
+  WriteNoteHeavy(noteHeavy);
+  MeasureNoteHeavy(noteHeavy, cli);
   std::filesystem::remove_all(folder);
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "bench/WorstCase.h"
 
+#include <cstdio>
 #include <fstream>
 #include <stdexcept>
 
@@ -33,4 +34,28 @@ void WriteOverlappingZones(const std::string& path) { Write(path, OverlappingZon
 
 void WriteOverlappingLevels(const std::string& path, std::uint16_t zones, std::size_t presets) {
   Write(path, OverlappingLevelsBank(zones, presets));
+}
+
+void WriteNoteHeavy(const std::string& path) {
+  Sf2Writer w;
+  // 255 x 128 zones of two generators each: the most that 16-bit generator
+  // indices can address.
+  constexpr int Instruments = 255, Presets = 65534, Banks = 129;
+  int sample = 0;
+  for (int i = 0; i < Instruments; ++i) {
+    std::vector<Sf2Writer::KeySample> keys;
+    for (int key = 0; key < 128; ++key) {
+      char name[24];
+      std::snprintf(name, sizeof name, "Sample %05d of %05d", sample++ % 100000, i);
+      keys.push_back({static_cast<std::uint8_t>(key), static_cast<std::uint8_t>(key), name});
+    }
+    w.AddKeyedInstrument("Keys " + std::to_string(i), keys);
+  }
+  for (int k = 0; k < Presets; ++k) {
+    const auto bank = static_cast<std::uint16_t>(k % Banks);
+    const auto program = static_cast<std::uint16_t>(k / Banks % 128);
+    w.AddPreset("Preset " + std::to_string(k), bank, program,
+                {{Instrument(static_cast<std::uint16_t>(k % Instruments))}});
+  }
+  Write(path, w.Bytes());
 }

@@ -18,3 +18,9 @@ void WriteOverlappingZones(const std::string& path);
 // instruments, instrument zones), no two alike: zones records of each level
 // and presets preset headers.
 void WriteOverlappingLevels(const std::string& path, std::uint16_t zones, std::size_t presets);
+
+// Every preset plays a different sample on each of the 128 keys, so that each
+// one yields 128 note-name lines: 65,534 presets over 255 instruments of 128
+// one-key zones, each zone with a sample of its own with a 20-character name.
+// A small file whose document is some forty times its size.
+void WriteNoteHeavy(const std::string& path);

@@ -71,7 +71,7 @@ std::string TMainCommands::CopyText(bool treeShown) const {
   return cards_ ? cards_->BanksText() : std::string();
 }
 
-std::optional<std::string> TMainCommands::SaveText() const {
+std::optional<std::string_view> TMainCommands::SaveText() const {
   if (!HasCards() || lines_.Empty()) return std::nullopt;
   return lines_.Text();
 }

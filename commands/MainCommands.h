@@ -1,12 +1,14 @@
 #pragma once
 // What the main window's commands decide, without widgets: the inventory the
 // window owns, the listing its tree was drawn from, the mode of the last build
-// and the preview lines, which double as the cache of the built text.
+// and the preview lines, which double as the cache of the built text. The
+// preview is one text, every line ending in CR LF, with where each line starts.
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cards/AweControl.h"
@@ -55,8 +57,9 @@ class TMainCommands {
   // The text for the clipboard: the inventory's listing while the tree is
   // shown, otherwise the preview lines, each ending in CR LF.
   std::string CopyText(bool treeShown) const;
-  // The text Save writes; nothing without a card or without lines.
-  std::optional<std::string> SaveText() const;
+  // The text Save writes, valid until the next command; nothing without a
+  // card or without lines.
+  std::optional<std::string_view> SaveText() const;
 
   std::vector<TreeCard> Tree() const;
 

@@ -1,6 +1,6 @@
 #include "ins/BankRecords.h"
 
-BankRecords LocateRecords(std::span<std::uint8_t> body) {
+BankRecords LocateRecords(std::span<const std::uint8_t> body) {
   // The data of each sub-chunk in turn: an 8-byte header (identifier, size),
   // then the data; identifiers are not compared.
   std::size_t position = 0;

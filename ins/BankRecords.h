@@ -1,6 +1,7 @@
 #pragma once
-// The preset data of a bank file, used in place: nine sub-chunks located by
-// position in one block, and bounds-checked access to their records. Every
+// The preset data of a bank file, used in place and read-only: nine
+// sub-chunks located by position in one block, and bounds-checked access to
+// their records. Every
 // view into the block is handed out by Record(), so no other code does offset
 // arithmetic on sizes taken from the file.
 
@@ -24,17 +25,17 @@ inline std::uint32_t DoubleWord(const std::uint8_t* at) {
 class RecordTable {
  public:
   RecordTable() = default;
-  RecordTable(std::span<std::uint8_t> data, std::size_t recordSize) : data_(data), recordSize_(recordSize) {}
+  RecordTable(std::span<const std::uint8_t> data, std::size_t recordSize) : data_(data), recordSize_(recordSize) {}
 
   std::size_t Count() const { return data_.size() / recordSize_; }
 
-  std::uint8_t* Record(std::size_t index) const {
+  const std::uint8_t* Record(std::size_t index) const {
     if (index >= Count()) throw CorruptedBank();
     return data_.data() + index * recordSize_;
   }
 
  private:
-  std::span<std::uint8_t> data_;
+  std::span<const std::uint8_t> data_;
   std::size_t recordSize_ = 1;
 };
 
@@ -56,4 +57,4 @@ struct BankRecords {
 };
 
 // Locates the nine sub-chunks of the preset data, by position alone.
-BankRecords LocateRecords(std::span<std::uint8_t> body);
+BankRecords LocateRecords(std::span<const std::uint8_t> body);

@@ -1,5 +1,8 @@
 #include "ins/INSfile.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "ins/BankSections.h"
 #include "ins/BuildProgress.h"
 #include "ins/Formats.h"
@@ -61,20 +64,12 @@ std::string TINSfile::Build(int mode) {
   }
 
   if (MelodicDefs.Empty() && DrumDefs.Empty()) return {};
-  output += ModeComment(mode);
-  output += ";\n\n";
-  output += Separator;
-  output += ".Patch Names\n";
-  PatchNames.AppendTextTo(output);
-  output += "\n";
-  output += Separator;
-  output += ".Note Names\n";
-  NoteNames.AppendTextTo(output);
-  output += "\n";
-  output += FixedTables;
-  output += Separator;
-  output += ".Instrument Definitions\n\n";
-  MelodicDefs.AppendTextTo(output);
-  DrumDefs.AppendTextTo(output);
+  const std::string_view sections[] = {ModeComment(mode), ";\n\n", Separator, ".Patch Names\n", PatchNames.Text(),
+                                       "\n", Separator, ".Note Names\n", NoteNames.Text(), "\n", FixedTables,
+                                       Separator, ".Instrument Definitions\n\n", MelodicDefs.Text(), DrumDefs.Text()};
+  std::size_t size = output.size();
+  for (const std::string_view section : sections) size += section.size();
+  output.reserve(size);
+  for (const std::string_view section : sections) output += section;
   return output;
 }

@@ -2,8 +2,16 @@
 // An ordered list of text lines, each of which may carry an owned object.
 // Its text form is every line followed by CR LF; set from a text, it splits
 // at CR LF, CR or LF and stops at a NUL character.
+//
+// The lines live in their text form, in one buffer: adding a line appends
+// it, handing a list over appends (or takes) its buffer, and the text form is
+// the buffer itself. Where each line starts is recorded only when a line is
+// asked for by index.
 
 #include <algorithm>
+#include <charconv>
+#include <concepts>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,50 +40,69 @@ void ForEachLine(std::string_view text, Add add) {
   }
 }
 
-inline void SplitLines(std::string_view text, std::vector<std::string>& into) {
-  ForEachLine(text, [&](std::string_view line) { into.emplace_back(line); });
-}
-
 // True when a and b are equal ignoring the case of ASCII letters.
 bool SameTextIgnoringCase(std::string_view a, std::string_view b);
+
+// True when text holds no CR, LF or NUL: as a line, it reads back as itself.
+inline bool IsPlainLine(std::string_view text) {
+  return std::none_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
+}
 
 template <class Object = NoObject>
 class BasicLineList {
  public:
-  int Count() const { return static_cast<int>(entries_.size()); }
-  bool Empty() const { return entries_.empty(); }
+  int Count() const { return count_; }
+  bool Empty() const { return count_ == 0; }
 
-  const std::string& operator[](int index) const { return At(index).text; }
-  Object* Objects(int index) const { return At(index).object.get(); }
+  std::string_view operator[](int index) const {
+    CheckIndex(index);
+    const std::size_t start = Start(index);
+    return std::string_view(text_).substr(start, Start(index + 1) - 2 - start);
+  }
+  Object* Objects(int index) const {
+    CheckIndex(index);
+    return static_cast<std::size_t>(index) < objects_.size() ? objects_[index].get() : nullptr;
+  }
 
-  void Add(std::string line) { entries_.push_back({std::move(line), nullptr}); }
-  void AddObject(std::string line, std::unique_ptr<Object> object) {
-    entries_.push_back({std::move(line), std::move(object)});
+  // Adds one line made of the parts in turn: texts as they are, unsigned
+  // numbers in decimal without leading zeros ("%u"). Signed numbers are
+  // taken as their 32-bit unsigned value, as "%u" prints them.
+  template <class... Parts>
+  void Add(const Parts&... parts) {
+    const std::size_t start = text_.size();
+    (Append(parts), ...);
+    EndLine(start);
+  }
+  void AddObject(std::string_view line, std::unique_ptr<Object> object) {
+    objects_.resize(count_);
+    Add(line);
+    objects_.push_back(std::move(object));
   }
   void Delete(int index) {
-    At(index);
-    entries_.erase(entries_.begin() + index);
+    CheckIndex(index);
+    const std::size_t start = Start(index), length = Start(index + 1) - start;
+    text_.erase(start, length);
+    starts_.erase(starts_.begin() + index);
+    for (std::size_t i = index; i < starts_.size(); ++i) starts_[i] -= length;
+    indexed_ -= length;
+    if (static_cast<std::size_t>(index) < objects_.size()) objects_.erase(objects_.begin() + index);
+    --count_;
   }
-  void Clear() { entries_.clear(); }
+  // Keeps the buffer for the lines to come.
+  void Clear() {
+    text_.clear();
+    starts_.clear();
+    objects_.clear();
+    count_ = 0;
+    plain_ = true;
+    indexed_ = 0;
+  }
 
-  std::string Text() const {
-    std::string text;
-    AppendTextTo(text);
-    return text;
-  }
-
-  // Adds the text form to the end of text.
-  void AppendTextTo(std::string& text) const {
-    std::size_t size = text.size();
-    for (const Entry& entry : entries_) size += entry.text.size() + 2;
-    text.reserve(size);
-    for (const Entry& entry : entries_) {
-      text += entry.text;
-      text += "\r\n";
-    }
-  }
+  // The text form: the list's own buffer.
+  const std::string& Text() const { return text_; }
 
   void SetText(std::string_view text) {
+    if (Aliases(text)) return SetText(std::string(text));
     Clear();
     AppendText(text);
   }
@@ -85,27 +112,28 @@ class BasicLineList {
   // holds a line break, which holds for every list that is only ever filled
   // through its text form.
   void AppendText(std::string_view text) {
-    // Split first: text may be a view into this list's own lines.
-    std::vector<std::string> lines;
-    SplitLines(text, lines);
-    for (std::string& line : lines) Add(std::move(line));
+    if (Aliases(text)) return AppendText(std::string(text));
+    text_.reserve(text_.size() + text.size() + 2);
+    ForEachLine(text, [&](std::string_view line) { Add(line); });
   }
 
   // Moves the lines of other to the end, leaving it empty: the same as
   // appending other's text form, so a line that holds a line break comes out
-  // split there and a NUL character ends what is taken, but without copying
-  // the lines that need neither.
+  // split there and a NUL character ends what is taken. Lines that hold
+  // neither are their own text form already, and go over in one piece.
   void AppendLines(BasicLineList&& other) {
-    for (Entry& entry : other.entries_) {
-      std::string& line = entry.text;
-      if (std::none_of(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; })) {
-        Add(std::move(line));
-      } else if (const std::size_t nul = line.find('\0'); nul != std::string::npos) {
-        AppendText(std::string_view(line).substr(0, nul));
-        break;
-      } else {
-        AppendText(line + "\r\n");
-      }
+    if (!other.plain_) {
+      AppendText(other.text_);
+    } else if (count_ == 0 && objects_.empty()) {
+      // Taking the buffer copies nothing; other keeps this one's for reuse.
+      text_.swap(other.text_);
+      count_ = other.count_;
+      plain_ = true;
+      starts_.clear();
+      indexed_ = 0;
+    } else {
+      text_ += other.text_;
+      count_ += other.count_;
     }
     other.Clear();
   }
@@ -113,22 +141,67 @@ class BasicLineList {
   // The index of the first line equal to text, ignoring case, or -1.
   int IndexOf(std::string_view text) const {
     for (int i = 0; i < Count(); ++i)
-      if (SameTextIgnoringCase(entries_[i].text, text)) return i;
+      if (SameTextIgnoringCase((*this)[i], text)) return i;
     return -1;
   }
 
  private:
-  struct Entry {
-    std::string text;
-    std::unique_ptr<Object> object;
-  };
+  template <std::integral Number>
+    requires(!std::same_as<Number, char> && !std::same_as<Number, bool>)
+  void Append(Number number) {
+    char digits[10];
+    const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint32_t>(number)).ptr;
+    text_.append(digits, end);
+  }
+  void Append(std::string_view part) { text_ += part; }
+  void Append(const char* part) { text_ += part; }
+  void Append(const std::string& part) { text_ += part; }
 
-  const Entry& At(int index) const {
-    if (index < 0 || index >= Count()) ThrowListIndexError(index);
-    return entries_[index];
+  // Ends the line that starts at start. Where a line starts is found later
+  // from the line feed before it; a line that holds a break itself is
+  // recorded now.
+  void EndLine(std::size_t start) {
+    const bool plain = IsPlainLine(std::string_view(text_).substr(start));
+    if (!plain) IndexUpTo(start);
+    text_ += "\r\n";
+    ++count_;
+    if (!plain) {
+      starts_.push_back(start);
+      indexed_ = text_.size();
+      plain_ = false;
+    }
   }
 
-  std::vector<Entry> entries_;
+  void CheckIndex(int index) const {
+    if (index < 0 || index >= count_) ThrowListIndexError(index);
+  }
+
+  // Where line index starts; Start(Count()) is the end of the text.
+  std::size_t Start(int index) const {
+    if (index == count_) return text_.size();
+    IndexUpTo(text_.size());
+    return starts_[index];
+  }
+
+  // Records the starts of the lines before position end that are not
+  // recorded yet. Those lines hold no line break, so each ends at its line feed.
+  void IndexUpTo(std::size_t end) const {
+    if (indexed_ < end) starts_.reserve(count_);
+    for (; indexed_ < end; indexed_ = text_.find('\n', indexed_) + 1) starts_.push_back(indexed_);
+  }
+
+  bool Aliases(std::string_view text) const {
+    return !text.empty() && text.data() >= text_.data() && text.data() < text_.data() + text_.size();
+  }
+
+  std::string text_;
+  int count_ = 0;
+  // No line holds CR, LF or NUL: the text splits back into the same lines.
+  bool plain_ = true;
+  // Where each line starts, recorded up to the text position indexed_.
+  mutable std::vector<std::size_t> starts_;
+  mutable std::size_t indexed_ = 0;
+  std::vector<std::unique_ptr<Object>> objects_;
 };
 
 using LineList = BasicLineList<>;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ins/Formats.h"
 #include "ins/INSfile.h"
 #include "ins/KeySamples.h"
 #include "ins/NameText.h"
@@ -54,11 +53,12 @@ void AddKeyLines(const KeySamples& keys, LineList& noteNames) {
     }
     int last = first;
     while (last < 127 && Same(keys[first], keys[last + 1])) ++last;
-    const std::string name = NameText(keys[first]);
+    const NameText text(keys[first]);
+    const std::string_view name = text.View();
     if (last == first)
-      noteNames.Add(Unsigned(first) + "=" + name);
+      noteNames.Add(first, "=", name);
     else
-      noteNames.Add(Unsigned(first) + "=" + name + " (" + Unsigned(first) + "-" + Unsigned(last) + ")");
+      noteNames.Add(first, "=", name, " (", first, "-", last, ")");
     first = last + 1;
   }
 }
@@ -85,11 +85,11 @@ void AddNoteNames(const BankRecords& records, const PresetIndex& index, int mode
         mapper.MapKeys(preset, keys);
         if (!HasSample(keys) || !Qualifies(mode, keys)) continue;
         if (!headerDone) {
-          const std::string name = NameText(records.presets.Record(preset));
+          const PresetName name(records.presets.Record(preset));
           lines.noteNames.Add("");
-          lines.noteNames.Add("[" + name + " (" + baseName + ")]");
+          lines.noteNames.Add("[", name.Text(), " (", baseName, ")]");
           (bank.fileBank == sf::DrumBank ? lines.drumDefs : lines.melodicDefs)
-              .Add("Key[" + Unsigned(bank.midiBank) + "," + Unsigned(program) + "]=" + name + " (" + baseName + ")");
+              .Add("Key[", bank.midiBank, ",", program, "]=", name.Text(), " (", baseName, ")");
           headerDone = true;
         }
         AddKeyLines(keys, lines.noteNames);

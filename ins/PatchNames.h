@@ -1,8 +1,7 @@
 #pragma once
 // The patch-name pass: a section of preset names for every visited bank that
 // holds presets, and a patch definition that puts it on the card's MIDI bank.
-// Blank preset names are replaced in the preset headers themselves, so that
-// the note names use the same name.
+// A blank preset name is given its bank and program, as in the note names.
 
 #include <cstdint>
 #include <string>

@@ -4,7 +4,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "ins/LineList.h"
 
@@ -16,16 +15,16 @@ inline LineList PreviewLines(std::string_view built) {
   return lines;
 }
 
-// The same lines as one text, every line ending in CR LF, made without a list.
+// The same lines as one text, every line ending in CR LF, made without an index.
 inline std::string PreviewText(std::string_view built) {
-  std::vector<std::string_view> lines;
-  ForEachLine(built, [&](std::string_view line) { lines.push_back(line); });
-  if (!lines.empty() && lines.back().empty()) lines.pop_back();
   std::string text;
-  text.reserve(built.size() + lines.size());
-  for (std::string_view line : lines) {
+  text.reserve(built.size() + built.size() / 16);
+  ForEachLine(built, [&](std::string_view line) {
     text += line;
     text += "\r\n";
-  }
+  });
+  // An empty last line is its CR LF alone, after the line feed of the one before.
+  const std::size_t size = text.size();
+  if (size == 2 || (size > 2 && text[size - 3] == '\n')) text.resize(size - 2);
   return text;
 }

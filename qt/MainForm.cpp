@@ -79,12 +79,15 @@ void TMainForm::CreateControls() {
   AweTree->setIndentation(19);
   AweTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-  PreviewText = new QListWidget(this);
+  PreviewText = new QListView(this);
   PreviewText->setObjectName("PreviewText");
   Place(PreviewText, 81, 88, 88, 73);
   PreviewText->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
   PreviewText->setUniformItemSizes(true);
+  PreviewText->setEditTriggers(QAbstractItemView::NoEditTriggers);
   PreviewText->setFont(font());
+  previewLines_ = new PreviewModel(PreviewText);
+  PreviewText->setModel(previewLines_);
 
   CreateButtons();
   CreateRadioGroup();

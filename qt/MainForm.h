@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +19,7 @@
 
 #include "qt/DesignScale.h"
 #include "qt/MessageBoxes.h"
+#include "qt/PreviewModel.h"
 #include "qt/SaveFileDialog.h"
 #include "commands/MainCommands.h"
 #include "commands/SaveRules.h"
@@ -51,7 +52,7 @@ class TMainForm final : public QWidget {
   QWidget* bvSpace;
   QLineEdit* edFocus;
   QTreeWidget* AweTree;
-  QListWidget* PreviewText;
+  QListView* PreviewText;
   QPushButton* btnBanks;
   QPushButton* btnPreview;
   QPushButton* btnSave;
@@ -120,6 +121,7 @@ class TMainForm final : public QWidget {
   // The tree drawn anew from the inventory, fully expanded; the preview empty.
   void RedrawTree();
   void ShowLines();
+  void ClearLines();
 
   DesignScale scale_;
   MainServices services_;
@@ -131,4 +133,5 @@ class TMainForm final : public QWidget {
   QDialog* aboutBox_ = nullptr;
   bool started_ = false;
   std::chrono::milliseconds progressMoment_{500};
+  PreviewModel* previewLines_;
 };

@@ -40,14 +40,10 @@ void TMainForm::DrawTree(const std::vector<TreeCard>& tree) {
   }
 }
 
-void TMainForm::ShowLines() {
-  PreviewText->clear();
-  const LineList& lines = commands_.Lines();
-  QStringList items;
-  items.reserve(lines.Count());
-  for (int i = 0; i < lines.Count(); ++i) items << DisplayLine(lines[i]);
-  PreviewText->addItems(items);
-}
+void TMainForm::ShowLines() { previewLines_->Show(&commands_.Lines()); }
+
+// Before the commands change the lines: the view lets go of them.
+void TMainForm::ClearLines() { previewLines_->Show(nullptr); }
 
 int TMainForm::NoteNameMode() const {
   if (rbDrums->isChecked()) return nmDrumBanks;
@@ -62,7 +58,7 @@ void TMainForm::btnBanksClick(QObject* sender) {
 }
 
 void TMainForm::RedrawTree() {
-  PreviewText->clear();
+  ShowLines();  // emptied
   DrawTree(commands_.Tree());
   CardsView->MarkInventory();
   AweTree->expandAll();
@@ -74,7 +70,7 @@ void TMainForm::btnPreviewClick(QObject*) {
   if (!commands_.HasCards()) return;
   const int mode = NoteNameMode();
   if (commands_.PreviewIsCurrent(mode)) return;
-  PreviewText->clear();
+  ClearLines();
   BuildOutcome outcome;
   {
     const WaitCursor hourglass;
@@ -89,7 +85,7 @@ void TMainForm::btnPreviewClick(QObject*) {
 void TMainForm::btnSaveClick(QObject*) {
   btnPreviewClick(this);
   btnSave->setFocus();
-  const std::optional<std::string> text = commands_.SaveText();
+  const std::optional<std::string_view> text = commands_.SaveText();
   if (!text) return;
   if (saveDialog_.initialFolder.empty())
     saveDialog_.initialFolder = InitialSaveFolder(services_.cakewalkCommand(), services_.programFolder);

@@ -33,22 +33,35 @@ struct CountingBuild {
 
 std::vector<std::string> LinesOf(const LineList& list) {
   std::vector<std::string> lines;
-  for (int i = 0; i < list.Count(); ++i) lines.push_back(list[i]);
+  for (int i = 0; i < list.Count(); ++i) lines.emplace_back(list[i]);
   return lines;
 }
 
 }  // namespace
 
-TEST(MainCommands, StartsWithTheExampleAndNoInventory) {
+// The section titles of a text, in order, each with the separator line above it.
+std::vector<std::string> SectionTitles(const LineList& lines) {
+  std::vector<std::string> titles;
+  for (int i = 1; i < lines.Count(); ++i)
+    if (lines[i].starts_with('.')) titles.push_back(std::string(lines[i - 1]) + "|" + std::string(lines[i]));
+  return titles;
+}
+
+TEST(MainCommands, StartsWithAnExampleOfTheSectionsABuildWrites) {
   TMainCommands commands;
   EXPECT_EQ(commands.Cards(), nullptr);
   EXPECT_EQ(commands.LastBanksText(), "");
   EXPECT_EQ(commands.LastMode(), 0);
-  EXPECT_EQ(commands.Lines().Count(), 21);
   EXPECT_EQ(commands.Lines()[0], "ERROR: Can't find AWE32 or AWE64...");
-  EXPECT_EQ(commands.Lines()[2], "with proper names extracted from banks... ");
-  EXPECT_EQ(commands.Lines()[4], ";--------------------------------------------------");
-  EXPECT_EQ(commands.Lines()[20], ".Instrument Definitions");
+  // A document built from a real bank has the example's sections, in its order.
+  RecordingPrompt prompt;
+  const TAweControl cards(std::vector<TCardEntry>{{"Card", {{0, "/usr/share/sounds/sf2/TimGM6mb.sf2"}}}});
+  const std::string built = BuildDocument(cards, prompt, 0);
+  ASSERT_FALSE(built.empty());
+  LineList document;
+  document.SetText(built);
+  EXPECT_EQ(SectionTitles(commands.Lines()), SectionTitles(document));
+  EXPECT_EQ(commands.Lines()[commands.Lines().Count() - 1], ".Instrument Definitions") << "the last title closes it";
   EXPECT_FALSE(commands.SaveText());
   EXPECT_EQ(commands.CopyText(true), "");
 }
@@ -64,10 +77,11 @@ TEST(MainCommands, StartingTreeHoldsTheCollapsedExample) {
 TEST(MainCommands, NoCardShowsTheErrorAndKeepsTheViews) {
   RecordingPrompt prompt;
   TMainCommands commands;
+  const std::string example = commands.Lines().Text();
   EXPECT_EQ(commands.Banks(Inventory({}), prompt), BanksOutcome::NoCard);
   ASSERT_EQ(prompt.errors.size(), 1u);
   EXPECT_EQ(prompt.errors[0], "No AWE32 or AWE64 card found\nCheck if Awe32 Control is installed");
-  EXPECT_EQ(commands.Lines().Count(), 21);
+  EXPECT_EQ(commands.Lines().Text(), example);
   EXPECT_NE(commands.Cards(), nullptr);
   EXPECT_FALSE(commands.HasCards());
 }

@@ -56,6 +56,46 @@ TEST(LineList, MovingLinesActsAsAppendingTheirTextForm) {
   }
 }
 
+TEST(LineList, AddsALineFromPartsWithNumbersInUnsignedDecimal) {
+  LineList list;
+  list.Add("Key[", 5, ",", std::uint16_t{127}, "]=", std::string_view("Kit"), " (", std::string("x"), ")");
+  list.Add(-1, "=", 0u);
+  EXPECT_EQ(list.Text(), "Key[5,127]=Kit (x)\r\n4294967295=0\r\n");
+}
+
+TEST(LineList, IndexesLinesThatHoldBreaksAsTheyWereAdded) {
+  LineList list;
+  for (const std::string& line : {std::string("a"), std::string("b\nc"), std::string(""), std::string("d\0e", 3),
+                                  std::string("f")})
+    list.Add(line);
+  EXPECT_EQ(Lines(list), (Strings{"a", "b\nc", "", std::string("d\0e", 3), "f"}));
+  list.Delete(1);
+  list.Add("g\r");
+  list.Add("h");
+  EXPECT_EQ(Lines(list), (Strings{"a", "", std::string("d\0e", 3), "f", "g\r", "h"}));
+  EXPECT_EQ(list.IndexOf("F"), 3);
+  list.Delete(5);
+  list.Delete(0);
+  EXPECT_EQ(list.Text(), std::string("\r\nd\0e\r\nf\r\ng\r\r\n", 14));
+}
+
+TEST(LineList, TakesOrAppendsAListsLinesAndReadsItsOwnText) {
+  LineList empty, filled, other;
+  filled.Add("x");
+  other.Add("a");
+  other.Add("b");
+  LineList copy;
+  copy.SetText(other.Text());
+  empty.AppendLines(std::move(copy));
+  EXPECT_EQ(Lines(empty), (Strings{"a", "b"}));
+  filled.AppendLines(std::move(other));
+  EXPECT_EQ(Lines(filled), (Strings{"x", "a", "b"}));
+  filled.AppendText(filled.Text());
+  EXPECT_EQ(filled.Text(), "x\r\na\r\nb\r\nx\r\na\r\nb\r\n");
+  filled.SetText(std::string_view(filled.Text()).substr(3));
+  EXPECT_EQ(Lines(filled), (Strings{"a", "b", "x", "a", "b"}));
+}
+
 TEST(LineList, MembershipIgnoresLetterCase) {
   LineList list;
   list.SetText("C:\\AWE\\SYNTHGM.SF2\nd:\\x.sf2\nc:\\awe\\synthgm.sf2");
@@ -71,6 +111,11 @@ TEST(LineList, CarriesOwnedObjectsAndReportsBadIndices) {
   EXPECT_THROW(list[1], std::out_of_range);
   EXPECT_THROW(list.Objects(-1), std::out_of_range);
   EXPECT_THROW(list.Delete(1), std::out_of_range);
+  list.Add("plain");
+  EXPECT_EQ(list.Objects(1), nullptr);
+  list.AddObject("second", std::make_unique<std::string>("more"));
+  list.Delete(0);
+  EXPECT_EQ(*list.Objects(1), "more");
 }
 
 TEST(PreviewLines, DropsExactlyOneTrailingEmptyLine) {

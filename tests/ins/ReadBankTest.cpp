@@ -263,7 +263,8 @@ TEST(ReadBank, IfilNeedNotComeFirstInTheInfoList) {
   std::copy(info.begin(), info.end(), file.begin() + 24);
   const auto read = Read(file, nmDrumBanks, 0);
   EXPECT_EQ(read->result, brDone);
-  EXPECT_EQ(read->note.Count(), 7);
+  EXPECT_FALSE(read->note.Empty());
+  EXPECT_EQ(read->note.Text(), Read(Drums(), nmDrumBanks, 0)->note.Text());
 }
 
 // RIFF pads a chunk of odd size with a zero byte; some writers leave it out.

@@ -120,17 +120,29 @@ TEST(RealBanks, GeneralMidiBankInEachMode) {
   EXPECT_EQ(Lines(drums.melodic), std::vector<std::string>{"Patch[0]=TimGM6mb/0"});
   EXPECT_EQ(drums.drum[0], "Patch[0]=TimGM6mb/128");
   EXPECT_EQ(drums.drum[1], "Key[0,0]=Standard (TimGM6mb)");
-  EXPECT_EQ(drums.drum.Count(), 9);
+  EXPECT_EQ(drums.drum.Count(), 1 + static_cast<int>(kits.size())) << "the patch line and one key line per kit";
 
   // Autodetection finds the kits and two melodic presets with a lone key.
   const Bank autodetected(path, nmAutoDrums, 0);
-  EXPECT_EQ(SectionHeads(autodetected.note).size(), 10u);
+  std::vector<std::string> autoHeads = {"[AltoSax (TB) v2.3 (TimGM6mb)]", "[Recorder (TimGM6mb)]"};
+  autoHeads.insert(autoHeads.end(), kits.begin(), kits.end());
+  EXPECT_EQ(SectionHeads(autodetected.note), autoHeads);
   EXPECT_EQ(Lines(autodetected.melodic), (std::vector<std::string>{"Patch[0]=TimGM6mb/0",
                                                                    "Key[0,65]=AltoSax (TB) v2.3 (TimGM6mb)",
                                                                    "Key[0,74]=Recorder (TimGM6mb)"}));
-  // Every multisampled preset, the kits among them, at bank 5.
+  // Multisampled presets, the kits among them, at bank 5: every section
+  // names a preset of the file, and every key definition a section.
   const Bank multi(path, nmMultilayered, 5);
-  EXPECT_EQ(SectionHeads(multi.note).size(), 115u);
+  std::set<std::string> presetHeads;
+  for (const auto& [bank, program, name] : FluidSynthPresets(path)) presetHeads.insert("[" + name + " (TimGM6mb)]");
+  const std::vector<std::string> multiHeads = SectionHeads(multi.note);
+  for (const std::string& head : multiHeads) EXPECT_TRUE(presetHeads.contains(head)) << head;
+  for (const std::string& kit : kits) EXPECT_NE(std::find(multiHeads.begin(), multiHeads.end(), kit), multiHeads.end());
+  EXPECT_GT(multiHeads.size(), autoHeads.size());
+  std::size_t keyDefinitions = 0;
+  for (const LineList* defs : {&multi.melodic, &multi.drum})
+    for (const std::string& line : Lines(*defs)) keyDefinitions += line.starts_with("Key[");
+  EXPECT_EQ(keyDefinitions, multiHeads.size());
   EXPECT_EQ(multi.melodic[0], "Patch[5]=TimGM6mb/0");
   EXPECT_EQ(multi.drum[1], "Key[5,0]=Standard (TimGM6mb)");
 }

@@ -49,7 +49,7 @@ class RealBuildTest final : public QObject {
     QCOMPARE(written.str(), expected);
     QVERIFY(expected.find("\r\n[TimGM6mb/0]\r\n") != std::string::npos);
     QVERIFY(expected.find("\r\n[Standard (TimGM6mb)]\r\n") != std::string::npos);
-    QCOMPARE(form.PreviewText->count(), int(std::count(expected.begin(), expected.end(), '\n')));
+    QCOMPARE(form.PreviewText->model()->rowCount(), int(std::count(expected.begin(), expected.end(), '\n')));
     QVERIFY(messages.shown.empty());
   }
 
@@ -65,13 +65,13 @@ class RealBuildTest final : public QObject {
     QCOMPARE(messages.shown.size(), size_t(1));
     QCOMPARE(messages.shown[0].kind, BoxKind::Question);
     QVERIFY(QString::fromStdString(messages.shown[0].text).contains("/nowhere/missing.sf2"));
-    QCOMPARE(form.PreviewText->count(), 0);
+    QCOMPARE(form.PreviewText->model()->rowCount(), 0);
 
     // Abort left the list empty: the same mode builds again, and Yes skips.
     messages.answers = {Reply::Yes};
     QTest::mouseClick(form.btnPreview, Qt::LeftButton);
     QCOMPARE(messages.shown.size(), size_t(2));
-    QVERIFY(form.PreviewText->count() > 100);
+    QVERIFY(form.PreviewText->model()->rowCount() > 100);
   }
 };
 

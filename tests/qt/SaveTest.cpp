@@ -79,7 +79,7 @@ class SaveTest final : public QObject {
     QCOMPARE(saving.dialog.opened.size(), size_t(1));
     QCOMPARE(saving.dialog.opened[0].fileName, std::string("Bankdump.ins"));
     QCOMPARE(saving.dialog.opened[0].initialFolder, std::string("\"C:\\Program Files\\Cakewalk\\"));
-    QCOMPARE(form.PreviewText->count(), 3);
+    QCOMPARE(form.PreviewText->model()->rowCount(), 3);
     QVERIFY(form.AweTree->isHidden());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 0);
 
