@@ -14,12 +14,12 @@ void PointAt(const std::vector<PlacedSection>& sections, std::string_view kind, 
   for (LineList* defs : {&bank.melodicDefs, &bank.drumDefs}) {
     std::vector<std::pair<int, std::string>> renamed;
     for (int i = 0; i < defs->Count(); ++i) {
-      const std::string& line = (*defs)[i];
+      const std::string_view line = (*defs)[i];
       if (!line.starts_with(kind)) continue;
       const std::size_t value = line.find('=') + 1;
       if (next == sections.size() || value == 0 || line.compare(value, std::string::npos, sections[next].given) != 0)
         throw std::logic_error("A definition line does not follow its name section");
-      if (sections[next].name != sections[next].given) renamed.emplace_back(i, line.substr(0, value) + sections[next].name);
+      if (sections[next].name != sections[next].given) renamed.emplace_back(i, std::string(line.substr(0, value)) + sections[next].name);
       ++next;
     }
     if (renamed.empty()) continue;

@@ -8,7 +8,7 @@ struct Section {
   int heading, end;  // the heading's index; the lines below it run to end
 };
 
-bool IsHeading(const std::string& line) { return line.size() >= 2 && line.front() == '[' && line.back() == ']'; }
+bool IsHeading(std::string_view line) { return line.size() >= 2 && line.front() == '[' && line.back() == ']'; }
 
 // The passes open every section with an empty line and its heading, and no
 // line below a heading is empty: each starts with a number.
@@ -58,8 +58,8 @@ std::vector<PlacedSection> NamePart::Take(LineList&& bank) {
   std::vector<int> fresh;  // the sections this bank adds, as indices in written_
   bool keepAsGiven = true;
   for (const Section section : SplitSections(bank)) {
-    const std::string& heading = bank[section.heading];
-    std::string given = heading.substr(1, heading.size() - 2);
+    const std::string_view heading = bank[section.heading];
+    std::string given(heading.substr(1, heading.size() - 2));
     const int first = section.heading + 1, count = section.end - first;
     std::string key = ContentKey(given, FoldedHash(bank, first, section.end));
     if (const Written* same = Find(key, bank, first, count)) {

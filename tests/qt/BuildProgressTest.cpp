@@ -99,7 +99,7 @@ class BuildProgressTest final : public QObject {
       QCOMPARE(seen[i].maximum, 3);
     }
     QCOMPARE(form.findChild<QProgressDialog*>(), nullptr);  // gone with the build
-    QCOMPARE(form.PreviewText->count(), 1);
+    QCOMPARE(form.PreviewText->model()->rowCount(), 1);
 
     // A build quicker than the moment shows nothing.
     seen.clear();
@@ -129,14 +129,14 @@ class BuildProgressTest final : public QObject {
     });
     QTest::mouseClick(form.btnSave, Qt::LeftButton);
     QCOMPARE(cancelled, 1);
-    QCOMPARE(form.PreviewText->count(), 0);
+    QCOMPARE(form.PreviewText->model()->rowCount(), 0);
     QVERIFY(messages.shown.empty());  // the user ended it: nothing to explain
     QVERIFY(dialog.opened.empty());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 
     // As after Abort, the same mode builds again.
     QTest::mouseClick(form.btnPreview, Qt::LeftButton);
-    QVERIFY(form.PreviewText->count() > 100);
+    QVERIFY(form.PreviewText->model()->rowCount() > 100);
   }
 };
 

@@ -78,6 +78,7 @@ struct Window {
     MainServices services = machine.Services();
     services.userCardsFile = cardsFile;
     form = std::make_unique<TMainForm>(std::move(services), messages, saveDialog);
+    form->Start();
     form->CardsView->SetDialogs(&dialogs);
     form->show();
     form->activateWindow();
@@ -155,7 +156,7 @@ class UserCardsTest final : public QObject {
     QVERIFY(window.Node(0)->icon(0).isNull());
     QVERIFY(window.Node(0)->toolTip(0).isEmpty());
     // The preview is built anew for the changed inventory.
-    QCOMPARE(window.form->PreviewText->count(), 0);
+    QCOMPARE(window.form->PreviewText->model()->rowCount(), 0);
     window.form->btnPreview->click();
     QCOMPARE(window.machine.builds, 2);
 
