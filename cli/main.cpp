@@ -5,6 +5,11 @@
 
 #include <iostream>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "cli/CommandLine.h"
 #include "cli/ConsolePrompt.h"
 #include "cards/Detection.h"
@@ -40,6 +45,10 @@ std::string WhyEmpty(const CommandLine& line, const ConsolePrompt& prompt) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+  // The text goes out byte for byte, its CR LF line ends as they are.
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
   CommandLine line;
   try {
     line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));

@@ -1,3 +1,4 @@
+#ifndef _WIN32
 #include "platform/WholeFile.h"
 
 #include <cerrno>
@@ -5,10 +6,6 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -21,13 +18,7 @@ std::string FreshNameBeside(const std::string& path) {
   return path + ".tmp" + std::to_string(random() % 1000000);
 }
 
-bool Rename(const std::string& from, const std::string& to) {
-#ifdef _WIN32
-  return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-#else
-  return std::rename(from.c_str(), to.c_str()) == 0;
-#endif
-}
+bool Rename(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()) == 0; }
 
 // Writes bytes through an open file and closes it; empty on success.
 std::string WriteAndClose(std::FILE* file, std::string_view bytes) {
@@ -66,3 +57,4 @@ std::string WriteWholeFile(const std::string& path, std::string_view bytes) {
   if (!reason.empty()) std::remove(temporary.c_str());
   return reason;
 }
+#endif
