@@ -8,6 +8,7 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 #endif
 
 #include "cli/CommandLine.h"
@@ -28,6 +29,17 @@ std::unique_ptr<TAweControl> DetectedCards(Prompt& prompt) {
     std::cerr << error.what() << "\n";
     return std::make_unique<TAweControl>();
   }
+}
+
+// Questions are asked only of a user at a terminal. On Windows the null
+// device counts as a terminal for isatty, so the console is asked instead.
+bool InputIsTerminal() {
+#ifdef _WIN32
+  DWORD mode = 0;
+  return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
+#else
+  return isatty(STDIN_FILENO) != 0;
+#endif
 }
 
 std::string OutputText(const CommandLine& line, const TAweControl& cards, ConsolePrompt& prompt) {
@@ -62,7 +74,7 @@ int main(int argc, char** argv) {
   }
 
   try {
-    ConsolePrompt prompt(line.onError, isatty(STDIN_FILENO) ? &std::cin : nullptr, std::cerr);
+    ConsolePrompt prompt(line.onError, InputIsTerminal() ? &std::cin : nullptr, std::cerr);
     const std::unique_ptr<TAweControl> cards =
         line.detect ? DetectedCards(prompt) : std::make_unique<TAweControl>(line.cards);
     if (line.detect && cards->CardCount() == 0) {

@@ -18,9 +18,12 @@ for mode in drums auto multi; do compare "preview-$mode" -- --mode "$mode" "${ca
 compare raw -- --raw --mode auto "${cards[@]}"
 compare banks -- --banks "${cards[@]}"
 
-# Bank paths as a Windows user writes them give the same document.
+# Bank paths as a Windows user writes them give the same document, paths
+# aside.
+map_paths=1
 compare windows-paths -- --mode auto --card A --bank 0="$gm" --bank 2="$fluid" \
   -- --mode auto --card A --bank 0="$(windows_path "$gm")" --bank 2="$(windows_path "$fluid")"
+unset map_paths
 
 compare save-file -- -o "$scratch/linux.ins" --mode multi "${cards[@]}" \
   -- -o "$(windows_path "$scratch/windows.ins")" --mode multi "${cards[@]}"

@@ -10,13 +10,23 @@ failures=0
 # windows_path PATH: an absolute Linux path as Wine's Z: drive shows it.
 windows_path() { local path=${1//\//\\}; printf 'Z:%s' "$path"; }
 
+# as_windows [LINUX-SYSTEM-DIRECTORY] < TEXT: the bank paths of a listing or
+# a document ("000 - /path") as the Windows program shows them: Wine's
+# system directory stands for the Linux one, Z: for the root.
+as_windows() {
+  local system=${1:-/nonexistent}
+  sed -e "s| - $system/| - C:/windows/system32/|" -e 's| - /| - Z:/|' -e '/ - [A-Z]:\//s|/|\\|g'
+}
+
 fail() {
   echo "FAIL $*"
   failures=$((failures + 1))
 }
 
 # compare NAME -- LINUX ARGUMENTS -- WINDOWS ARGUMENTS
-# (with only one list, both programs get it)
+# (with only one list, both programs get it). With map_paths set, the Linux
+# output's bank paths are first turned into Windows ones (as_windows, with
+# linux_system as the Linux system directory).
 compare() {
   local name=$1
   shift 2
@@ -29,6 +39,9 @@ compare() {
   linux_status=$?
   "${runner[@]}" "$windows" "${windows_args[@]}" </dev/null >"$w.out" 2>"$w.err"
   windows_status=$?
+  if [ -n "${map_paths:-}" ]; then
+    as_windows "${linux_system:-}" <"$l.out" >"$l.out.mapped" && mv "$l.out.mapped" "$l.out"
+  fi
   sed 's/$/\r/' "$l.err" >"$l.err.crlf"
   [ "$linux_status" = "$windows_status" ] || fail "$name: exit status $windows_status, on Linux $linux_status"
   cmp -s "$l.out" "$w.out" || fail "$name: standard output differs (cmp $l.out $w.out)"

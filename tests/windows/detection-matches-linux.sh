@@ -84,13 +84,13 @@ program emulated "$(dirname "$linux_cli")/libaweman32.so" "$emulated"
 # The listing: the paths the program joins use the Windows separator.
 "$linux" --detect --banks >"$scratch/banks.linux" 2>&1 || fail "banks on Linux"
 "${runner[@]}" "$windows" --detect --banks >"$scratch/banks.windows" 2>&1 || fail "banks under Wine"
-sed -e "s| - $wine_system/| - C:/windows/system32/|" -e 's| - /| - Z:/|' -e '/ - /s|/|\\|g' \
-  "$scratch/banks.linux" >"$scratch/banks.expected"
+as_windows "$wine_system" <"$scratch/banks.linux" >"$scratch/banks.expected"
 expect_same_file "$scratch/banks.windows" "$scratch/banks.expected"
 cat "$scratch/banks.windows"
 grep -q 'SFBANK\\SYNTHGS.SF2' "$scratch/banks.windows" || fail "the GS bank was not found through SOUND"
 grep -q 'C:\\windows\\system32\\SYNTHGM.SF2' "$scratch/banks.windows" || fail "the GM bank was not found in the system directory"
 
+map_paths=1 linux_system=$wine_system
 for mode in drums auto multi; do compare "document-$mode" -- --detect --mode "$mode"; done
 
 finish
