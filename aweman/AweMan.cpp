@@ -11,7 +11,11 @@
 #include <string>
 
 #include "platform/AweManager.h"
+#ifdef _WIN32
+#include "platform/Machine.h"
+#else
 #include "platform/RegistrySource.h"
+#endif
 
 namespace {
 
@@ -22,12 +26,18 @@ enum Result : std::uint32_t { Done = 0, NoSuchDevice = 1, RecordTooSmall = 2, Fa
 
 std::string DeviceKey(std::uint32_t index) { return std::string(DevicesKey) + "\\" + std::to_string(index); }
 
-// The registry is read once for the calls of one detection, and again when
-// the file changes, not once per call: a detection asks once per device.
+#ifdef _WIN32
+// Windows keeps the registry itself.
+std::unique_ptr<RegistryKey> LocalMachine() { return ThisMachine()->LocalMachine(); }
+#else
+// The registry file is read once for the calls of one detection, and again
+// when it changes, not once per call: a detection asks once per device.
 MachineRegistryCache registryCache;
+std::unique_ptr<RegistryKey> LocalMachine() { return RegistryTree::Root(registryCache.Read()); }
+#endif
 
-std::uint16_t DeviceCount(const std::shared_ptr<const RegistryTree>& tree) {
-  TRegistry registry(RegistryTree::Root(tree));
+std::uint16_t DeviceCount() {
+  TRegistry registry(LocalMachine());
   std::uint32_t count = 0;
   while (count < MaxDevices && registry.OpenKeyReadOnly(DeviceKey(count))) ++count;
   return static_cast<std::uint16_t>(count);
@@ -40,9 +50,9 @@ void SetField(char (&field)[N], const std::string& text) {
   std::memcpy(field, text.data(), std::min(text.size(), N));
 }
 
-Result Describe(const std::shared_ptr<const RegistryTree>& tree, std::uint32_t index, TAweDeviceInfo& info) {
+Result Describe(std::uint32_t index, TAweDeviceInfo& info) {
   if (RecordSize(info) < AweDeviceInfoSize) return RecordTooSmall;
-  TRegistry registry(RegistryTree::Root(tree));
+  TRegistry registry(LocalMachine());
   if (index >= MaxDevices || !registry.OpenKeyReadOnly(DeviceKey(index))) return NoSuchDevice;
   if (!registry.ValueExists("RegKey")) return NoSuchDevice;
   SetField(info.DeviceName, registry.ReadString("DeviceName"));
@@ -59,15 +69,14 @@ extern "C" __attribute__((visibility("default"))) std::uint32_t AWE_CALL AWEMana
   // Nothing may leave the library: a registry that cannot be read is a
   // failed call.
   try {
-    const std::shared_ptr<const RegistryTree> tree = registryCache.Read();
     switch (function) {
       case amGetDeviceCount:
         if (param1 == 0) return Failed;
-        *reinterpret_cast<std::uint16_t*>(param1) = DeviceCount(tree);
+        *reinterpret_cast<std::uint16_t*>(param1) = DeviceCount();
         return Done;
       case amGetDeviceInfo:
         if (param2 == 0) return Failed;
-        return Describe(tree, static_cast<std::uint32_t>(param1), *reinterpret_cast<TAweDeviceInfo*>(param2));
+        return Describe(static_cast<std::uint32_t>(param1), *reinterpret_cast<TAweDeviceInfo*>(param2));
       default:
         return UnknownFunction;
     }

@@ -7,6 +7,12 @@
 #include <filesystem>
 #include <iostream>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#endif
+
 #include "cli/CommandLine.h"
 #include "cli/ConsolePrompt.h"
 #include "cards/Detection.h"
@@ -59,6 +65,17 @@ bool Detects(const CommandLine& line) {
                      [](const CardSource& source) { return std::holds_alternative<DetectedCards>(source); });
 }
 
+// Questions are asked only of a user at a terminal. On Windows the null
+// device counts as a terminal for isatty, so the console is asked instead.
+bool InputIsTerminal() {
+#ifdef _WIN32
+  DWORD mode = 0;
+  return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
+#else
+  return isatty(STDIN_FILENO) != 0;
+#endif
+}
+
 std::string OutputText(const CommandLine& line, const TAweControl& cards, ConsolePrompt& prompt) {
   if (line.output == OutputKind::Banks) return cards.BanksText();
   const std::string built = TINSfile(cards.Cards(), prompt).Build(line.mode);
@@ -90,6 +107,10 @@ int WriteOutput(const CommandLine& line, const std::string& text) {
 
 int main(int argc, char** argv) {
   IgnoreFileSizeSignal();
+#ifdef _WIN32
+  // The text goes out byte for byte, its CR LF line ends as they are.
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
   CommandLine line;
   try {
     line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -103,7 +124,7 @@ int main(int argc, char** argv) {
   }
 
   try {
-    ConsolePrompt prompt(line.onError, isatty(STDIN_FILENO) ? &std::cin : nullptr, std::cerr);
+    ConsolePrompt prompt(line.onError, InputIsTerminal() ? &std::cin : nullptr, std::cerr);
     const auto cards = std::make_unique<TAweControl>(Inventory(line, prompt));
     if (Detects(line) && cards->CardCount() == 0) {
       std::cerr << "No AWE32 or AWE64 card found\n";

@@ -1,3 +1,4 @@
+#ifndef _WIN32
 #include "platform/SortNames.h"
 
 #include <algorithm>
@@ -33,3 +34,4 @@ void SortIgnoringCase(std::vector<std::string>& names) {
   });
   for (std::size_t i = 0; i < names.size(); ++i) names[i] = std::move(keyed[i].second);
 }
+#endif

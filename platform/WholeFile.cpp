@@ -1,102 +1,22 @@
 #include "platform/WholeFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <random>
 
 #include "platform/FileIdentity.h"
 
 namespace {
 
 std::string Reason(int error = errno) { return std::strerror(error); }
-
-}  // namespace
-
-#ifdef _WIN32
-
-#include <fcntl.h>
-#include <io.h>
-#include <windows.h>
-
-#include <filesystem>
-#include <random>
-
-namespace fs = std::filesystem;
-
-namespace {
-
-std::string FreshNameBeside(const std::string& path) {
-  static std::mt19937 random{std::random_device{}()};
-  return path + ".tmp" + std::to_string(random() % 1000000);
-}
-
-bool Rename(const std::string& from, const std::string& to) {
-  return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-}
-
-// Writes bytes through an open file and closes it; empty on success.
-std::string WriteAndClose(std::FILE* file, std::string_view bytes) {
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
-  std::string reason = written ? std::string() : Reason();
-  if (std::fclose(file) != 0 && reason.empty()) reason = Reason();
-  return reason;
-}
-
-}  // namespace
-
-std::string WriteWholeFile(const std::string& path, std::string_view bytes) {
-  // A device cannot be replaced, only written to; a link is written through.
-  std::error_code error;
-  const fs::file_status status = fs::status(path, error);
-  if (fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status)) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    return file ? WriteAndClose(file, bytes) : Reason();
-  }
-  const fs::path resolved = fs::exists(status) ? fs::canonical(path, error) : fs::path(path);
-  const std::string target = error ? path : resolved.string();
-
-  std::string temporary;
-  std::FILE* file = nullptr;
-  for (int attempt = 0; attempt < 100 && !file; ++attempt) {
-    temporary = FreshNameBeside(target);
-    file = std::fopen(temporary.c_str(), "wbx");  // never takes over an existing file
-    if (!file && errno != EEXIST) return Reason();
-  }
-  if (!file) return Reason();
-
-  std::string reason = WriteAndClose(file, bytes);
-  if (reason.empty() && !Rename(temporary, target)) reason = Reason();
-  if (!reason.empty()) std::remove(temporary.c_str());
-  return reason;
-}
-
-std::string WriteToDescriptor(int descriptor, std::string_view bytes) {
-  // The text has its own line ends: no translation.
-  _setmode(descriptor, _O_BINARY);
-  while (!bytes.empty()) {
-    const unsigned chunk = static_cast<unsigned>(std::min<std::size_t>(bytes.size(), 1u << 30));
-    const int written = _write(descriptor, bytes.data(), chunk);
-    if (written < 0) return Reason();
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return {};
-}
-
-// Windows has no file size signal.
-void IgnoreFileSizeSignal() {}
-
-#else
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <climits>
-#include <csignal>
-#include <random>
-
-namespace {
 
 // Closes a descriptor however the function that opened it ends.
 class Descriptor {
@@ -270,4 +190,3 @@ std::string WriteToDescriptor(int descriptor, std::string_view bytes) {
 
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
-#endif

@@ -59,7 +59,8 @@ class WindowsKey final : public RegistryKey {
     for (DWORD i = 0; i < count; ++i) {
       std::string name(longest + 1, '\0');
       DWORD length = longest + 1;
-      RegEnumValueA(key_, i, name.data(), &length, nullptr, nullptr, nullptr, nullptr);
+      // A value removed meanwhile ends the list.
+      if (RegEnumValueA(key_, i, name.data(), &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
       name.resize(length);
       names.push_back(name);
     }

@@ -26,7 +26,15 @@ RegistryValue Dword(std::uint32_t n) { return {RegDword, std::string(reinterpret
 
 const std::string Settings = "Card\\Settings";
 const std::string UserBank = "Card\\Settings\\UserBank";
-const std::string System = "/windows/system";
+// A path as the machine writes it: the program joins folders and files with
+// the system's separator.
+std::string Native(std::string path) {
+  for (char& c : path)
+    if (c == '/') c = PathSeparator;
+  return path;
+}
+
+const std::string System = Native("/windows/system");
 
 struct DiscoveryCase {
   const char* what;
@@ -66,7 +74,7 @@ void Fill(FakeMachine& machine, const std::vector<Value>& values, const std::opt
   machine.systemDirectory = System;
 }
 
-const std::string LongSound = "/" + std::string(299, 's');
+const std::string LongSound = Native("/") + std::string(299, 's');
 
 const DiscoveryCase discoveryCases[] = {
     {"a named synthesizer bank is taken without a file test",
@@ -74,35 +82,38 @@ const DiscoveryCase discoveryCases[] = {
      std::nullopt, {}, {{0, "/no/such/GS.SF2"}}, std::vector<std::string>{}},
     {"the SFBANK folder's .SF2 comes before the system directory's .SBK",
      {{Settings, "Synthesizer", Text("1")}, {Settings, "GS", Text("")}},
-     "/snd", {"/snd/SFBANK/SYNTHGS.SF2", System + "/SYNTHGS.SBK"}, {{0, "/snd/SFBANK/SYNTHGS.SF2"}},
-     std::vector<std::string>{"/snd/SFBANK/SYNTHGS.SBK", "/snd/SFBANK/SYNTHGS.SF2"}},
+     Native("/snd"), {Native("/snd/SFBANK/SYNTHGS.SF2"), System + Native("/SYNTHGS.SBK")},
+     {{0, Native("/snd/SFBANK/SYNTHGS.SF2")}},
+     std::vector<std::string>{Native("/snd/SFBANK/SYNTHGS.SBK"), Native("/snd/SFBANK/SYNTHGS.SF2")}},
     {"setting 2 falls back to SYNTHGM on disk, not to the GM value",
      {{Settings, "Synthesizer", Text("2")}, {Settings, "GM", Text("/registry/GM.SF2")}},
-     std::nullopt, {System + "/SYNTHGM.SBK"}, {{0, System + "/SYNTHGM.SBK"}},
-     std::vector<std::string>{System + "/SYNTHMT.SBK", System + "/SYNTHMT.SF2", System + "/SYNTHGM.SBK"}},
+     std::nullopt, {System + Native("/SYNTHGM.SBK")}, {{0, System + Native("/SYNTHGM.SBK")}},
+     std::vector<std::string>{System + Native("/SYNTHMT.SBK"), System + Native("/SYNTHMT.SF2"),
+                              System + Native("/SYNTHGM.SBK")}},
     {"without Settings the system directory's SYNTHGM.SF2 is found",
-     {}, std::nullopt, {System + "/SYNTHGM.SF2"}, {{0, System + "/SYNTHGM.SF2"}}},
+     {}, std::nullopt, {System + Native("/SYNTHGM.SF2")}, {{0, System + Native("/SYNTHGM.SF2")}}},
     {"only the first character of the setting counts",
      {{Settings, "Synthesizer", Text("1xyz")}, {Settings, "GS", Text("/gs.sf2")}, {Settings, "GM", Text("/gm.sf2")}},
      std::nullopt, {}, {{0, "/gs.sf2"}}},
     {"a SOUND value ending in a separator gives two in a row",
-     {}, "/snd/", {"/snd//SFBANK/SYNTHGM.SBK"}, {{0, "/snd//SFBANK/SYNTHGM.SBK"}},
-     std::vector<std::string>{"/snd//SFBANK/SYNTHGM.SBK"}},
+     {}, Native("/snd/"), {Native("/snd//SFBANK/SYNTHGM.SBK")}, {{0, Native("/snd//SFBANK/SYNTHGM.SBK")}},
+     std::vector<std::string>{Native("/snd//SFBANK/SYNTHGM.SBK")}},
     {"eight candidates at most, in order, then no synthesizer bank",
-     {{Settings, "Synthesizer", Text("3")}}, "/snd", {}, {},
-     std::vector<std::string>{"/snd/SFBANK/SYNTHUSR.SBK", "/snd/SFBANK/SYNTHUSR.SF2", System + "/SYNTHUSR.SBK",
-                              System + "/SYNTHUSR.SF2", "/snd/SFBANK/SYNTHGM.SBK", "/snd/SFBANK/SYNTHGM.SF2",
-                              System + "/SYNTHGM.SBK", System + "/SYNTHGM.SF2"}},
+     {{Settings, "Synthesizer", Text("3")}}, Native("/snd"), {}, {},
+     std::vector<std::string>{Native("/snd/SFBANK/SYNTHUSR.SBK"), Native("/snd/SFBANK/SYNTHUSR.SF2"),
+                              System + Native("/SYNTHUSR.SBK"), System + Native("/SYNTHUSR.SF2"),
+                              Native("/snd/SFBANK/SYNTHGM.SBK"), Native("/snd/SFBANK/SYNTHGM.SF2"),
+                              System + Native("/SYNTHGM.SBK"), System + Native("/SYNTHGM.SF2")}},
     {"an empty SOUND is as good as none",
-     {}, "", {}, {}, std::vector<std::string>{System + "/SYNTHGM.SBK", System + "/SYNTHGM.SF2"}},
+     {}, "", {}, {}, std::vector<std::string>{System + Native("/SYNTHGM.SBK"), System + Native("/SYNTHGM.SF2")}},
     {"a SOUND value of 300 characters is used whole",
-     {}, LongSound, {LongSound + "/SFBANK/SYNTHGM.SF2"}, {{0, LongSound + "/SFBANK/SYNTHGM.SF2"}}},
+     {}, LongSound, {LongSound + Native("/SFBANK/SYNTHGM.SF2")}, {{0, LongSound + Native("/SFBANK/SYNTHGM.SF2")}}},
     {"a setting outside 0 to 3 reads GM",
      {{Settings, "Synthesizer", Text("7")}, {Settings, "GM", Text("/gm.sf2")}, {Settings, "GS", Text("/gs.sf2")}},
      std::nullopt, {}, {{0, "/gm.sf2"}}},
     {"a setting outside 0 to 3 searches SYNTHGM once",
      {{Settings, "Synthesizer", Text("X")}}, std::nullopt, {}, {},
-     std::vector<std::string>{System + "/SYNTHGM.SBK", System + "/SYNTHGM.SF2"}},
+     std::vector<std::string>{System + Native("/SYNTHGM.SBK"), System + Native("/SYNTHGM.SF2")}},
     {"user banks without a synthesizer bank take positions from 0",
      {{UserBank, "B1", Text("/a.sf2")}, {UserBank, "B2", Text("/b.sf2")}, {UserBank, "B3", Text("/c.sf2")}},
      std::nullopt, {}, {{1, "/a.sf2"}, {2, "/b.sf2"}, {3, "/c.sf2"}}},

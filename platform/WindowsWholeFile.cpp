@@ -1,0 +1,135 @@
+#ifdef _WIN32
+// Writing a file whole on Windows: the text goes to a new file beside the
+// target, which MoveFileExA then puts in the target's place. A device (NUL,
+// CON, a pipe) cannot be replaced, only written to.
+
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#include <fcntl.h>
+#include <io.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/WholeFile.h"
+
+namespace {
+
+// The system's wording of an error code, without its trailing line end.
+std::string Reason(DWORD code) {
+  char* text = nullptr;
+  const DWORD length =
+      FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                     nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+  std::string reason = length ? std::string(text, length) : "error " + std::to_string(code);
+  LocalFree(text);
+  while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == ' '))
+    reason.pop_back();
+  return reason;
+}
+
+std::string LastReason() { return Reason(GetLastError()); }
+
+class FileHandle {
+ public:
+  explicit FileHandle(HANDLE handle) : handle_(handle) {}
+  ~FileHandle() { Close(); }
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+  HANDLE Get() const { return handle_; }
+  bool Close() {
+    const bool closed = !IsOpen() || CloseHandle(handle_);
+    handle_ = INVALID_HANDLE_VALUE;
+    return closed;
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+// Empty on success.
+std::string WriteAll(HANDLE file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+    DWORD written = 0;
+    if (!WriteFile(file, bytes.data(), chunk, &written, nullptr)) return LastReason();
+    if (written == 0) return Reason(ERROR_WRITE_FAULT);
+    bytes.remove_prefix(written);
+  }
+  return {};
+}
+
+// A character device or a pipe at path; a file, a folder or nothing is none.
+bool IsDevice(const std::string& path) {
+  const FileHandle file(CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!file.IsOpen()) return false;
+  const DWORD type = GetFileType(file.Get());
+  return type == FILE_TYPE_CHAR || type == FILE_TYPE_PIPE;
+}
+
+std::string WriteInPlace(const std::string& path, std::string_view bytes) {
+  FileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.IsOpen()) return LastReason();
+  std::string reason = WriteAll(file.Get(), bytes);
+  if (!file.Close() && reason.empty()) reason = LastReason();
+  return reason;
+}
+
+// A new file beside path that did not exist before, or an invalid handle
+// with the reason.
+HANDLE CreateBeside(const std::string& path, std::string& name, std::string& reason) {
+  const std::string stem = path + ".tmp" + std::to_string(GetCurrentProcessId()) + "-";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = stem + std::to_string(attempt);
+    const HANDLE file =
+        CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) return file;
+    const DWORD error = GetLastError();
+    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
+      reason = Reason(error);
+      return INVALID_HANDLE_VALUE;
+    }
+  }
+  reason = Reason(ERROR_FILE_EXISTS);
+  return INVALID_HANDLE_VALUE;
+}
+
+}  // namespace
+
+std::string WriteWholeFile(const std::string& path, std::string_view bytes) {
+  if (IsDevice(path)) return WriteInPlace(path, bytes);
+
+  std::string temporary, reason;
+  FileHandle file(CreateBeside(path, temporary, reason));
+  if (!file.IsOpen()) return reason;
+  reason = WriteAll(file.Get(), bytes);
+  if (reason.empty() && !FlushFileBuffers(file.Get())) reason = LastReason();
+  if (!file.Close() && reason.empty()) reason = LastReason();
+  if (reason.empty() &&
+      !MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    reason = LastReason();
+  if (!reason.empty()) DeleteFileA(temporary.c_str());
+  return reason;
+}
+
+std::string WriteToDescriptor(int descriptor, std::string_view bytes) {
+  // The text has its own line ends: no translation.
+  _setmode(descriptor, _O_BINARY);
+  while (!bytes.empty()) {
+    const unsigned chunk = static_cast<unsigned>(std::min<std::size_t>(bytes.size(), 1u << 30));
+    const int written = _write(descriptor, bytes.data(), chunk);
+    if (written < 0) return std::strerror(errno);
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return {};
+}
+
+// Windows has no file size signal.
+void IgnoreFileSizeSignal() {}
+
+#endif

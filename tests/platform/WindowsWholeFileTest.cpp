@@ -1,0 +1,69 @@
+// Writing a file whole or not at all, on Windows.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/WholeFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+fs::path FreshFolder(const std::string& name) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("bankscriber-whole-" + std::to_string(GetCurrentProcessId())) / name;
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return folder;
+}
+
+std::size_t Entries(const fs::path& folder) {
+  return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+TEST(WholeFile, ReplacesTheFileByteForByte) {
+  const fs::path folder = FreshFolder("replace");
+  EXPECT_EQ(WriteWholeFile((folder / "new.ins").string(), "one\r\n"), "");
+  EXPECT_EQ(Slurp(folder / "new.ins"), "one\r\n");
+  EXPECT_EQ(WriteWholeFile((folder / "new.ins").string(), "two\n"), "");
+  EXPECT_EQ(Slurp(folder / "new.ins"), "two\n") << "no CR is added";
+  EXPECT_EQ(Entries(folder), 1u);
+}
+
+TEST(WholeFile, TheNullDeviceIsWrittenToNotReplaced) {
+  const fs::path folder = FreshFolder("device");
+  SetCurrentDirectoryA(folder.string().c_str());
+  EXPECT_EQ(WriteWholeFile("NUL", "nothing"), "");
+  EXPECT_EQ(WriteWholeFile("nul", "nothing"), "");
+  EXPECT_EQ(Entries(folder), 0u) << "no file named NUL, no temporary file";
+}
+
+TEST(WholeFile, AFailureLeavesTheOldFileAndNoPartialFile) {
+  const fs::path folder = FreshFolder("failures");
+  fs::create_directory(folder / "taken.ins");
+  EXPECT_NE(WriteWholeFile((folder / "taken.ins").string(), "text"), "");
+  EXPECT_TRUE(fs::is_directory(folder / "taken.ins"));
+  EXPECT_NE(WriteWholeFile((folder / "missing" / "x.ins").string(), "text"), "");
+  EXPECT_EQ(Entries(folder), 1u);
+
+  // A file open without sharing cannot be replaced.
+  std::ofstream(folder / "old.ins") << "old";
+  const HANDLE held = CreateFileA((folder / "old.ins").string().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  const std::string reason = WriteWholeFile((folder / "old.ins").string(), "new");
+  CloseHandle(held);
+  EXPECT_NE(reason, "");
+  EXPECT_EQ(Slurp(folder / "old.ins"), "old");
+  EXPECT_EQ(Entries(folder), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# bankscriber-cli.exe under Wine against the Linux build, byte for byte, on
+# Debian's SoundFonts: every output mode, -o (a file and NUL), a missing bank
+# file, a usage error, and the exit statuses.
+#   cli-matches-linux.sh LINUX_CLI WINDOWS_CLI SCRATCH RUNNER...
+set -uo pipefail
+linux=$1 windows=$2 scratch=$3
+shift 3
+runner=("$@")
+source "$(dirname "$0")/compare.sh"
+rm -rf "$scratch" && mkdir -p "$scratch" && cd "$scratch" || exit 1
+
+gm=/usr/share/sounds/sf2/TimGM6mb.sf2
+fluid=/usr/share/sounds/sf2/FluidR3_GM.sf2
+cards=(--card "AWE64 Gold" --bank 0="$gm" --bank 1="$fluid" --card AWE32 --bank 0="$fluid" --bank 10="$gm")
+
+for mode in drums auto multi; do compare "preview-$mode" -- --mode "$mode" "${cards[@]}"; done
+compare raw -- --raw --mode auto "${cards[@]}"
+compare banks -- --banks "${cards[@]}"
+
+# Bank paths as a Windows user writes them give the same document, paths
+# aside.
+map_paths=1
+compare windows-paths -- --mode auto --card A --bank 0="$gm" --bank 2="$fluid" \
+  -- --mode auto --card A --bank 0="$(windows_path "$gm")" --bank 2="$(windows_path "$fluid")"
+unset map_paths
+
+compare save-file -- -o "$scratch/linux.ins" --mode multi "${cards[@]}" \
+  -- -o "$(windows_path "$scratch/windows.ins")" --mode multi "${cards[@]}"
+expect_same_file "$scratch/windows.ins" "$scratch/linux.ins"
+"$linux" --mode multi "${cards[@]}" >"$scratch/preview.out"
+expect_same_file "$scratch/windows.ins" "$scratch/preview.out"
+
+compare save-null -- -o /dev/null "${cards[@]}" -- -o NUL "${cards[@]}"
+[ ! -e "$scratch/NUL" ] || fail "-o NUL made a file"
+
+compare missing-skipped -- --card A --bank 0=/nowhere/x.sf2 --bank 1="$gm"
+compare missing-aborted -- --on-error abort --card A --bank 0=/nowhere/x.sf2 --bank 1="$gm"
+compare nothing-to-define -- --card A --bank 200="$gm"
+compare usage-error -- --mode 3 --card A --bank 0="$gm"
+compare help -- --help
+
+finish
