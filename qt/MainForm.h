@@ -20,21 +20,8 @@
 #include "qt/MessageBoxes.h"
 #include "qt/SaveFileDialog.h"
 #include "commands/MainCommands.h"
-#include "commands/SaveRules.h"
-
-// What the window needs from the machine.
-struct MainServices {
-  MakeInventory makeInventory;
-  BuildText buildText;
-  // The text of Cakewalk's document open command; nothing when its key does
-  // not open.
-  std::function<std::optional<std::string>()> cakewalkCommand;
-  // The folder that holds the program file, with its final separator.
-  std::string programFolder;
-};
-
-// The window's caption; the two blanks are part of it.
-inline constexpr const char* MainCaption = "  Bankscriber v1.20";
+#include "commands/MainServices.h"
+#include "commands/SaveCommand.h"
 
 class TMainForm final : public QWidget {
   Q_OBJECT

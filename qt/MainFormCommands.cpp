@@ -4,7 +4,6 @@
 #include "qt/DisplayText.h"
 #include "qt/MainForm.h"
 #include "ins/INSfile.h"
-#include "platform/WholeFile.h"
 
 namespace {
 
@@ -79,15 +78,7 @@ void TMainForm::btnSaveClick(QObject*) {
   btnPreviewClick(this);
   btnSave->setFocus();
   const std::optional<std::string> text = commands_.SaveText();
-  if (!text) return;
-  if (saveDialog_.initialFolder.empty())
-    saveDialog_.initialFolder = InitialSaveFolder(services_.cakewalkCommand(), services_.programFolder);
-  const std::optional<std::string> chosen = saveDialogLayer_.Execute(saveDialog_);
-  if (!chosen) return;
-  saveDialog_.fileName = *chosen;
-  // Written whole beside the target and then put in its place, so a failed
-  // save never costs the user the file that was there.
-  if (!WriteWholeFile(*chosen, *text).empty()) messages_.ShowWarning(SaveFailureMessage(*chosen));
+  if (text) SaveThroughDialog(*text, saveDialog_, services_, saveDialogLayer_, messages_);
 }
 
 void TMainForm::CopyTextItemClick(QObject*) {

@@ -1,0 +1,22 @@
+#pragma once
+// The part of Save .INS after the preview: the dialog's first folder, the
+// dialog, and a write that keeps the old file when it fails.
+
+#include <optional>
+#include <string>
+
+#include "commands/MainServices.h"
+#include "commands/MessageLayer.h"
+#include "commands/SaveRules.h"
+
+class SaveDialogLayer {
+ public:
+  virtual ~SaveDialogLayer() = default;
+  // The chosen file's full name, or nothing when the user cancelled.
+  virtual std::optional<std::string> Execute(const TSaveDialogState& state) = 0;
+};
+
+// Looks the first folder up while it is empty, runs the dialog, remembers the
+// chosen name and writes text there; a failed write shows the warning.
+void SaveThroughDialog(const std::string& text, TSaveDialogState& state, const MainServices& services,
+                       SaveDialogLayer& dialog, MessageLayer& messages);
