@@ -2,6 +2,9 @@
 
 #include <shellapi.h>
 
+#include <stdexcept>
+#include <utility>
+
 #include "commands/Unscramble.h"
 #include "win32/DesignFont.h"
 #include "win32/Resources.h"
@@ -11,7 +14,6 @@ namespace {
 const char* const ClassName = "TAboutBox";
 constexpr int ClientWidth = 250;
 constexpr int ClientHeight = 206;
-constexpr RECT Panel1 = {0, 0, 250, 170};
 constexpr COLORREF Light = RGB(224, 224, 224);
 
 const char* const CommentsText =
@@ -64,6 +66,7 @@ TAboutBox::TAboutBox(HINSTANCE instance, HWND owner)
   okButton_ = WithFont(CreateWindowExA(0, "BUTTON", "OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
                                        88, 176, 75, 25, hwnd_, reinterpret_cast<HMENU>(IDOK), instance, nullptr),
                        font_);
+  MakeRoomForComments();
   FormCreate();
 }
 
@@ -118,6 +121,31 @@ void TAboutBox::CreateLogo() {
   }
 }
 
+// The description sizes itself to its text; in a font that needs more lines
+// than the design's, what lies below it moves down by as much.
+void TAboutBox::MakeRoomForComments() {
+  Label& comments = LabelNamed("Comments");
+  RECT needed = comments.place;
+  HDC dc = GetDC(hwnd_);
+  const HGDIOBJ old = SelectObject(dc, font_);
+  DrawTextA(dc, comments.text.c_str(), -1, &needed, comments.format | DT_CALCRECT);
+  SelectObject(dc, old);
+  ReleaseDC(hwnd_, dc);
+  const int extra = needed.bottom - comments.place.bottom;
+  if (extra <= 0) return;
+  comments.place.bottom += extra;
+  for (const char* below : {"Label1", "Label2"}) OffsetRect(&LabelNamed(below).place, 0, extra);
+  panel_.bottom += extra;
+  RECT button;
+  GetWindowRect(okButton_, &button);
+  MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&button), 2);
+  SetWindowPos(okButton_, nullptr, button.left, button.top + extra, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  RECT outer;
+  GetWindowRect(hwnd_, &outer);
+  SetWindowPos(hwnd_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top + extra,
+               SWP_NOMOVE | SWP_NOZORDER);
+}
+
 void TAboutBox::FormCreate() {
   for (Label& label : labels_) {
     if (label.name == "Label2") label.text = Unscramble(StoredContactText);
@@ -128,7 +156,11 @@ void TAboutBox::FormCreate() {
 const TAboutBox::Label& TAboutBox::LabelNamed(const std::string& name) const {
   for (const Label& label : labels_)
     if (label.name == name) return label;
-  return labels_.front();
+  throw std::out_of_range("No label " + name);
+}
+
+TAboutBox::Label& TAboutBox::LabelNamed(const std::string& name) {
+  return const_cast<Label&>(std::as_const(*this).LabelNamed(name));
 }
 
 int TAboutBox::ShowModal() {
@@ -242,7 +274,7 @@ void TAboutBox::Paint() {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(hwnd_, &paint);
   // The panel: a lowered bevel inside a border of 2 pixels.
-  RECT bevel = Panel1;
+  RECT bevel = panel_;
   InflateRect(&bevel, -2, -2);
   DrawEdge(dc, &bevel, BDR_SUNKENOUTER, BF_RECT);
   if (icon_) DrawIconEx(dc, 12, 12, icon_, 32, 32, 0, nullptr, DI_NORMAL);

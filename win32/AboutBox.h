@@ -32,6 +32,7 @@ class TAboutBox {
   HWND Handle() const { return hwnd_; }
   HWND OKButton() const { return okButton_; }
   const Label& LabelNamed(const std::string& name) const;
+  Label& LabelNamed(const std::string& name);
   const std::vector<Label>& Labels() const { return labels_; }
   bool ContactUnderlined() const { return underlined_; }
 
@@ -49,6 +50,7 @@ class TAboutBox {
   void AddLabel(std::string name, std::string text, RECT place, COLORREF colour, UINT format, bool bold = false);
   void CreateLabels();
   void CreateLogo();
+  void MakeRoomForComments();
   void FormCreate();
   void Paint();
   void DrawLabel(HDC dc, const Label& label);
@@ -66,6 +68,7 @@ class TAboutBox {
   HFONT boldFont_;
   HFONT underlinedFont_;
   std::vector<Label> labels_;
+  RECT panel_ = {0, 0, 250, 170};
   bool underlined_ = false;
   bool contactPressed_ = false;
   int result_ = 0;

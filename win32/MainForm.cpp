@@ -42,7 +42,9 @@ TMainForm::TMainForm(HINSTANCE instance, MainServices services, MessageLayer& me
     RegisterClassExA(&windowClass);
   }
   // The system chooses the place; the size is the design's.
-  hwnd_ = CreateWindowExA(0, ClassName, MainCaption, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
+  // Not clipping its children: the group box draws only its frame, and the
+  // window paints the face inside it.
+  hwnd_ = CreateWindowExA(0, ClassName, MainCaption, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
                           CW_USEDEFAULT, DesignWidth, DesignHeight, nullptr, nullptr, instance, this);
   SendMessageA(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
   SendMessageA(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
@@ -205,6 +207,11 @@ LRESULT TMainForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         SetFocus(usable ? lastFocus_ : btnBanks);
       }
       return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+      // Labels of buttons and of the read-only edit on the window's own face.
+      SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_BTNFACE));
+      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     case WM_COMMAND:
       OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
       return 0;

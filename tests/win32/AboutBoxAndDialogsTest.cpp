@@ -24,9 +24,15 @@ LPARAM At(const RECT& r) { return MAKELPARAM((r.left + r.right) / 2, (r.top + r.
 TEST_CASE(AboutBoxShowsItsTextsInTheirPlaces) {
   TAboutBox about(GetModuleHandleA(nullptr), nullptr);
   CHECK_EQ(TextOf(about.Handle()), "    Almost All About Bankscriber");
+  // The description takes 78 pixels or what its text needs in the font at
+  // hand; everything below it moves by as much.
+  const RECT comments = about.LabelNamed("Comments").place;
+  const int extra = comments.bottom - comments.top - 78;
+  CHECK(extra >= 0);
+  CHECK_EQ(comments.top, 52);
   RECT client;
   GetClientRect(about.Handle(), &client);
-  CHECK_EQ(Rect(client), "0,0 250x206");
+  CHECK_EQ(Rect(client), "0,0 250x" + std::to_string(206 + extra));
   CHECK(!IsWindowVisible(about.Handle()));
   const LONG style = GetWindowLongA(about.Handle(), GWL_STYLE);
   CHECK(!(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)));
@@ -35,15 +41,15 @@ TEST_CASE(AboutBoxShowsItsTextsInTheirPlaces) {
   CHECK_EQ(about.LabelNamed("Label2").text, Unscramble(StoredContactText));
   CHECK_EQ(about.LabelNamed("Label2").text, "Issue tracker");
   CHECK_EQ(about.LabelNamed("Copyright").text, "The Bankscriber authors");
-  CHECK_EQ(Rect(about.LabelNamed("Label2").place), "149,138 82x13");
+  CHECK_EQ(Rect(about.LabelNamed("Label2").place), "149," + std::to_string(138 + extra) + " 82x13");
+  CHECK_EQ(Rect(about.LabelNamed("Label1").place), "19," + std::to_string(138 + extra) + " 127x13");
   CHECK_EQ(about.LabelNamed("Label2").colour, RGB(0, 0, 255));
   CHECK_EQ(Rect(about.LabelNamed("Copyright").place), "152,15 86x26");
-  CHECK_EQ(Rect(about.LabelNamed("Comments").place), "12,52 226x78");
   CHECK_EQ(about.LabelNamed("Label1").text, "Report your problems here:");
   CHECK_EQ(Rect(about.LabelNamed("Label6").place), "64,28 72x13");
   CHECK_EQ(Rect(about.LabelNamed("Label10").place), "65,29 72x13");
   CHECK_EQ(about.LabelNamed("Label10").text, "Version 1.20");
-  CHECK_EQ(PlaceOf(about.OKButton()), "88,176 75x25");
+  CHECK_EQ(PlaceOf(about.OKButton()), "88," + std::to_string(176 + extra) + " 75x25");
   CHECK_EQ(TextOf(about.OKButton()), "OK");
   CHECK(GetWindowLongA(about.OKButton(), GWL_STYLE) & BS_DEFPUSHBUTTON);
 
