@@ -215,6 +215,14 @@ LRESULT TMainForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
       OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
       return 0;
+    case WM_SYSCOMMAND:
+      // The menus post the command, and the message loop takes it; this is
+      // for a program that sends it.
+      if (wParam == AboutCommandId) {
+        ShowAbout();
+        return 0;
+      }
+      break;
     case WM_NEXTDLGCTL:
       if (lParam) SetFocus(reinterpret_cast<HWND>(wParam));
       return 0;

@@ -92,6 +92,7 @@ class TMainForm {
 
   // What the window does before dispatch: true when the message is used up.
   bool AppMessage(const MSG& msg);
+  void ShowAbout();
   bool KeyPreview(const MSG& msg);
   void FormKeyDown(WPARAM key);
   void PreviewTextEnter();

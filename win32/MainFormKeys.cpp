@@ -33,10 +33,14 @@ void TMainForm::ProcessMessage(MSG& msg) {
 bool TMainForm::AppMessage(const MSG& msg) {
   // Whichever window the item was chosen from.
   if (msg.message != WM_SYSCOMMAND || msg.wParam != AboutCommandId) return false;
+  ShowAbout();
+  return true;
+}
+
+void TMainForm::ShowAbout() {
   Handle([this] {
     if (showAbout_) showAbout_();
   });
-  return true;
 }
 
 bool TMainForm::KeyPreview(const MSG& msg) {

@@ -220,5 +220,13 @@ TEST_CASE(TheSystemMenuItemShowsTheAboutBoxModally) {
     CHECK(IsWindowEnabled(form.Handle()));
     CHECK(IsWindow(form.Handle()));
   }
+  // Sent rather than posted, the command opens the box all the same.
+  Probe sent{about.Handle(), form.Handle()};
+  PostMessageA(probeWindow, WM_APP, 0, reinterpret_cast<LPARAM>(&sent));
+  PostMessageA(about.OKButton(), BM_CLICK, 0, 0);
+  SendMessageA(form.Handle(), WM_SYSCOMMAND, 28674, 0);
+  CHECK(sent.aboutShown);
+  CHECK(!sent.mainEnabled);
+  CHECK(!IsWindowVisible(about.Handle()));
   DestroyWindow(probeWindow);
 }
