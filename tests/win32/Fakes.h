@@ -2,6 +2,7 @@
 // Stand-ins for the window's services and modal dialogs, and helpers that
 // drive the real window by messages and read its controls back.
 
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <optional>
