@@ -2,10 +2,15 @@
 
 #include "platform/FileIdentity.h"
 #include "platform/FileNames.h"
+#include "platform/Machine.h"
 
 std::string InitialSaveFolder(const std::optional<std::string>& cakewalkCommand, const std::string& programFolder) {
   if (!cakewalkCommand) return programFolder;
-  return std::string(PathPart(*cakewalkCommand));
+  // On Windows a slash starts the command's switches ("/dde"); only a Linux
+  // command names its folders with slashes.
+  const char* const separators = PathSeparator == '\\' ? "\\:" : "\\:/";
+  const std::size_t last = cakewalkCommand->find_last_of(separators);
+  return last == std::string::npos ? std::string() : cakewalkCommand->substr(0, last + 1);
 }
 
 std::string SaveFailureMessage(const std::string& path, const std::string& reason) {

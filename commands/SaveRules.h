@@ -21,9 +21,9 @@ struct TSaveDialogState {
 };
 
 // The folder the dialog first opens: Cakewalk's own folder, taken from the
-// command that opens its documents, up to its last backslash, colon or slash
-// (a quoted path keeps its opening quote); the program's folder when the key
-// does not open.
+// command that opens its documents, up to its last backslash or colon (on
+// Linux also slash; a quoted path keeps its opening quote); the program's
+// folder when the key does not open.
 std::string InitialSaveFolder(const std::optional<std::string>& cakewalkCommand, const std::string& programFolder);
 
 // The warning of a failed save, with the system's reason on a line of its own.

@@ -235,15 +235,7 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
   PreviewText->setGeometry(below);
 }
 
-void TMainForm::Handle(const std::function<void()>& command) {
-  try {
-    command();
-  } catch (const std::exception& error) {
-    messages_.ShowException(error.what());
-  } catch (...) {
-    messages_.ShowException("Unknown error");
-  }
-}
+void TMainForm::Handle(const std::function<void()>& command) { HandleCommand(messages_, command); }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {

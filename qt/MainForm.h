@@ -22,25 +22,10 @@
 #include "qt/PreviewModel.h"
 #include "qt/SaveFileDialog.h"
 #include "commands/MainCommands.h"
-#include "commands/SaveRules.h"
+#include "commands/MainServices.h"
+#include "commands/SaveCommand.h"
 #include "commands/UserCardCommands.h"
 #include "qt/UserCardsView.h"
-
-// What the window needs from the machine.
-struct MainServices {
-  MakeInventory makeInventory;
-  BuildText buildText;
-  // The text of Cakewalk's document open command; nothing when its key does
-  // not open.
-  std::function<std::optional<std::string>()> cakewalkCommand;
-  // The folder that holds the program file, with its final separator.
-  std::string programFolder;
-  // The file that keeps the user's own cards; empty for none.
-  std::string userCardsFile;
-};
-
-// The window's caption; the two blanks are part of it.
-inline constexpr const char* MainCaption = "  Bankscriber v1.20";
 
 class TMainForm final : public QWidget {
   Q_OBJECT

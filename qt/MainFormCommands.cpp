@@ -5,7 +5,6 @@
 #include "qt/DisplayText.h"
 #include "qt/MainForm.h"
 #include "ins/INSfile.h"
-#include "platform/WholeFile.h"
 
 namespace {
 
@@ -86,19 +85,7 @@ void TMainForm::btnSaveClick(QObject*) {
   btnPreviewClick(this);
   btnSave->setFocus();
   const std::optional<std::string_view> text = commands_.SaveText();
-  if (!text) return;
-  if (saveDialog_.initialFolder.empty())
-    saveDialog_.initialFolder = InitialSaveFolder(services_.cakewalkCommand(), services_.programFolder);
-  const std::optional<std::string> chosen = saveDialogLayer_.Execute(saveDialog_);
-  if (!chosen) return;
-  saveDialog_.fileName = *chosen;
-  if (const std::optional<std::string> bank = BankFileAt(commands_.Cards()->Cards(), *chosen)) {
-    messages_.ShowError(OverBankFileMessage(*chosen, *bank));
-    return;
-  }
-  // A failed save never costs the user the file that was there.
-  const std::string failure = WriteWholeFile(*chosen, *text);
-  if (!failure.empty()) messages_.ShowWarning(SaveFailureMessage(*chosen, failure));
+  if (text) SaveThroughDialog(*text, commands_.Cards()->Cards(), saveDialog_, services_, saveDialogLayer_, messages_);
 }
 
 void TMainForm::CopyTextItemClick(QObject*) {

@@ -1,23 +1,11 @@
 #pragma once
-// The window's modal messages. The window and the builds it runs talk to a
-// MessageLayer; the program gives it real message boxes, the tests a script.
+// The window's modal messages as Qt message boxes.
 
 #include <QMessageBox>
 #include <memory>
 #include <string>
 
-#include "platform/Prompt.h"
-
-// The title of the application, which captions the default handler's box.
-inline constexpr const char* ApplicationTitle = "Bankscriber for Win95/98";
-
-class MessageLayer : public Prompt {
- public:
-  // A warning box (caption "Warning") with one OK button.
-  virtual void ShowWarning(const std::string& message) = 0;
-  // The default handler: the message of an exception that no command handled.
-  virtual void ShowException(const std::string& message) = 0;
-};
+#include "commands/MessageLayer.h"
 
 enum class BoxKind { Question, Error, Warning, Exception };
 

@@ -1,20 +1,13 @@
 #pragma once
-// The save dialog. The window asks a SaveDialogLayer for the file name; the
-// program gives it a real file dialog, the tests a script of answers.
+// The save dialog as a Qt file dialog; the tests give the window a script of
+// answers instead.
 
 #include <QFileDialog>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "commands/SaveRules.h"
-
-class SaveDialogLayer {
- public:
-  virtual ~SaveDialogLayer() = default;
-  // The chosen file's full name, or nothing when the user cancelled.
-  virtual std::optional<std::string> Execute(const TSaveDialogState& state) = 0;
-};
+#include "commands/SaveCommand.h"
 
 class SaveFileDialog final : public SaveDialogLayer {
  public:

@@ -1,0 +1,28 @@
+#pragma once
+// What a main window needs from the machine: detection of its cards, the
+// document builder, and Cakewalk's document command from its registry.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "commands/MainCommands.h"
+
+// The window's caption; the two blanks are part of it.
+inline constexpr const char* MainCaption = "  Bankscriber v1.20";
+
+struct MainServices {
+  MakeInventory makeInventory;
+  BuildText buildText;
+  // The text of Cakewalk's document open command; nothing when its key does
+  // not open.
+  std::function<std::optional<std::string>()> cakewalkCommand;
+  // The folder that holds the program file, with its final separator.
+  std::string programFolder;
+  // The file that keeps the user's own cards; empty for none.
+  std::string userCardsFile;
+};
+
+// The services of the machine the program runs on, for a program kept in
+// programFolder.
+MainServices MachineServices(std::string programFolder);

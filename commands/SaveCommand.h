@@ -1,0 +1,25 @@
+#pragma once
+// The part of Save .INS after the preview: the dialog's first folder, the
+// dialog, and a write that keeps the old file when it fails.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "commands/MainServices.h"
+#include "commands/MessageLayer.h"
+#include "commands/SaveRules.h"
+
+class SaveDialogLayer {
+ public:
+  virtual ~SaveDialogLayer() = default;
+  // The chosen file's full name, or nothing when the user cancelled.
+  virtual std::optional<std::string> Execute(const TSaveDialogState& state) = 0;
+};
+
+// Looks the first folder up while it is empty, runs the dialog, remembers the
+// chosen name and writes text there. A bank file of cards is never written
+// over, and a failed write shows the warning with the system's reason.
+void SaveThroughDialog(std::string_view text, std::span<const TCardEntry> cards, TSaveDialogState& state,
+                       const MainServices& services, SaveDialogLayer& dialog, MessageLayer& messages);

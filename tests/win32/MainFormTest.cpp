@@ -1,0 +1,271 @@
+// The main window as it opens, its controls as placed, and its commands:
+// Banks draws the tree, Preview fills the list, Save writes the file.
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "Check.h"
+#include "Fakes.h"
+
+namespace {
+
+const char* const StartingTreeText =
+    "ERROR: Can't find AWE32 nor AWE64...\n"
+    "Otherwise it could look like:\n"
+    "\n"
+    "SB AWE32 MIDI Synth [620]\n"
+    "  000 - c:\\awe\\sfbank\\synthgm.sf2\n"
+    "  003 - d:\\mysoundfonts\\mybasses.sf2\n"
+    "  004 - d:\\drums\\tr808.sf2\n";
+
+const char* const DemoTree =
+    "+SB AWE64 Gold [660]\n"
+    "  000 - C:\\sf2\\synthgm.sf2\n"
+    "  001 - C:\\sf2\\pads.sf2\n"
+    "+SB AWE32 MIDI Synth [620]\n"
+    "  1000 - D:\\sf2\\big drums.sf2\n";
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::string TempFolder() {
+  char folder[MAX_PATH];
+  GetTempPathA(sizeof folder, folder);
+  return folder;
+}
+
+}  // namespace
+
+TEST_CASE(WithoutCardTheErrorBoxComesFirstAndTheStartingViewsStay) {
+  TestForm test(NoCards);
+  TMainForm& form = test.Open();
+  CHECK_EQ(test.messages.shown.size(), 1u);
+  CHECK(test.messages.shown.at(0).kind == BoxKind::Error);
+  CHECK_EQ(test.messages.shown.at(0).text, "No AWE32 or AWE64 card found\nCheck if Awe32 Control is installed");
+  CHECK_EQ(TreeText(form.AweTree), StartingTreeText);
+  CHECK_EQ(SendMessageA(form.AweTree, TVM_GETCOUNT, 0, 0), 7);
+  CHECK(Shown(form.AweTree));
+  CHECK(!Shown(form.PreviewText));
+  CHECK(!IsWindowEnabled(form.edFocus));
+  CHECK_EQ(GetFocus(), form.btnBanks);
+
+  // The buttons work: Preview shows the starting lines and builds nothing.
+  Click(form, form.btnPreview);
+  const std::vector<std::string> lines = ListLines(form.PreviewText);
+  CHECK_EQ(lines.size(), 21u);
+  CHECK_EQ(lines.at(0), "ERROR: Can't find AWE32 or AWE64...");
+  CHECK_EQ(lines.at(2), "with proper names extracted from banks... ");
+  CHECK_EQ(lines.at(4), ";" + std::string(50, '-'));
+  CHECK_EQ(lines.at(20), ".Instrument Definitions");
+  CHECK_EQ(test.machine.builds, 0);
+  CHECK(IsWindowEnabled(form.edFocus));
+  CHECK_EQ(GetFocus(), form.btnPreview);
+}
+
+TEST_CASE(ControlsKeepTheirPlacesCaptionsAndFont) {
+  TestForm test;
+  TMainForm& form = test.Open();
+  RECT outer;
+  GetWindowRect(form.Handle(), &outer);
+  CHECK_EQ(outer.right - outer.left, 300);
+  CHECK_EQ(outer.bottom - outer.top, 280);
+  CHECK_EQ(TextOf(form.Handle()), "  Bankscriber v1.20");
+  MINMAXINFO limits = {};
+  SendMessageA(form.Handle(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+  CHECK_EQ(limits.ptMinTrackSize.x, 243);
+  CHECK_EQ(limits.ptMinTrackSize.y, 194);
+
+  const struct {
+    HWND control;
+    const char* place;
+    const char* caption;
+  } controls[] = {
+      {form.btnBanks, "4,5 68x22", "&Banks"},
+      {form.btnPreview, "4,29 68x22", "&Preview"},
+      {form.btnSave, "4,53 68x22", "&Save .INS"},
+      {form.RadioGroup, "80,3 149x72", " Extract Note Names: "},
+      {form.rbDrums, "87,19 137x17", "For &drum banks only"},
+      {form.rbAuto, "87,35 137x17", "For &autodetected drums"},
+      {form.rbMultilayered, "87,51 137x17", "For all &multilayered"},
+      {form.edFocus, "8,88 65x17", "edFocus"},
+  };
+  for (const auto& c : controls) {
+    CHECK_EQ(PlaceOf(c.control), c.place);
+    CHECK_EQ(TextOf(c.control), c.caption);
+    CHECK_EQ(FontOf(c.control), "MS Sans Serif -11");
+  }
+  CHECK_EQ(FontOf(form.PreviewText), "MS Sans Serif -11");
+  CHECK_EQ(SendMessageA(form.rbDrums, BM_GETCHECK, 0, 0), BST_CHECKED);
+  CHECK_EQ(SendMessageA(form.AweTree, TVM_GETINDENT, 0, 0), 19);
+  CHECK_EQ(SendMessageA(form.PreviewText, LB_GETITEMHEIGHT, 0, 0), 13);
+  CHECK(!(GetWindowLongA(form.PreviewText, GWL_STYLE) & WS_TABSTOP));
+
+  // The views fill the client area below the band, inside the border, and
+  // follow every resize.
+  SetWindowPos(form.Handle(), nullptr, 0, 0, 400, 350, SWP_NOMOVE | SWP_NOZORDER);
+  RECT client;
+  GetClientRect(form.Handle(), &client);
+  const std::string below = "1,82 " + std::to_string(client.right - 2) + "x" + std::to_string(client.bottom - 83);
+  CHECK_EQ(PlaceOf(form.AweTree), below);
+  CHECK_EQ(PlaceOf(form.PreviewText), below);
+
+  // The icon comes from the program's resources.
+  CHECK(SendMessageA(form.Handle(), WM_GETICON, ICON_BIG, 0) != 0);
+  CHECK(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(1)) != nullptr);
+}
+
+TEST_CASE(ToolTipsShowTheHintsForFiveSeconds) {
+  TestForm test;
+  TMainForm& form = test.Open();
+  const struct {
+    HWND control;
+    const char* hint;
+  } hints[] = {
+      {form.btnBanks, "Refresh the list of all SoundFont banks\ncurrently loaded in your AWE32/64."},
+      {form.btnPreview, "Build and preview Cakewalk instrument\nfile containing all those friendly names."},
+      {form.btnSave, "Just file saving. Then, you should go\nto Cakewalk and import it manually."},
+      {form.rbDrums, "Select to extract note names for\ninstruments located in drum\nbanks only"},
+      {form.rbAuto, "Select to automatically detect\ninstruments designed as drum banks\nand extract note names for them"},
+      {form.rbMultilayered,
+       "Select to extract note names for\nall multilayered instruments both\nin melodic and drum banks"},
+  };
+  CHECK_EQ(SendMessageA(form.ToolTips, TTM_GETTOOLCOUNT, 0, 0), 6);
+  for (const auto& h : hints) {
+    // The narrow message reads at most 80 bytes back; the wide one reads all.
+    wchar_t text[256] = {};
+    TOOLINFOW tool = {};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = form.Handle();
+    tool.uId = reinterpret_cast<UINT_PTR>(h.control);
+    tool.lpszText = text;
+    SendMessageW(form.ToolTips, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
+    CHECK_EQ(std::string(text, text + wcslen(text)), h.hint);
+  }
+  CHECK_EQ(SendMessageA(form.ToolTips, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 5000);
+}
+
+TEST_CASE(BanksRedrawsTheTreeOnlyWhenTheListingChanged) {
+  TestForm test;
+  TMainForm& form = test.Open();
+  CHECK(test.messages.shown.empty());
+  CHECK_EQ(TreeText(form.AweTree), DemoTree);
+  CHECK_EQ(SendMessageA(form.PreviewText, LB_GETCOUNT, 0, 0), 0);
+
+  // Unchanged: the tree keeps its nodes and their state, the preview stays.
+  Click(form, form.btnPreview);
+  CHECK_EQ(test.machine.builds, 1);
+  const HTREEITEM root = TreeView_GetRoot(form.AweTree);
+  TreeView_Expand(form.AweTree, root, TVE_COLLAPSE);
+  Click(form, form.btnBanks);
+  CHECK_EQ(test.machine.detections, 2);
+  CHECK_EQ(TreeView_GetRoot(form.AweTree), root);
+  CHECK(!(TreeView_GetItemState(form.AweTree, root, TVIS_EXPANDED) & TVIS_EXPANDED));
+  CHECK_EQ(SendMessageA(form.PreviewText, LB_GETCOUNT, 0, 0), 1);
+  CHECK_EQ(GetFocus(), form.btnBanks);
+
+  // Changed: redrawn fully expanded, and the next Preview builds anew.
+  test.machine.cards[1].banks.push_back({7, "D:\\sf2\\more.sf2"});
+  Click(form, form.btnBanks);
+  CHECK_EQ(TreeText(form.AweTree), std::string(DemoTree) + "  007 - D:\\sf2\\more.sf2\n");
+  CHECK_EQ(SendMessageA(form.PreviewText, LB_GETCOUNT, 0, 0), 0);
+  Click(form, form.btnPreview);
+  CHECK_EQ(test.machine.builds, 2);
+
+  // No card any more: the box, and the views keep what they show.
+  test.machine.cards.clear();
+  Click(form, form.btnBanks);
+  CHECK_EQ(test.messages.shown.size(), 1u);
+  CHECK(TreeText(form.AweTree).find("more.sf2") != std::string::npos);
+}
+
+TEST_CASE(PreviewBuildsOnlyWhenTheModeChangedOrTheListIsEmpty) {
+  TestForm test;
+  test.machine.build = [](int mode) { return "; mode " + std::to_string(mode) + "\n[A]\r\n\r\n\r\n"; };
+  TMainForm& form = test.Open();
+  Click(form, form.btnPreview);
+  CHECK(!Shown(form.AweTree));
+  CHECK(Shown(form.PreviewText));
+  // One trailing empty line goes; the one before it stays.
+  CHECK(ListLines(form.PreviewText) == (std::vector<std::string>{"; mode 0", "[A]", ""}));
+  Click(form, form.btnPreview);
+  CHECK_EQ(test.machine.builds, 1);
+
+  Click(form, form.rbAuto);
+  CHECK_EQ(SendMessageA(form.rbDrums, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  CHECK_EQ(test.machine.builds, 1);  // the radio buttons alone change nothing
+  Click(form, form.btnPreview);
+  CHECK_EQ(test.machine.builds, 2);
+  CHECK_EQ(ListLines(form.PreviewText).at(0), "; mode 1");
+  Click(form, form.rbMultilayered);
+  Click(form, form.btnPreview);
+  CHECK_EQ(ListLines(form.PreviewText).at(0), "; mode 2");
+  Click(form, form.rbDrums);
+  Click(form, form.btnPreview);
+  CHECK_EQ(test.machine.builds, 4);
+  CHECK_EQ(form.NoteNameMode(), 0);
+}
+
+TEST_CASE(FailuresReachTheDefaultHandlerAndTheWindowGoesOn) {
+  TestForm test;
+  test.machine.detectionFails = true;
+  TMainForm& form = test.Open();
+  CHECK_EQ(test.messages.shown.size(), 1u);
+  CHECK(test.messages.shown.at(0).kind == BoxKind::Exception);
+  CHECK_EQ(test.messages.shown.at(0).text, "Detection failed");
+  CHECK_EQ(TreeText(form.AweTree), StartingTreeText);
+
+  test.machine.detectionFails = false;
+  test.machine.build = [](int) -> std::string { throw std::runtime_error("Bad bank"); };
+  Click(form, form.btnBanks);
+  const HCURSOR before = GetCursor();
+  Click(form, form.btnPreview);
+  CHECK_EQ(test.messages.shown.back().text, "Bad bank");
+  CHECK_EQ(SendMessageA(form.PreviewText, LB_GETCOUNT, 0, 0), 0);
+  CHECK_EQ(GetCursor(), before);  // the hourglass is gone
+}
+
+TEST_CASE(SaveOpensTheDialogInCakewalksFolderAndWritesTheLines) {
+  TestForm test;
+  test.machine.build = [](int) { return std::string("; head\n[A]\r\n0=Piano\r\n\r\n"); };
+  test.machine.cakewalkCommand = "\"C:\\Program Files\\Cakewalk\\wkpro.exe\" /dde %1";
+  const std::string path = TempFolder() + "bankscriber-save-test.ins";
+  test.dialog.nextFileNames = {path};
+  TMainForm& form = test.Open();
+  Click(form, form.btnSave);
+  CHECK_EQ(test.dialog.opened.size(), 1u);
+  CHECK_EQ(test.dialog.opened.at(0).initialFolder, "\"C:\\Program Files\\Cakewalk\\");
+  CHECK_EQ(test.dialog.opened.at(0).fileName, "Bankdump.ins");
+  CHECK_EQ(ReadFile(path), "; head\r\n[A]\r\n0=Piano\r\n");
+  CHECK_EQ(form.SaveDialog().fileName, path);
+  CHECK_EQ(GetFocus(), form.btnSave);
+  CHECK(Shown(form.PreviewText));
+
+  // A file that cannot be made: the warning with the full name.
+  const std::string missing = TempFolder() + "no such folder\\x.ins";
+  test.dialog.nextFileNames = {missing};
+  Click(form, form.btnSave);
+  CHECK_EQ(test.messages.shown.size(), 1u);
+  CHECK_EQ(test.messages.shown.at(0).text,
+           "Can't save file " + missing + "\nCheck if the disk is full or write-protected");
+  std::remove(path.c_str());
+
+  // Without the key the dialog opens in the program's folder.
+  TestForm bare;
+  bare.Open();
+  Click(*bare.form, bare.form->btnSave);
+  CHECK_EQ(bare.dialog.opened.at(0).initialFolder, "C:\\Program Files\\Bankscriber\\");
+}
+
+TEST_CASE(SaveWithoutCardSavesNothingAndOpensNoDialog) {
+  TestForm test(NoCards);
+  TMainForm& form = test.Open();
+  Click(form, form.btnSave);
+  CHECK(test.dialog.opened.empty());
+  CHECK(Shown(form.PreviewText));
+  CHECK_EQ(test.messages.shown.size(), 1u);  // the first Banks command's box only
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The save dialog as the system's own (GetSaveFileNameA); the tests give the
+// window a script of answers instead.
+
+#include <optional>
+#include <string>
+
+#include "commands/SaveCommand.h"
+#include "win32/WinApi.h"
+
+// The dialog's settings for state: the filter as pairs of NUL-ended texts, the
+// file name in a buffer the dialog writes the chosen name into.
+struct SaveDialogSetup {
+  SaveDialogSetup() = default;
+  SaveDialogSetup(const SaveDialogSetup&) = delete;  // the dialog points into it
+  SaveDialogSetup& operator=(const SaveDialogSetup&) = delete;
+
+  std::string filter;
+  std::string initialFolder;
+  char fileName[MAX_PATH] = {};
+  OPENFILENAMEA dialog = {};
+};
+void SetUpSaveDialog(SaveDialogSetup& setup, const TSaveDialogState& state, HWND owner);
+
+// The filter's display text and pattern pairs, "|"-separated, as the dialog
+// takes them: each ended by a NUL, the whole by a second one.
+std::string DialogFilter(const std::string& filter);
+
+class SaveFileDialog final : public SaveDialogLayer {
+ public:
+  void SetOwner(HWND owner) { owner_ = owner; }
+  std::optional<std::string> Execute(const TSaveDialogState& state) override;
+
+ private:
+  HWND owner_ = nullptr;
+};
