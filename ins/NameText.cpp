@@ -17,9 +17,9 @@ NameText::NameText(const std::uint8_t* field) {
 }
 
 PresetName::PresetName(const std::uint8_t* header) {
-  const std::string_view own = NameText(header).View();
-  if (!own.empty()) {
-    size_ = own.copy(text_, sizeof text_);
+  const NameText own(header);
+  if (!own.View().empty()) {
+    size_ = own.View().copy(text_, sizeof text_);
     return;
   }
   const int length = std::snprintf(text_, sizeof text_, "%.3u-%.3u", unsigned{Word(header + sf::PresetBank)},
