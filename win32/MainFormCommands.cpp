@@ -62,8 +62,11 @@ void TMainForm::ShowLines() {
   std::size_t bytes = 0;
   for (int i = 0; i < lines.Count(); ++i) bytes += lines[i].size() + 1;
   SendMessageA(PreviewText, LB_INITSTORAGE, lines.Count(), bytes);
-  for (int i = 0; i < lines.Count(); ++i)
-    SendMessageA(PreviewText, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(lines[i].c_str()));
+  std::string line;  // the list box takes text that ends in a NUL, and copies it
+  for (int i = 0; i < lines.Count(); ++i) {
+    line.assign(lines[i]);
+    SendMessageA(PreviewText, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+  }
   SendMessageA(PreviewText, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(PreviewText, nullptr, TRUE);
 }

@@ -139,6 +139,7 @@ TEST(UserCardsFile, AMissingFileHoldsNoCardsAndWritingMakesItsFolders) {
   EXPECT_EQ(Slurp(folder / "plain"), "x");
 }
 
+#ifndef _WIN32  // FIFOs and setenv are POSIX
 TEST(UserCardsFile, WhatIsNoPlainFileIsNotRead) {
   const fs::path folder = Scratch("read");
   const fs::path fifo = folder / "fifo.ini";
@@ -185,5 +186,6 @@ TEST(UserCardsFile, TheFileIsNamedByTheEnvironmentOrLivesInTheUsersConfiguration
   }
   set("HOME", home.empty() ? nullptr : home.c_str());
 }
+#endif
 
 }  // namespace

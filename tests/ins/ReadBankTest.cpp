@@ -458,6 +458,7 @@ TEST(ReadBank, AnswersDecideBetweenSkipAndAbort) {
   }
 }
 
+#ifndef _WIN32  // FIFOs, devices and /proc are POSIX
 // Only regular files are banks. A FIFO must not wait for a writer, and the
 // kernel's views in /proc, which call themselves regular files, are no files.
 TEST(ReadBank, WhatIsNoRegularFileCannotBeOpened) {
@@ -476,6 +477,7 @@ TEST(ReadBank, WhatIsNoRegularFileCannotBeOpened) {
   }
   std::filesystem::remove(fifo);
 }
+#endif
 
 TEST(ReadBank, ReadsOnlyHeadersVersionAndPresetData) {
   Sf2Writer w;

@@ -204,6 +204,7 @@ TEST(RegistryFile, OnlyARegularFileWithinTheLimitIsRead) {
   fs::remove(huge);
 }
 
+#ifndef _WIN32  // FIFOs are POSIX
 // Opening a FIFO for reading waits for a writer, for ever if none comes.
 TEST(RegistryFile, AFifoIsRefusedWithoutWaiting) {
   const fs::path fifo = fs::temp_directory_path() / ("bankscriber-fifo-" + std::to_string(getpid()) + ".reg");
@@ -216,6 +217,7 @@ TEST(RegistryFile, AFifoIsRefusedWithoutWaiting) {
   EXPECT_EQ(failure.get(), "Can't read registry file '" + fifo.string() + "': not a regular file");
   fs::remove(fifo);
 }
+#endif
 
 // Files far larger than real ones: what a quadratic parser could not finish
 // within the tests' time limit, and keys nested deeper than a recursive
