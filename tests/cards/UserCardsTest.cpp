@@ -98,10 +98,10 @@ TEST(UserCardsFormat, WhatIsWrittenReadsBackTheSame) {
                        {"; not a comment", {{2147483647, "/x "}, {INT32_MIN, "#y"}}}};
   const std::string text = UserCardsText(cards);
   EXPECT_EQ(text,
-            "; Bankscriber's own cards: [card name], then N=path for each bank file at bank number N\n"
-            "\n[My SoundFonts]\n0=/usr/share/sounds/sf2/FluidR3_GM.sf2\n-5=C:\\a=b;c.sf2\n"
-            "\n[SB [620]]\n"
-            "\n[; not a comment]\n2147483647=/x \n-2147483648=#y\n");
+            SystemLineEnds("; Bankscriber's own cards: [card name], then N=path for each bank file at bank number N\n"
+                           "\n[My SoundFonts]\n0=/usr/share/sounds/sf2/FluidR3_GM.sf2\n-5=C:\\a=b;c.sf2\n"
+                           "\n[SB [620]]\n"
+                           "\n[; not a comment]\n2147483647=/x \n-2147483648=#y\n"));
   EXPECT_EQ(ParseUserCards(text, "x"), cards);
   // As a Windows editor would save it.
   std::string windows;

@@ -16,7 +16,9 @@ TEST(SaveRules, FirstFolderComesFromCakewalksCommandOrTheProgram) {
       {"C:\\CAKEWALK\\WPWIN.EXE %1", "C:\\CAKEWALK\\"},
       {"\"C:\\Program Files\\Cakewalk\\Cakewalk.exe\" \"%1\"", "\"C:\\Program Files\\Cakewalk\\"},
       {"C:cakewalk.exe", "C:"},
+#ifndef _WIN32  // on Windows a slash starts a switch
       {"/opt/cakewalk/bin/cakewalk %f", "/opt/cakewalk/bin/"},
+#endif
       {"cakewalk.exe", ""},
       {"", ""},
       {std::nullopt, "/usr/bin/"},
@@ -30,6 +32,7 @@ TEST(SaveRules, FailureNamesTheFullPathAndTheReason) {
             "No such file or directory");
 }
 
+#ifndef _WIN32  // symbolic links need privileges on Windows
 TEST(SaveRules, ABankFileIsFoundByWhatItIsNotByItsName) {
   const fs::path folder = fs::temp_directory_path() / ("bankscriber-save-rules-" + std::to_string(::getpid()));
   fs::remove_all(folder);
@@ -57,3 +60,4 @@ TEST(SaveRules, ABankFileIsFoundByWhatItIsNotByItsName) {
             "Can't save file /x/v.ins\nIt is the bank file " + gm + ", which the text is built from");
   fs::remove_all(folder);
 }
+#endif

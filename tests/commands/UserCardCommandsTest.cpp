@@ -101,7 +101,8 @@ TEST(UserCardCommands, EveryChangeIsSavedAndEmptiesThePreview) {
     EXPECT_TRUE(window.main.Lines().Empty()) << step.what;
     EXPECT_EQ(window.main.LastBanksText(), window.Listing()) << step.what;
     const std::string text = Slurp(window.file);
-    EXPECT_EQ(text.substr(text.find('\n') + 2), step.file) << step.what;
+    // Past the comment line and the empty line after it.
+    EXPECT_EQ(text.substr(text.find('\n') + SystemLineEnds("\n").size() + 1), SystemLineEnds(step.file)) << step.what;
   }
   // Changes that change nothing keep the preview.
   window.main.Rebuild(0, build, window.prompt);

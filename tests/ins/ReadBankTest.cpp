@@ -392,6 +392,7 @@ class BoundedDiskFiles : public FileOpener {
   };
 };
 
+#ifndef _WIN32  // a sparse 4 GB file is made with truncate
 // A preset-data list declared 4 GB long in a sparse file of that size: only
 // what 16-bit record indices can reach is read, and sub-chunks must lie there.
 TEST(ReadBank, PresetDataIsReadOnlyAsFarAsRecordsReach) {
@@ -423,6 +424,7 @@ TEST(ReadBank, PresetDataIsReadOnlyAsFarAsRecordsReach) {
     std::filesystem::remove(path);
   }
 }
+#endif
 
 TEST(ReadBank, AnythingBeforeTheFormTypeAndUnusedBadSampleIndicesAreFine) {
   std::vector<std::uint8_t> file = Drums();

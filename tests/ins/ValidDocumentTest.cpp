@@ -187,6 +187,7 @@ TEST(ValidDocument, NamesStayOnTheirLines) {
     EXPECT_TRUE(Has(lines, line)) << line;
 }
 
+#ifndef _WIN32  // symbolic links need privileges on Windows
 // Real banks from Debian's packages, loaded as a user would: on two cards,
 // at bank numbers that let different file banks through, and two different
 // files under one base name, through links.
@@ -211,6 +212,7 @@ TEST(ValidDocument, RealBanks) {
     EXPECT_TRUE(Has(Lines(text), "[GM/0 #2]"));
   }
 }
+#endif
 
 // The checker itself finds each kind of fault.
 TEST(DocumentRules, FindsEveryKindOfFault) {

@@ -188,6 +188,7 @@ TEST(RegistryFile, AFileThatCannotBeReadIsNamed) {
     EXPECT_EQ(ReadFailure(path).rfind("Can't read registry file '" + path + "': ", 0), 0u) << ReadFailure(path);
 }
 
+#ifndef _WIN32  // devices and sparse files are POSIX; registry files are the Linux stand-in
 // A device that reads without end, and a file beyond the limit, are refused
 // before anything is read.
 TEST(RegistryFile, OnlyARegularFileWithinTheLimitIsRead) {
@@ -203,6 +204,7 @@ TEST(RegistryFile, OnlyARegularFileWithinTheLimitIsRead) {
     EXPECT_EQ(ReadFailure(path), "Can't read registry file '" + path + "': " + reason);
   fs::remove(huge);
 }
+#endif
 
 #ifndef _WIN32  // FIFOs are POSIX
 // Opening a FIFO for reading waits for a writer, for ever if none comes.

@@ -2,6 +2,8 @@
 // Cards compared and printed in test expectations.
 
 #include <ostream>
+#include <string>
+#include <string_view>
 
 #include "ins/CardBanks.h"
 
@@ -11,4 +13,17 @@ inline bool operator==(const TCardEntry& a, const TCardEntry& b) { return a.name
 inline void PrintTo(const TCardEntry& card, std::ostream* out) {
   *out << "[" << card.name << "]";
   for (const TBankEntry& bank : card.banks) *out << " " << bank.number << "=" << bank.path;
+}
+
+// text with each LF as the system ends a line of a file it writes: CR LF on
+// Windows.
+inline std::string SystemLineEnds(std::string_view text) {
+  std::string ended;
+  for (char c : text) {
+#ifdef _WIN32
+    if (c == '\n') ended += '\r';
+#endif
+    ended += c;
+  }
+  return ended;
 }
