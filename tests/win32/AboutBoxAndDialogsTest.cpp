@@ -193,8 +193,9 @@ TEST_CASE(SaveDialogIsSetAsDesigned) {
   CHECK_EQ(std::string(dialog.lpstrFile), "Bankdump.ins");
   CHECK_EQ(std::string(dialog.lpstrInitialDir), "C:\\Cakewalk\\");
   CHECK_EQ(std::string(dialog.lpstrDefExt), "ins");
-  CHECK_EQ(std::string(dialog.lpstrFilter, 64),
-           std::string("Cakewalk Instrument Files (*.ins)\0*.ins\0All Files (*.*)\0*.*\0\0", 64));
+  // The filter is pairs of texts, each ending in a NUL, and one NUL more.
+  constexpr char filter[] = "Cakewalk Instrument Files (*.ins)\0*.ins\0All Files (*.*)\0*.*\0";
+  CHECK_EQ(std::string(dialog.lpstrFilter, sizeof filter), std::string(filter, sizeof filter));
   const DWORD wanted = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_ENABLESIZING;
   CHECK_EQ(dialog.Flags & wanted, wanted);
   CHECK_EQ(dialog.nMaxFile, static_cast<DWORD>(MAX_PATH));

@@ -245,13 +245,15 @@ TEST_CASE(SaveOpensTheDialogInCakewalksFolderAndWritesTheLines) {
   CHECK_EQ(GetFocus(), form.btnSave);
   CHECK(Shown(form.PreviewText));
 
-  // A file that cannot be made: the warning with the full name.
+  // A file that cannot be made: the warning with the full name and the
+  // system's reason.
   const std::string missing = TempFolder() + "no such folder\\x.ins";
   test.dialog.nextFileNames = {missing};
   Click(form, form.btnSave);
   CHECK_EQ(test.messages.shown.size(), 1u);
-  CHECK_EQ(test.messages.shown.at(0).text,
-           "Can't save file " + missing + "\nCheck if the disk is full or write-protected");
+  const std::string warning = "Can't save file " + missing + "\nCheck if the disk is full or write-protected\n";
+  CHECK(test.messages.shown.at(0).text.starts_with(warning));
+  CHECK(test.messages.shown.at(0).text.size() > warning.size());
   std::remove(path.c_str());
 
   // Without the key the dialog opens in the program's folder.
