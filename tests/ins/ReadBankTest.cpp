@@ -48,7 +48,7 @@ void Put32(std::vector<std::uint8_t>& file, std::size_t at, std::uint32_t value)
   Put16(file, at + 2, value >> 16);
 }
 
-// The drum kit and the melodic bank of the worked examples.
+// A small drum kit and a small melodic bank, the fixtures of these tests.
 std::vector<std::uint8_t> SynthGm() {
   Sf2Writer w;
   const int piano = w.AddKeyedInstrument("Piano", {{0, 127, "Piano C4"}});
@@ -74,7 +74,7 @@ std::vector<std::uint8_t> Strings2() {
   return w.Bytes();
 }
 
-TEST(PatchNames, WorkedExampleAtBankZeroAndFive) {
+TEST(PatchNames, MelodicBankAtBankZeroAndFive) {
   const Strings names = {"", "[SYNTHGM/0]", "0=Piano (SYNTHGM)", "1=000-001 (SYNTHGM)",
                          "", "[SYNTHGM/128]", "0=Standard (SYNTHGM)"};
   for (const auto& [bankNumber, melodic, drum] : std::vector<std::tuple<int, std::string, std::string>>{
