@@ -5,7 +5,7 @@
 
 #include "qt/DisplayText.h"
 #include "qt/MessageBoxes.h"
-#include "platform/FileNames.h"
+#include "commands/ProgressText.h"
 
 BuildProgressDialog::BuildProgressDialog(QWidget* window, Prompt& messages, std::chrono::milliseconds moment)
     : messages_(messages), moment_(moment), dialog_(window) {
@@ -24,7 +24,7 @@ bool BuildProgressDialog::Progress(int bank, int count, const std::string& path)
   if (dialog_.wasCanceled()) return false;
   dialog_.setMaximum(count);
   dialog_.setValue(bank - 1);
-  dialog_.setLabelText(QString("Reading bank %1 of %2\n%3").arg(bank).arg(count).arg(DisplayLine(FileNamePart(path))));
+  dialog_.setLabelText(DisplayText(ProgressText(bank, count, path)));
   if (dialog_.isHidden() && clock_.elapsed() >= moment_.count()) dialog_.show();
   // While the dialog is up the window takes no input; before that, input waits
   // for the end of the build, so that no command starts inside it.

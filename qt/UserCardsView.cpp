@@ -11,8 +11,6 @@ namespace {
 
 constexpr int CardRole = Qt::UserRole;
 constexpr int BankRole = Qt::UserRole + 1;
-// Select's bank for the card's last bank.
-constexpr int LastBank = -2;
 
 std::vector<std::string> DroppedBankFiles(const QMimeData* data) {
   std::vector<std::string> files;
@@ -30,7 +28,7 @@ std::vector<std::string> DroppedBankFiles(const QMimeData* data) {
 TUserCardsView::TUserCardsView(QWidget* window, QTreeWidget* tree, QAction* copyItem, TUserCardCommands& commands,
                                MessageLayer& messages, std::function<void()> redraw)
     : QObject(window), window_(window), tree_(tree), commands_(commands), messages_(messages),
-      redraw_(std::move(redraw)) {
+      redraw_(std::move(redraw)), realDialogs_(window), actions_(commands, realDialogs_, messages) {
   CreateActions(copyItem);
   // The tree takes drops itself, so that the card under the pointer is known;
   // elsewhere on the window they go to the last user card.
@@ -56,13 +54,12 @@ void TUserCardsView::CreateActions(QAction* copyItem) {
     QKeySequence key;
     std::function<void()> run;
   } actions[] = {
-      {AddBankFilesItem, "AddBankFilesItem", "&Add bank files...", {}, [this] { AddBankFiles(); }},
-      {NewCardItem, "NewCardItem", "&New card...", {}, [this] { NewCard(); }},
-      {RenameCardItem, "RenameCardItem", "Re&name card...", QKeySequence(Qt::Key_F2), [this] { RenameCard(); }},
-      {BankNumberItem, "BankNumberItem", "Change bank n&umber...", QKeySequence(Qt::Key_F2),
-       [this] { ChangeBankNumber(); }},
-      {MoveUpItem, "MoveUpItem", "Move &up", QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { MoveBy(-1); }},
-      {MoveDownItem, "MoveDownItem", "Move &down", QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { MoveBy(1); }},
+      {AddBankFilesItem, "AddBankFilesItem", AddBankFilesText, {}, [this] { AddBankFiles(); }},
+      {NewCardItem, "NewCardItem", NewCardText, {}, [this] { NewCard(); }},
+      {RenameCardItem, "RenameCardItem", RenameCardText, QKeySequence(Qt::Key_F2), [this] { RenameCard(); }},
+      {BankNumberItem, "BankNumberItem", BankNumberText, QKeySequence(Qt::Key_F2), [this] { ChangeBankNumber(); }},
+      {MoveUpItem, "MoveUpItem", MoveUpText, QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { MoveBy(-1); }},
+      {MoveDownItem, "MoveDownItem", MoveDownText, QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { MoveBy(1); }},
       {RemoveItem, "RemoveItem", "&Remove", QKeySequence(Qt::Key_Delete), [this] { Remove(); }},
   };
   for (const auto& a : actions) {
@@ -86,15 +83,13 @@ void TUserCardsView::CreateActions(QAction* copyItem) {
 }
 
 void TUserCardsView::EnableActions() {
-  const std::optional<TreePlace> place = CurrentPlace();
-  const bool userCard = place && commands_.IsUserCard(place->card);
-  const bool userBank = place && place->bank >= 0 && commands_.IsUserBank(*place);
-  RenameCardItem->setEnabled(userCard && place->bank < 0);
-  BankNumberItem->setEnabled(userBank);
-  MoveUpItem->setEnabled(userCard);
-  MoveDownItem->setEnabled(userCard);
-  RemoveItem->setEnabled(userCard);
-  RemoveItem->setText(userBank ? "&Remove bank file" : "&Remove card...");
+  const TreeMenuState state = actions_.MenuState(CurrentPlace());
+  RenameCardItem->setEnabled(state.renameCard);
+  BankNumberItem->setEnabled(state.bankNumber);
+  MoveUpItem->setEnabled(state.move);
+  MoveDownItem->setEnabled(state.move);
+  RemoveItem->setEnabled(state.remove);
+  RemoveItem->setText(state.removeText);
 }
 
 std::optional<TreePlace> TUserCardsView::PlaceOf(const QTreeWidgetItem* item) const {
@@ -111,8 +106,7 @@ void TUserCardsView::MarkInventory() {
   // icon was drawn once and then no more.
   const int size = window_->style()->pixelMetric(QStyle::PM_SmallIconSize);
   const QIcon mark(window_->style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(size));
-  const QString hint = "Your own card, kept in " + DisplayLine(commands_.File()) +
-                       "\nRight-click it to change it, or drop bank files on it";
+  const QString hint = DisplayText(actions_.UserCardTip());
   for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
     QTreeWidgetItem* card = tree_->topLevelItem(i);
     card->setData(0, CardRole, i);
@@ -132,10 +126,10 @@ void TUserCardsView::AppendHint() {
   for (const std::string& line : AddBankFilesHint()) new QTreeWidgetItem(tree_, {DisplayLine(line)});
 }
 
-void TUserCardsView::Changed(bool redraw, TreePlace place) {
-  if (!redraw) return;
+void TUserCardsView::Changed(std::optional<TreePlace> place) {
+  if (!place) return;
   redraw_();
-  Select(place);
+  Select(*place);
 }
 
 void TUserCardsView::Select(TreePlace place) {
@@ -148,54 +142,15 @@ void TUserCardsView::Select(TreePlace place) {
 }
 
 void TUserCardsView::DropFiles(const std::vector<std::string>& paths, std::optional<TreePlace> at) {
-  const int card = at && commands_.IsUserCard(at->card) ? at->card : -1;
-  Changed(commands_.AddBankFiles(card, paths, messages_), {card, LastBank});
+  Changed(actions_.DropFiles(paths, at));
 }
 
-void TUserCardsView::AddBankFiles() {
-  const std::vector<std::string> files = dialogs_->ChooseBankFiles(window_);
-  if (files.empty()) return;
-  const std::optional<TreePlace> place = CurrentPlace();
-  DropFiles(files, place);
-}
-
-void TUserCardsView::NewCard() {
-  const std::optional<std::string> name = dialogs_->AskText(window_, "New card", "Name of the new card:", FirstUserCardName);
-  if (name) Changed(commands_.NewCard(*name, messages_), {-1, -1});
-}
-
-void TUserCardsView::RenameCard() {
-  const std::optional<TreePlace> place = CurrentPlace();
-  if (!place || place->bank >= 0 || !commands_.IsUserCard(place->card)) return;
-  const std::optional<std::string> name =
-      dialogs_->AskText(window_, "Rename card", "Name of the card:", commands_.UserCard(place->card).name);
-  if (name) Changed(commands_.RenameCard(place->card, *name, messages_), *place);
-}
-
-void TUserCardsView::ChangeBankNumber() {
-  const std::optional<TreePlace> place = CurrentPlace();
-  if (!place || !commands_.IsUserBank(*place)) return;
-  const TBankEntry& bank = commands_.UserCard(place->card).banks[static_cast<std::size_t>(place->bank)];
-  const std::optional<std::string> number =
-      dialogs_->AskText(window_, "Bank number", "MIDI bank number of " + bank.path + ":", std::to_string(bank.number));
-  if (number) Changed(commands_.SetBankNumber(*place, *number, messages_), *place);
-}
-
-void TUserCardsView::MoveBy(int step) {
-  std::optional<TreePlace> place = CurrentPlace();
-  if (!place) return;
-  const bool redraw = commands_.Move(*place, step, messages_);
-  (place->bank < 0 ? place->card : place->bank) += step;
-  Changed(redraw, *place);
-}
-
-void TUserCardsView::Remove() {
-  const std::optional<TreePlace> place = CurrentPlace();
-  if (!place || !commands_.IsUserCard(place->card)) return;
-  if (const std::optional<std::string> question = commands_.RemoveQuestion(*place))
-    if (!dialogs_->Confirm(window_, *question)) return;
-  Changed(commands_.Remove(*place, messages_), *place);
-}
+void TUserCardsView::AddBankFiles() { Changed(actions_.AddBankFiles(CurrentPlace())); }
+void TUserCardsView::NewCard() { Changed(actions_.NewCard()); }
+void TUserCardsView::RenameCard() { Changed(actions_.RenameCard(CurrentPlace())); }
+void TUserCardsView::ChangeBankNumber() { Changed(actions_.ChangeBankNumber(CurrentPlace())); }
+void TUserCardsView::MoveBy(int step) { Changed(actions_.Move(CurrentPlace(), step)); }
+void TUserCardsView::Remove() { Changed(actions_.Remove(CurrentPlace())); }
 
 bool TUserCardsView::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {

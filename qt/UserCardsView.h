@@ -23,7 +23,7 @@ class TUserCardsView final : public QObject {
   TUserCardsView(QWidget* window, QTreeWidget* tree, QAction* copyItem, TUserCardCommands& commands,
                  MessageLayer& messages, std::function<void()> redraw);
 
-  void SetDialogs(UserCardDialogs* dialogs) { dialogs_ = dialogs; }
+  void SetDialogs(UserCardDialogLayer& dialogs) { actions_.SetDialogs(dialogs); }
 
   // After the tree was drawn from the inventory: the place of every node,
   // the marks of the user's cards, or the hint when there is no card.
@@ -60,7 +60,7 @@ class TUserCardsView final : public QObject {
   std::optional<TreePlace> CurrentPlace() const;
   std::optional<TreePlace> PlaceOf(const QTreeWidgetItem* item) const;
   // Redraws after a change and puts the current node at place.
-  void Changed(bool redraw, TreePlace place);
+  void Changed(std::optional<TreePlace> place);
   void Select(TreePlace place);
 
   QWidget* window_;
@@ -69,5 +69,5 @@ class TUserCardsView final : public QObject {
   MessageLayer& messages_;
   std::function<void()> redraw_;
   QtUserCardDialogs realDialogs_;
-  UserCardDialogs* dialogs_ = &realDialogs_;
+  TUserCardActions actions_;
 };

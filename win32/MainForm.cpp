@@ -13,6 +13,8 @@ constexpr int MinimumHeight = 194;
 constexpr int BandHeight = 81;  // the spacer that keeps the top band free
 constexpr int BorderWidth = 1;
 constexpr int HintDuration = 5000;
+// Posted once the window is shown: the first Banks command, after drawing.
+constexpr UINT StartMessage = WM_APP + 1;
 
 RECT Place(int left, int top, int width, int height) { return {left, top, width, height}; }
 
@@ -23,8 +25,9 @@ TMainForm::TMainForm(HINSTANCE instance, MainServices services, MessageLayer& me
       font_(CreateDesignFont()),
       services_(std::move(services)),
       messages_(messages),
-      saveDialogLayer_(saveDialog) {
-  INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_TREEVIEW_CLASSES | ICC_BAR_CLASSES};
+      saveDialogLayer_(saveDialog),
+      userCards_(commands_, services_.userCardsFile) {
+  INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_TREEVIEW_CLASSES | ICC_BAR_CLASSES | ICC_PROGRESS_CLASS};
   InitCommonControlsEx(&controls);
   icon_ = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_PROGRAM), IMAGE_ICON, 32, 32, 0));
   smallIcon_ = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_PROGRAM), IMAGE_ICON,
@@ -55,6 +58,7 @@ TMainForm::TMainForm(HINSTANCE instance, MainServices services, MessageLayer& me
 TMainForm::~TMainForm() {
   // FormDestroy: the inventory goes with the commands.
   destroying_ = true;
+  CardsView.reset();
   if (hwnd_) DestroyWindow(hwnd_);
   if (CopyTextMenu) DestroyMenu(CopyTextMenu);
   DeleteObject(font_);
@@ -83,6 +87,10 @@ void TMainForm::CreateControls() {
   CreateToolTips();
   CopyTextMenu = CreatePopupMenu();
   AppendMenuA(CopyTextMenu, MF_STRING, idCopyTextItem, "&Copy all to clipboard\tCtrl+C");
+  CardsView = std::make_unique<TUserCardsView>(hwnd_, AweTree, idCopyTextItem, userCards_, messages_, [this] {
+    ShowBanksView();
+    RedrawTree();
+  });
   FillStartingViews();
   RECT client;
   GetClientRect(hwnd_, &client);
@@ -112,7 +120,7 @@ void TMainForm::CreateRadioGroup() {
 void TMainForm::CreateViews() {
   AweTree = NewControl(WC_TREEVIEWA, "",
                        WS_VISIBLE | WS_TABSTOP | WS_GROUP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
-                           TVS_DISABLEDRAGDROP,
+                           TVS_DISABLEDRAGDROP | TVS_SHOWSELALWAYS | TVS_INFOTIP,
                        idTree, Place(8, 109, 73, 52), WS_EX_CLIENTEDGE);
   SendMessageA(AweTree, TVM_SETINDENT, 19, 0);
   PreviewText = NewControl("LISTBOX", "", WS_VSCROLL | WS_GROUP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, idPreviewText,
@@ -155,13 +163,19 @@ void TMainForm::AddHint(HWND control, const char* hint) {
 
 void TMainForm::FillStartingViews() {
   DrawTree(StartingTree(), false);
+  CardsView->AppendHint();
   ShowLines();
 }
 
 void TMainForm::FormCreate() {
   AddAboutToSystemMenu();
   ShowBanksView();
-  btnBanksClick(hwnd_);
+}
+
+void TMainForm::Start() {
+  if (started_) return;
+  started_ = true;
+  Handle([this] { btnBanksClick(hwnd_); });
 }
 
 void TMainForm::AddAboutToSystemMenu() {
@@ -195,6 +209,18 @@ LRESULT TMainForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SIZE:
       Resize(LOWORD(lParam), HIWORD(lParam));
+      return 0;
+    case WM_SHOWWINDOW:
+      if (wParam && !started_) PostMessageA(hwnd_, StartMessage, 0, 0);
+      break;
+    case StartMessage:
+      // Drawn first, children and all, so that the window is seen while
+      // the cards are detected.
+      RedrawWindow(hwnd_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+      Start();
+      return 0;
+    case WM_DROPFILES:
+      CardsView->DropFiles(reinterpret_cast<HDROP>(wParam));
       return 0;
     case WM_GETMINMAXINFO:
       reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {MinimumWidth, MinimumHeight};
@@ -235,6 +261,8 @@ LRESULT TMainForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         ScreenToClient(AweTree, &hit.pt);
         if (HTREEITEM item = TreeView_HitTest(AweTree, &hit)) TreeView_SelectItem(AweTree, item);
       }
+      if (note->hwndFrom == AweTree && note->code == TVN_GETINFOTIPA)
+        CardsView->GetInfoTip(*reinterpret_cast<NMTVGETINFOTIPA*>(lParam));
       return 0;
     }
     case WM_CONTEXTMENU:
@@ -279,6 +307,7 @@ void TMainForm::OnCommand(int id, int code, HWND control) {
       Handle([this] { CopyTextItemClick(); });
       break;
     default:
+      if (CardsView) CardsView->OnCommand(id);
       break;
   }
 }
@@ -290,6 +319,7 @@ void TMainForm::OnContextMenu(HWND control, LPARAM at) {
     point = {0, 0};
     ClientToScreen(control, &point);
   }
+  if (control == AweTree) return CardsView->ShowMenu(point);
   TrackPopupMenu(CopyTextMenu, TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, 0, hwnd_, nullptr);
 }
 

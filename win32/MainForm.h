@@ -4,6 +4,7 @@
 // as every window of the program.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "commands/MainServices.h"
 #include "commands/MessageLayer.h"
 #include "commands/SaveCommand.h"
+#include "commands/UserCardCommands.h"
+#include "win32/UserCardsView.h"
 #include "win32/WinApi.h"
 
 // The system menu's items: a separator, then the About command.
@@ -35,8 +38,10 @@ enum ControlId : int {
 
 class TMainForm {
  public:
-  // Creates the window and its controls and runs FormCreate, the first Banks
-  // command included; the window is not yet shown.
+  // Creates the window and its controls and runs FormCreate; the window is
+  // not yet shown. Once it is shown and drawn, it runs the first Banks
+  // command itself (Start), so that it appears at once however long
+  // detection takes.
   TMainForm(HINSTANCE instance, MainServices services, MessageLayer& messages, SaveDialogLayer& saveDialog);
   ~TMainForm();
   TMainForm(const TMainForm&) = delete;
@@ -56,9 +61,17 @@ class TMainForm {
   HWND rbMultilayered = nullptr;
   HWND ToolTips = nullptr;
   HMENU CopyTextMenu = nullptr;
+  // The user's own cards: the tree's menu and keys, and drops.
+  std::unique_ptr<TUserCardsView> CardsView;
 
   const TMainCommands& Commands() const { return commands_; }
+  const TUserCardCommands& UserCards() const { return userCards_; }
   const TSaveDialogState& SaveDialog() const { return saveDialog_; }
+  // How long a build runs before it shows its progress.
+  void SetProgressMoment(DWORD milliseconds) { progressMoment_ = milliseconds; }
+
+  // The first Banks command, once; it leaves the focus where it is.
+  void Start();
   // What the About command shows modally.
   void SetAboutBox(std::function<void()> showAbout) { showAbout_ = std::move(showAbout); }
 
@@ -105,6 +118,8 @@ class TMainForm {
   void ShowBanksView();
   void ShowPreviewView();
   void DrawTree(const std::vector<TreeCard>& tree, bool expanded);
+  // The tree drawn anew from the inventory, fully expanded; the preview empty.
+  void RedrawTree();
   void ShowLines();
   void Handle(const std::function<void()>& command) { HandleCommand(messages_, command); }
 
@@ -117,7 +132,10 @@ class TMainForm {
   MessageLayer& messages_;
   SaveDialogLayer& saveDialogLayer_;
   TMainCommands commands_;
+  TUserCardCommands userCards_;
   TSaveDialogState saveDialog_;
+  DWORD progressMoment_ = 500;
+  bool started_ = false;
   std::function<void()> showAbout_;
   HWND lastFocus_ = nullptr;  // given back when the window is activated again
   bool destroying_ = false;

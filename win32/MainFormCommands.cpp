@@ -1,6 +1,7 @@
 // The main window's views and its commands over the shared command layer.
 
 #include "ins/INSfile.h"
+#include "win32/BuildProgressDialog.h"
 #include "win32/Clipboard.h"
 #include "win32/MainForm.h"
 
@@ -80,9 +81,13 @@ int TMainForm::NoteNameMode() const {
 void TMainForm::btnBanksClick(HWND sender) {
   ShowBanksView();
   if (sender != hwnd_) SetFocus(btnBanks);
-  if (commands_.Banks(services_.makeInventory, messages_) != BanksOutcome::Changed) return;
+  if (userCards_.Banks(services_.makeInventory, messages_) == BanksOutcome::Changed) RedrawTree();
+}
+
+void TMainForm::RedrawTree() {
   SendMessageA(PreviewText, LB_RESETCONTENT, 0, 0);
   DrawTree(commands_.Tree(), true);
+  CardsView->MarkInventory();
 }
 
 void TMainForm::btnPreviewClick(HWND) {
@@ -92,9 +97,15 @@ void TMainForm::btnPreviewClick(HWND) {
   const int mode = NoteNameMode();
   if (commands_.PreviewIsCurrent(mode)) return;
   SendMessageA(PreviewText, LB_RESETCONTENT, 0, 0);
-  const WaitCursor hourglass;
-  commands_.Rebuild(mode, services_.buildText, messages_);
+  BuildOutcome outcome;
+  {
+    const WaitCursor hourglass;
+    BuildProgressDialog progress(hwnd_, messages_, progressMoment_);
+    outcome = commands_.Rebuild(mode, services_.buildText, progress);
+  }
   ShowLines();
+  // An empty list alone would leave the user guessing, and Save doing nothing.
+  if (outcome == BuildOutcome::NothingToDefine) messages_.ShowWarning(NothingToDefineMessage);
 }
 
 void TMainForm::btnSaveClick(HWND) {

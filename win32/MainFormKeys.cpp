@@ -70,11 +70,12 @@ bool TMainForm::KeyPreview(const MSG& msg) {
     SendMessageA(msg.hwnd, BM_CLICK, 0, 0);
     return true;
   }
-  // The shortcut of the tree's popup menu.
+  // The shortcuts of the tree's popup menu.
   if (msg.hwnd == AweTree && key == 'C' && Pressed(VK_CONTROL) && !Pressed(VK_MENU)) {
     Handle([this] { CopyTextItemClick(); });
     return true;
   }
+  if (msg.hwnd == AweTree && !Pressed(VK_MENU) && CardsView->KeyDown(key, Pressed(VK_CONTROL))) return true;
   return false;
 }
 

@@ -89,6 +89,7 @@ int main() {
   TAboutBox about(instance, form.Handle());
   SetWindowPos(form.Handle(), nullptr, 40, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   ShowWindow(form.Handle(), SW_SHOW);
+  form.Start();
   bool saved = Capture(form.Handle(), "windows-banks.bmp");
 
   SendMessageA(form.rbAuto, BM_CLICK, 0, 0);

@@ -10,3 +10,4 @@
 #undef _UNICODE
 #include <windows.h>
 #include <commctrl.h>
+#include <shellapi.h>

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 
 #include "Fakes.h"
+#include "tests/support/ScriptedCardDialogs.h"
 
 namespace {
 
@@ -35,37 +36,6 @@ QStringList Texts(const QTreeWidget* tree) {
   return texts;
 }
 
-// Answers the dialogs from a script; a question without an answer is No.
-class ScriptedCardDialogs final : public UserCardDialogs {
- public:
-  std::vector<std::string> ChooseBankFiles(QWidget*) override {
-    if (files.empty()) return {};
-    auto chosen = files.front();
-    files.pop_front();
-    return chosen;
-  }
-  std::optional<std::string> AskText(QWidget*, const std::string& title, const std::string&,
-                                     const std::string& text) override {
-    asked.push_back(title + ": " + text);
-    if (texts.empty()) return std::nullopt;
-    std::string typed = texts.front();
-    texts.pop_front();
-    return typed;
-  }
-  bool Confirm(QWidget*, const std::string& question) override {
-    asked.push_back(question);
-    if (answers.empty()) return false;
-    const bool yes = answers.front();
-    answers.pop_front();
-    return yes;
-  }
-
-  std::deque<std::vector<std::string>> files;
-  std::deque<std::string> texts;
-  std::deque<bool> answers;
-  std::vector<std::string> asked;
-};
-
 // A window over a cards file, shown and active so that its keys work.
 struct Window {
   FakeMachine machine;
@@ -79,7 +49,7 @@ struct Window {
     services.userCardsFile = cardsFile;
     form = std::make_unique<TMainForm>(std::move(services), messages, saveDialog);
     form->Start();
-    form->CardsView->SetDialogs(&dialogs);
+    form->CardsView->SetDialogs(dialogs);
     form->show();
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));

@@ -2,6 +2,7 @@
 // A few checks and a list of cases, for a test program that runs where
 // GoogleTest is not built: each failed check prints its place and the values.
 
+#include <exception>
 #include <functional>
 #include <iostream>
 #include <sstream>
@@ -57,7 +58,13 @@ inline int RunTests(int argc, char** argv) {
   for (const TestCase& test : TestCases()) {
     if (std::string(test.name).find(filter) == std::string::npos) continue;
     const int before = FailedChecks();
-    test.run();
+    // A case that throws fails, and the others still run.
+    try {
+      test.run();
+    } catch (const std::exception& error) {
+      ++FailedChecks();
+      std::cerr << test.name << ": threw " << error.what() << "\n";
+    }
     ++ran;
     std::cout << (FailedChecks() == before ? "[  OK  ] " : "[FAILED] ") << test.name << std::endl;
   }

@@ -79,7 +79,21 @@ inline const std::vector<TCardEntry> DemoCards = {
     {"SB AWE32 MIDI Synth [620]", {{1000, "D:\\sf2\\big drums.sf2"}}},
 };
 
-// A window over a fake machine, shown.
+// The tree of DemoCards, as TreeText reads it.
+inline const char* const DemoTree =
+    "+SB AWE64 Gold [660]\n"
+    "  000 - C:\\sf2\\synthgm.sf2\n"
+    "  001 - C:\\sf2\\pads.sf2\n"
+    "+SB AWE32 MIDI Synth [620]\n"
+    "  1000 - D:\\sf2\\big drums.sf2\n";
+
+// Hands every queued message to the window's part of the message loop.
+inline void Pump(TMainForm& form) {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) form.ProcessMessage(msg);
+}
+
+// A window over a fake machine, shown, its first Banks command run.
 struct TestForm {
   FakeMachine machine;
   ScriptedMessages messages;
@@ -87,20 +101,18 @@ struct TestForm {
   std::unique_ptr<TMainForm> form;
 
   explicit TestForm(std::vector<TCardEntry> cards = DemoCards) { machine.cards = std::move(cards); }
-  TMainForm& Open() {
-    form = std::make_unique<TMainForm>(GetModuleHandleA(nullptr), machine.Services(), messages, dialog);
+  TMainForm& Open(const std::string& cardsFile = "") {
+    MainServices services = machine.Services();
+    services.userCardsFile = cardsFile;
+    form = std::make_unique<TMainForm>(GetModuleHandleA(nullptr), std::move(services), messages, dialog);
     ShowWindow(form->Handle(), SW_SHOW);
     SetForegroundWindow(form->Handle());
     SetActiveWindow(form->Handle());
+    // The window runs the first Banks command once it is shown.
+    Pump(*form);
     return *form;
   }
 };
-
-// Hands every queued message to the window's part of the message loop.
-inline void Pump(TMainForm& form) {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) form.ProcessMessage(msg);
-}
 
 inline void Click(TMainForm& form, HWND button) {
   SendMessageA(button, BM_CLICK, 0, 0);

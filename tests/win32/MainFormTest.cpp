@@ -17,14 +17,10 @@ const char* const StartingTreeText =
     "SB AWE32 MIDI Synth [620]\n"
     "  000 - c:\\awe\\sfbank\\synthgm.sf2\n"
     "  003 - d:\\mysoundfonts\\mybasses.sf2\n"
-    "  004 - d:\\drums\\tr808.sf2\n";
-
-const char* const DemoTree =
-    "+SB AWE64 Gold [660]\n"
-    "  000 - C:\\sf2\\synthgm.sf2\n"
-    "  001 - C:\\sf2\\pads.sf2\n"
-    "+SB AWE32 MIDI Synth [620]\n"
-    "  1000 - D:\\sf2\\big drums.sf2\n";
+    "  004 - d:\\drums\\tr808.sf2\n"
+    "\n"
+    "No card? Drop .sf2, .sbk or .sf3 files here,\n"
+    "or right-click here: Add bank files...\n";
 
 std::string ReadFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
@@ -48,7 +44,7 @@ TEST_CASE(WithoutCardTheErrorBoxComesFirstAndTheStartingViewsStay) {
   CHECK(test.messages.shown.at(0).kind == BoxKind::Error);
   CHECK_EQ(test.messages.shown.at(0).text, "No AWE32 or AWE64 card found\nCheck if Awe32 Control is installed");
   CHECK_EQ(TreeText(form.AweTree), StartingTreeText);
-  CHECK_EQ(SendMessageA(form.AweTree, TVM_GETCOUNT, 0, 0), 7);
+  CHECK_EQ(SendMessageA(form.AweTree, TVM_GETCOUNT, 0, 0), 10);
   CHECK(Shown(form.AweTree));
   CHECK(!Shown(form.PreviewText));
   CHECK(!IsWindowEnabled(form.edFocus));
