@@ -210,9 +210,11 @@ LRESULT TMainForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
       Resize(LOWORD(lParam), HIWORD(lParam));
       return 0;
-    case WM_SHOWWINDOW:
-      if (wParam && !started_) PostMessageA(hwnd_, StartMessage, 0, 0);
-      break;
+    case WM_WINDOWPOSCHANGED:
+      // However it is shown: ShowWindow, or SetWindowPos with SWP_SHOWWINDOW.
+      if ((reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) && !started_)
+        PostMessageA(hwnd_, StartMessage, 0, 0);
+      break;  // the system still sends WM_SIZE and WM_MOVE
     case StartMessage:
       // Drawn first, children and all, so that the window is seen while
       // the cards are detected.
