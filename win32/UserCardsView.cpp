@@ -128,7 +128,9 @@ std::optional<TreePlace> TUserCardsView::CurrentPlace() const { return PlaceOf(T
 
 void TUserCardsView::EnableItems() {
   const TreeMenuState state = actions_.MenuState(CurrentPlace());
-  const auto enable = [this](UINT id, bool on) { EnableMenuItem(TreeMenu, id, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED)); };
+  const auto enable = [this](UINT id, bool on) {
+    EnableMenuItem(TreeMenu, id, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
+  };
   enable(idRenameCardItem, state.renameCard);
   enable(idBankNumberItem, state.bankNumber);
   enable(idMoveUpItem, state.move);

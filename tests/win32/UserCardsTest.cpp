@@ -199,7 +199,8 @@ TEST_CASE(DroppedAndChosenFilesTakeTheNextFreeNumbers) {
   CHECK_EQ(window.NodeText(window.Node(3, 0)), "000 - C:\\sf2\\909.sf3");
   CHECK(window.messages.shown.empty());
   CHECK_EQ(ReadFile(file), std::string(Header) +
-                               "[My SoundFonts]\r\n0=C:\\sf2\\Fluid.sf2\r\n1=C:\\sf2\\Kit.SBK\r\n2=C:\\sf2\\TimGM.sf2\r\n"
+                               "[My SoundFonts]\r\n0=C:\\sf2\\Fluid.sf2\r\n1=C:\\sf2\\Kit.SBK\r\n"
+                               "2=C:\\sf2\\TimGM.sf2\r\n"
                                "3=C:\\sf2\\808.sf2\r\n\r\n[Drums]\r\n0=C:\\sf2\\909.sf3\r\n");
 }
 
