@@ -14,7 +14,7 @@ void ForEachGenerator(const RecordTable& zones, const RecordTable& generators, s
   for (std::size_t g = first; g < end; ++g) visit(generators.Record(g));
 }
 
-void SetSample(const BankRecords& records, std::uint16_t sample, KeyRange range, KeySamples& keys) {
+void SetSample(const BankRecords& records, std::uint16_t sample, KeyRange range, KeyArray& keys) {
   const std::uint8_t* header = nullptr;
   for (int key = range.low; key <= std::min(range.high, 127); ++key) {
     if (keys[key]) continue;
@@ -24,7 +24,7 @@ void SetSample(const BankRecords& records, std::uint16_t sample, KeyRange range,
 }
 
 void MapInstrument(const BankRecords& records, std::uint16_t instrument, KeyRange presetRange,
-                   KeySamples& keys) {
+                   KeyArray& keys) {
   const std::size_t first = Word(records.instruments.Record(instrument) + sf::InstrumentZoneIndex);
   const std::size_t end = Word(records.instruments.Record(instrument + std::size_t{1}) + sf::InstrumentZoneIndex);
   for (std::size_t zone = first; zone < end; ++zone) {
@@ -45,7 +45,7 @@ void MapInstrument(const BankRecords& records, std::uint16_t instrument, KeyRang
 
 }  // namespace
 
-void PlainMapKeys(const BankRecords& records, std::size_t preset, KeySamples& keys) {
+void PlainMapKeys(const BankRecords& records, std::size_t preset, KeyArray& keys) {
   keys.fill(nullptr);
   const std::size_t first = Word(records.presets.Record(preset) + sf::PresetZoneIndex);
   const std::size_t end = Word(records.presets.Record(preset + 1) + sf::PresetZoneIndex);

@@ -36,13 +36,13 @@ FirstSamples ZoneGenerators::Walk(std::size_t first, std::size_t end) {
   if (nextKeyRange_.empty()) FindKeyRanges();
   const std::size_t firstRange = std::min<std::size_t>(nextKeyRange_[first], end);
   unlimited_.Cover(first, firstRange, walked, [&](std::size_t g, FirstSamples& into) {
-    act_(generators_.Record(g), KeySet::All(), into);
+    act_(generators_.Record(g), KeyRange{}, into);
   });
   limited_.Cover(firstRange, end, walked, [&](std::size_t g, FirstSamples& into) {
     const std::uint8_t* generator = generators_.Record(g);
     if (Word(generator) == sf::GenKeyRange) return;
     const std::uint8_t* range = generators_.Record(lastKeyRange_[g]);
-    act_(generator, KeySet::Range(range[2], range[3]), into);
+    act_(generator, KeyRange::Of(range[2], range[3]), into);
   });
   return walked;
 }

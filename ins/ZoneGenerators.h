@@ -16,7 +16,7 @@ class ZoneGenerators {
  public:
   // Covers into with what one generator gives on keys; generators that give
   // nothing are passed over.
-  using Act = std::function<void(const std::uint8_t* generator, KeySet keys, FirstSamples& into)>;
+  using Act = std::function<void(const std::uint8_t* generator, KeyRange keys, FirstSamples& into)>;
 
   ZoneGenerators(const RecordTable& generators, Act act, std::uint64_t& steps);
 
