@@ -63,7 +63,6 @@ class KeptWalks {
     const std::uint32_t begin = number == 0 ? 0 : ends_[number - 1];
     return {runs_.data() + begin, ends_[number] - begin};
   }
-  std::size_t RunCount() const { return runs_.size(); }
 
  private:
   std::vector<KeyRun> runs_;
