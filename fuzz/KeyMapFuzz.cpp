@@ -14,12 +14,23 @@ namespace {
 
 // The keys of one preset, or nothing when mapping it found the file corrupted.
 template <class Map>
-bool Mapped(Map map, KeySamples& keys) {
+bool Mapped(Map map, KeyArray& keys) {
   try {
     map(keys);
     return true;
   } catch (const CorruptedBank&) {
     return false;
+  }
+}
+
+// The mapper's runs key by key; the runs must be in ascending order, apart
+// and not empty.
+void Expand(const KeySamples& runs, KeyArray& keys) {
+  int next = 0;
+  for (const SampleRun& run : runs) {
+    if (run.first < next || run.last < run.first || run.last > 127 || !run.sample) std::abort();
+    for (int key = run.first; key <= run.last; ++key) keys[key] = run.sample;
+    next = run.last + 1;
   }
 }
 
@@ -38,9 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   KeyMapper mapper(records);
   for (std::size_t preset = 0; preset < records.presetCount; ++preset) {
-    KeySamples plain{}, mapped{};
-    const bool plainDone = Mapped([&](KeySamples& keys) { PlainMapKeys(records, preset, keys); }, plain);
-    const bool mapperDone = Mapped([&](KeySamples& keys) { mapper.MapKeys(preset, keys); }, mapped);
+    KeyArray plain{}, mapped{};
+    KeySamples runs;
+    const bool plainDone = Mapped([&](KeyArray& keys) { PlainMapKeys(records, preset, keys); }, plain);
+    const bool mapperDone = Mapped(
+        [&](KeyArray& keys) {
+          mapper.MapKeys(preset, runs);
+          Expand(runs, keys);
+        },
+        mapped);
     if (plainDone != mapperDone || (plainDone && plain != mapped)) std::abort();
     if (!plainDone) break;  // the reader gives up on the file here
   }

@@ -4,7 +4,7 @@
 
 namespace {
 
-struct KeyRange {
+struct PlainRange {
   int low = 0, high = 127;
 };
 
@@ -14,7 +14,7 @@ void ForEachGenerator(const RecordTable& zones, const RecordTable& generators, s
   for (std::size_t g = first; g < end; ++g) visit(generators.Record(g));
 }
 
-void SetSample(const BankRecords& records, std::uint16_t sample, KeyRange range, KeySamples& keys) {
+void SetSample(const BankRecords& records, std::uint16_t sample, PlainRange range, KeyArray& keys) {
   const std::uint8_t* header = nullptr;
   for (int key = range.low; key <= std::min(range.high, 127); ++key) {
     if (keys[key]) continue;
@@ -23,12 +23,12 @@ void SetSample(const BankRecords& records, std::uint16_t sample, KeyRange range,
   }
 }
 
-void MapInstrument(const BankRecords& records, std::uint16_t instrument, KeyRange presetRange,
-                   KeySamples& keys) {
+void MapInstrument(const BankRecords& records, std::uint16_t instrument, PlainRange presetRange,
+                   KeyArray& keys) {
   const std::size_t first = Word(records.instruments.Record(instrument) + sf::InstrumentZoneIndex);
   const std::size_t end = Word(records.instruments.Record(instrument + std::size_t{1}) + sf::InstrumentZoneIndex);
   for (std::size_t zone = first; zone < end; ++zone) {
-    KeyRange range = presetRange;
+    PlainRange range = presetRange;
     ForEachGenerator(records.instrumentZones, records.instrumentGenerators, zone, [&](const std::uint8_t* gen) {
       switch (Word(gen)) {
         case sf::GenKeyRange:
@@ -45,12 +45,12 @@ void MapInstrument(const BankRecords& records, std::uint16_t instrument, KeyRang
 
 }  // namespace
 
-void PlainMapKeys(const BankRecords& records, std::size_t preset, KeySamples& keys) {
+void PlainMapKeys(const BankRecords& records, std::size_t preset, KeyArray& keys) {
   keys.fill(nullptr);
   const std::size_t first = Word(records.presets.Record(preset) + sf::PresetZoneIndex);
   const std::size_t end = Word(records.presets.Record(preset + 1) + sf::PresetZoneIndex);
   for (std::size_t zone = first; zone < end; ++zone) {
-    KeyRange range;
+    PlainRange range;
     ForEachGenerator(records.presetZones, records.presetGenerators, zone, [&](const std::uint8_t* gen) {
       switch (Word(gen)) {
         case sf::GenKeyRange:

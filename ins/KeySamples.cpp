@@ -18,37 +18,38 @@ std::size_t Runnable(const RecordTable& zones) {
 KeyMapper::KeyMapper(const BankRecords& records)
     : records_(records),
       instrumentZoneGenerators_(records.instrumentGenerators,
-                                [](const std::uint8_t* gen, KeySet keys, FirstSamples& into) {
+                                [](const std::uint8_t* gen, KeyRange keys, FirstSamples& into) {
                                   if (Word(gen) == sf::GenSampleId) into.Cover(keys, Word(gen + 2));
                                 },
                                 steps_),
       presetZoneGenerators_(records.presetGenerators,
-                            [this](const std::uint8_t* gen, KeySet keys, FirstSamples& into) {
+                            [this](const std::uint8_t* gen, KeyRange keys, FirstSamples& into) {
                               if (Word(gen) == sf::GenInstrument)
                                 into.Cover(keys, Remembered(instruments_, Word(gen + 2), &KeyMapper::WalkInstrument));
                             },
                             steps_),
       instrumentZoneRuns_(Runnable(records.instrumentZones), steps_),
       presetZoneRuns_(Runnable(records.presetZones), steps_),
-      instrumentZones_(records.instrumentZones.Count(), NotWalked),
-      instruments_(records.instruments.Count(), NotWalked),
-      presetZones_(records.presetZones.Count(), NotWalked) {}
+      instrumentZones_(records.instrumentZones.Count(), KeptWalks::None),
+      instruments_(records.instruments.Count(), KeptWalks::None),
+      presetZones_(records.presetZones.Count(), KeptWalks::None) {}
 
 // The walk of a record, made on its first use. An index outside the records
 // is left to the walk, which reads that record and so finds the file corrupted.
 template <class Index>
-const FirstSamples& KeyMapper::Remembered(Walks& walks, Index index, FirstSamples (KeyMapper::*walk)(Index)) {
-  if (index < walks.size() && walks[index] != NotWalked) return walked_[walks[index]];
+std::span<const KeyRun> KeyMapper::Remembered(Walks& walks, Index index,
+                                              FirstSamples (KeyMapper::*walk)(Index)) {
+  if (index < walks.size() && walks[index] != KeptWalks::None) return walked_.Walk(walks[index]);
   const FirstSamples first = (this->*walk)(index);
-  walks[index] = static_cast<std::uint32_t>(walked_.size());
-  return walked_.emplace_back(first);
+  walks[index] = walked_.Keep(first);
+  return walked_.Walk(walks[index]);
 }
 
 void KeyMapper::CoverZones(RangeOverlay& zones, std::size_t begin, std::size_t end, Walks& walks,
                            FirstSamples (KeyMapper::*walk)(std::size_t), FirstSamples& into) {
   if (begin < end && end > zones.Count()) throw CorruptedBank();
   zones.Cover(begin, end, into, [&](std::size_t zone, FirstSamples& covered) {
-    covered.Cover(KeySet::All(), Remembered(walks, zone, walk));
+    covered.Cover(KeyRange{}, Remembered(walks, zone, walk));
   });
 }
 
@@ -74,14 +75,14 @@ FirstSamples KeyMapper::WalkPresetZone(std::size_t zone) {
 }
 
 void KeyMapper::MapKeys(std::size_t preset, KeySamples& keys) {
-  keys.fill(nullptr);
+  keys.clear();
   const std::size_t begin = Word(records_.presets.Record(preset) + sf::PresetZoneIndex);
   const std::size_t end = Word(records_.presets.Record(preset + 1) + sf::PresetZoneIndex);
   FirstSamples mapped;
   CoverZones(presetZoneRuns_, begin, end, presetZones_, &KeyMapper::WalkPresetZone, mapped);
   // The sample headers are looked up only for keys that take them, so an index
   // out of range is noticed exactly when it would be used.
-  ForEachKey(mapped.covered, [&](int key) { keys[key] = records_.samples.Record(mapped.sample[key]); });
+  for (const KeyRun& run : mapped.Runs()) keys.push_back({run.first, run.last, records_.samples.Record(run.sample)});
 }
 
 // Runs of keys mostly hold one sample header, whose name needs no comparing.

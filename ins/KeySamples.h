@@ -1,9 +1,8 @@
 #pragma once
 // The sample header that plays on each MIDI key of a preset.
 
-#include <array>
 #include <cstdint>
-#include <deque>
+#include <span>
 #include <vector>
 
 #include "ins/BankRecords.h"
@@ -11,7 +10,15 @@
 #include "ins/RangeOverlay.h"
 #include "ins/ZoneGenerators.h"
 
-using KeySamples = std::array<const std::uint8_t*, 128>;
+// Keys first to last that play one sample header.
+struct SampleRun {
+  int first, last;
+  const std::uint8_t* sample;
+};
+
+// The keys of a preset that play a sample, as runs in ascending key order;
+// neighbouring runs may hold samples of the same name.
+using KeySamples = std::vector<SampleRun>;
 
 // Maps the keys of one file's presets. Each preset's zones are followed into
 // its instruments' zones; each zone stands by itself: a key range applies to
@@ -44,15 +51,14 @@ class KeyMapper {
   std::uint64_t Steps() const { return steps_; }
 
  private:
-  // Where each record's walk is kept in walked_, or NotWalked.
+  // The number of each record's walk in walked_, or KeptWalks::None.
   using Walks = std::vector<std::uint32_t>;
-  static constexpr std::uint32_t NotWalked = ~0u;
 
   FirstSamples WalkInstrumentZone(std::size_t zone);
   FirstSamples WalkInstrument(std::uint16_t instrument);
   FirstSamples WalkPresetZone(std::size_t zone);
   template <class Index>
-  const FirstSamples& Remembered(Walks& walks, Index index, FirstSamples (KeyMapper::*walk)(Index));
+  std::span<const KeyRun> Remembered(Walks& walks, Index index, FirstSamples (KeyMapper::*walk)(Index));
   // Covers into with zones begin to end - 1 of one table, each zone walked once.
   void CoverZones(RangeOverlay& zones, std::size_t begin, std::size_t end, Walks& walks,
                   FirstSamples (KeyMapper::*walk)(std::size_t), FirstSamples& into);
@@ -62,7 +68,7 @@ class KeyMapper {
   ZoneGenerators instrumentZoneGenerators_, presetZoneGenerators_;
   RangeOverlay instrumentZoneRuns_, presetZoneRuns_;
   Walks instrumentZones_, instruments_, presetZones_;
-  std::deque<FirstSamples> walked_;
+  KeptWalks walked_;
 };
 
 // Two keys hold the same sample when the 20-byte name fields of their sample

@@ -1,27 +1,42 @@
 #include "ins/KeySets.h"
 
-#include <algorithm>
+void FirstSamples::Cover(KeyRange keys, std::uint16_t index) {
+  const KeyRun all{0, 127, index};
+  Cover(keys, std::span<const KeyRun>(&all, 1));
+}
 
-KeySet KeySet::Range(int first, int last) {
-  last = std::min(last, 127);
-  if (first > last) return {};
-  // Keys below last + 1, less keys below first.
-  auto below = [](int key) -> KeySet {
-    if (key >= 128) return All();
-    if (key >= 64) return {~0ull, key == 64 ? 0 : ~0ull >> (128 - key)};
-    return {key == 0 ? 0 : ~0ull >> (64 - key), 0};
+// Merges the runs of other, cut to keys, into the gaps between the runs
+// already here.
+void FirstSamples::Cover(KeyRange keys, std::span<const KeyRun> other) {
+  const int low = std::max(keys.first, 0), high = std::min(keys.last, 127);
+  if (low > high || other.empty() || Full()) return;
+  std::array<KeyRun, 128> merged;
+  std::size_t count = 0;
+  auto add = [&](int first, int last, std::uint16_t sample) {
+    if (count > 0 && merged[count - 1].sample == sample && merged[count - 1].last + 1 == first)
+      merged[count - 1].last = static_cast<std::uint8_t>(last);
+    else
+      merged[count++] = {static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(last), sample};
   };
-  return below(last + 1).Without(below(first));
-}
-
-void FirstSamples::Cover(KeySet keys, std::uint16_t index) {
-  const KeySet fresh = keys.Without(covered);
-  ForEachKey(fresh, [&](int key) { sample[key] = index; });
-  covered = {covered.low | fresh.low, covered.high | fresh.high};
-}
-
-void FirstSamples::Cover(KeySet keys, const FirstSamples& other) {
-  const KeySet fresh = (keys & other.covered).Without(covered);
-  ForEachKey(fresh, [&](int key) { sample[key] = other.sample[key]; });
-  covered = {covered.low | fresh.low, covered.high | fresh.high};
+  auto addMine = [&](std::size_t mine) { add(runs_[mine].first, runs_[mine].last, runs_[mine].sample); };
+  std::size_t mine = 0;
+  for (const KeyRun& run : other) {
+    const int first = std::max<int>(run.first, low), last = std::min<int>(run.last, high);
+    if (first > last) continue;
+    while (mine < count_ && runs_[mine].last < first) addMine(mine++);
+    int key = count > 0 ? std::max(first, merged[count - 1].last + 1) : first;
+    while (key <= last) {
+      if (mine < count_ && runs_[mine].first <= key) {
+        key = runs_[mine].last + 1;
+        addMine(mine++);
+      } else {
+        const int gapEnd = mine < count_ ? std::min(last, runs_[mine].first - 1) : last;
+        add(key, gapEnd, run.sample);
+        key = gapEnd + 1;
+      }
+    }
+  }
+  while (mine < count_) addMine(mine++);
+  std::copy_n(merged.begin(), count, runs_.begin());
+  count_ = count;
 }

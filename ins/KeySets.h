@@ -1,37 +1,70 @@
 #pragma once
-// Sets of MIDI keys, and the sample that first reaches each key of a set.
+// Ranges of MIDI keys, and the sample that first reaches each key, kept as
+// runs of keys: most walks give one or a few runs of one sample, so a walk
+// costs and weighs what its runs do, not what 128 keys would.
 
+#include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
+#include <span>
+#include <vector>
 
-// A set of MIDI keys, 0 to 127.
-struct KeySet {
-  std::uint64_t low = 0, high = 0;  // keys 0 to 63, keys 64 to 127
+// The MIDI keys first to last; none when first is above last.
+struct KeyRange {
+  int first = 0, last = 127;
 
-  // The keys from first to last; keys above 127 are left out.
-  static KeySet Range(int first, int last);
-  static KeySet All() { return {~0ull, ~0ull}; }
-  bool Empty() const { return (low | high) == 0; }
-  KeySet operator&(KeySet other) const { return {low & other.low, high & other.high}; }
-  KeySet Without(KeySet other) const { return {low & ~other.low, high & ~other.high}; }
+  // Keys above 127 are left out.
+  static KeyRange Of(int first, int last) { return {first, std::min(last, 127)}; }
 };
 
-// Calls visit with each key of keys, lowest first.
-template <class Visit>
-void ForEachKey(KeySet keys, Visit visit) {
-  for (std::uint64_t bits = keys.low; bits; bits &= bits - 1) visit(std::countr_zero(bits));
-  for (std::uint64_t bits = keys.high; bits; bits &= bits - 1) visit(64 + std::countr_zero(bits));
-}
+// Keys first to last that one sample index reaches first.
+struct KeyRun {
+  std::uint8_t first, last;
+  std::uint16_t sample;
+};
 
 // The sample index that first reaches each key when a stretch of a preset is
-// walked with no outer key range limiting it.
-struct FirstSamples {
-  KeySet covered;
-  std::array<std::uint16_t, 128> sample{};
+// walked with no outer key range limiting it: runs in ascending key order,
+// none overlapping, touching runs of one sample joined.
+class FirstSamples {
+ public:
+  FirstSamples() = default;
+  explicit FirstSamples(std::span<const KeyRun> runs) : count_(runs.size()) {
+    std::copy(runs.begin(), runs.end(), runs_.begin());
+  }
 
   // Gives each key of keys not covered yet the sample index.
-  void Cover(KeySet keys, std::uint16_t index);
+  void Cover(KeyRange keys, std::uint16_t index);
   // Gives each key of keys not covered yet the sample that other has there.
-  void Cover(KeySet keys, const FirstSamples& other);
+  void Cover(KeyRange keys, std::span<const KeyRun> other);
+
+  std::span<const KeyRun> Runs() const { return {runs_.data(), count_}; }
+
+ private:
+  bool Full() const { return count_ == 1 && runs_[0].first == 0 && runs_[0].last == 127; }
+
+  // Only the first count_ runs are ever read, so the rest is left unset.
+  std::array<KeyRun, 128> runs_;
+  std::size_t count_ = 0;
+};
+
+// Walks kept by number, their runs side by side in one buffer.
+class KeptWalks {
+ public:
+  static constexpr std::uint32_t None = ~0u;
+
+  std::uint32_t Keep(const FirstSamples& walk) {
+    runs_.insert(runs_.end(), walk.Runs().begin(), walk.Runs().end());
+    ends_.push_back(static_cast<std::uint32_t>(runs_.size()));
+    return static_cast<std::uint32_t>(ends_.size() - 1);
+  }
+  // Valid until the next Keep.
+  std::span<const KeyRun> Walk(std::uint32_t number) const {
+    const std::uint32_t begin = number == 0 ? 0 : ends_[number - 1];
+    return {runs_.data() + begin, ends_[number] - begin};
+  }
+
+ private:
+  std::vector<KeyRun> runs_;
+  std::vector<std::uint32_t> ends_;
 };

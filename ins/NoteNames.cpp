@@ -11,29 +11,22 @@ namespace {
 
 bool Same(const std::uint8_t* a, const std::uint8_t* b) { return a && b && SameSample(a, b); }
 
-bool HasSample(const KeySamples& keys) {
-  return std::any_of(keys.begin(), keys.end(), [](const std::uint8_t* sample) { return sample != nullptr; });
-}
-
-// A drum kit has at least one key whose sample neither neighbour plays.
+// Keys of a longer run have a neighbour that plays their sample, so only a
+// run of one key can be lone: its neighbours are the runs touching it.
 bool HasLoneKey(const KeySamples& keys) {
-  for (int key = 0; key < 128; ++key) {
-    if (!keys[key]) continue;
-    const std::uint8_t* below = key > 0 ? keys[key - 1] : nullptr;
-    const std::uint8_t* above = key < 127 ? keys[key + 1] : nullptr;
-    if (!Same(keys[key], below) && !Same(keys[key], above)) return true;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const SampleRun& run = keys[i];
+    if (run.first != run.last) continue;
+    const std::uint8_t* below = i > 0 && keys[i - 1].last + 1 == run.first ? keys[i - 1].sample : nullptr;
+    const std::uint8_t* above = i + 1 < keys.size() && keys[i + 1].first == run.last + 1 ? keys[i + 1].sample : nullptr;
+    if (!Same(run.sample, below) && !Same(run.sample, above)) return true;
   }
   return false;
 }
 
 bool HasTwoSamples(const KeySamples& keys) {
-  const std::uint8_t* first = nullptr;
-  for (const std::uint8_t* sample : keys) {
-    if (!sample) continue;
-    if (!first) first = sample;
-    else if (!SameSample(first, sample)) return true;
-  }
-  return false;
+  return std::any_of(keys.begin(), keys.end(),
+                     [&](const SampleRun& run) { return !SameSample(keys.front().sample, run.sample); });
 }
 
 bool Qualifies(int mode, const KeySamples& keys) {
@@ -46,20 +39,19 @@ bool Qualifies(int mode, const KeySamples& keys) {
 
 // One line per run of keys that play the same sample.
 void AddKeyLines(const KeySamples& keys, LineList& noteNames) {
-  for (int first = 0; first < 128;) {
-    if (!keys[first]) {
-      ++first;
-      continue;
-    }
-    int last = first;
-    while (last < 127 && Same(keys[first], keys[last + 1])) ++last;
-    const NameText text(keys[first]);
+  for (std::size_t i = 0; i < keys.size();) {
+    const int first = keys[i].first;
+    int last = keys[i].last;
+    std::size_t next = i + 1;
+    for (; next < keys.size() && keys[next].first == last + 1 && Same(keys[i].sample, keys[next].sample); ++next)
+      last = keys[next].last;
+    const NameText text(keys[i].sample);
     const std::string_view name = text.View();
     if (last == first)
       noteNames.Add(first, "=", name);
     else
       noteNames.Add(first, "=", name, " (", first, "-", last, ")");
-    first = last + 1;
+    i = next;
   }
 }
 
@@ -83,7 +75,7 @@ void AddNoteNames(const BankRecords& records, const PresetIndex& index, int mode
       bool headerDone = false;
       for (const std::uint32_t preset : index.Presets(bank.fileBank, program)) {
         mapper.MapKeys(preset, keys);
-        if (!HasSample(keys) || !Qualifies(mode, keys)) continue;
+        if (keys.empty() || !Qualifies(mode, keys)) continue;
         if (!headerDone) {
           const PresetName name(records.presets.Record(preset));
           lines.noteNames.Add("");

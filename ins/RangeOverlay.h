@@ -7,7 +7,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "ins/KeySets.h"
@@ -31,7 +30,7 @@ class RangeOverlay {
         cover(begin, into);
         ++begin;
       } else {
-        into.Cover(KeySet::All(), Block(level, begin >> level, cover));
+        into.Cover(KeyRange{}, Block(level, begin >> level, cover));
         begin += std::size_t{1} << level;
       }
     }
@@ -41,29 +40,28 @@ class RangeOverlay {
 
  private:
   static constexpr int MinLevel = 5, MaxLevel = 24;
-  static constexpr std::uint32_t NotMade = ~0u;
 
   template <class CoverRecord>
-  const FirstSamples& Block(int level, std::size_t index, CoverRecord& cover) {
+  std::span<const KeyRun> Block(int level, std::size_t index, CoverRecord& cover) {
     std::vector<std::uint32_t>& made = made_[level];
-    if (made.empty()) made.assign((count_ >> level) + 1, NotMade);
-    if (made[index] != NotMade) return blocks_[made[index]];
+    if (made.empty()) made.assign((count_ >> level) + 1, KeptWalks::None);
+    if (made[index] != KeptWalks::None) return blocks_.Walk(made[index]);
     FirstSamples block;
     if (level == MinLevel) {
       const std::size_t first = index << level;
       for (std::size_t record = first; record < first + (std::size_t{1} << level); ++record) cover(record, block);
       steps_ += std::size_t{1} << level;
     } else {
-      block = Block(level - 1, 2 * index, cover);
-      block.Cover(KeySet::All(), Block(level - 1, 2 * index + 1, cover));
+      block = FirstSamples(Block(level - 1, 2 * index, cover));
+      block.Cover(KeyRange{}, Block(level - 1, 2 * index + 1, cover));
       ++steps_;
     }
-    made[index] = static_cast<std::uint32_t>(blocks_.size());
-    return blocks_.emplace_back(block);
+    made[index] = blocks_.Keep(block);
+    return blocks_.Walk(made[index]);
   }
 
   std::size_t count_;
   std::uint64_t& steps_;
   std::vector<std::uint32_t> made_[MaxLevel + 1];
-  std::deque<FirstSamples> blocks_;
+  KeptWalks blocks_;
 };

@@ -12,6 +12,7 @@ std::size_t Reachable(const RecordTable& generators) { return std::min<std::size
 ZoneGenerators::ZoneGenerators(const RecordTable& generators, Act act, std::uint64_t& steps)
     : generators_(generators),
       act_(std::move(act)),
+      steps_(steps),
       unlimited_(Reachable(generators), steps),
       limited_(Reachable(generators), steps) {}
 
@@ -29,20 +30,35 @@ void ZoneGenerators::FindKeyRanges() {
                                                                       : nextKeyRange_[g + 1];
 }
 
+// Generator by generator, each limited by the last key range before it.
+void ZoneGenerators::WalkShortRun(std::size_t first, std::size_t end, FirstSamples& into) {
+  steps_ += end - first;
+  KeyRange keys;
+  for (std::size_t g = first; g < end; ++g) {
+    const std::uint8_t* generator = generators_.Record(g);
+    if (Word(generator) == sf::GenKeyRange) keys = KeyRange::Of(generator[2], generator[3]);
+    else act_(generator, keys, into);
+  }
+}
+
 FirstSamples ZoneGenerators::Walk(std::size_t first, std::size_t end) {
   FirstSamples walked;
   if (end <= first) return walked;
   if (end > unlimited_.Count()) throw CorruptedBank();
+  if (end - first < ShortRun) {
+    WalkShortRun(first, end, walked);
+    return walked;
+  }
   if (nextKeyRange_.empty()) FindKeyRanges();
   const std::size_t firstRange = std::min<std::size_t>(nextKeyRange_[first], end);
   unlimited_.Cover(first, firstRange, walked, [&](std::size_t g, FirstSamples& into) {
-    act_(generators_.Record(g), KeySet::All(), into);
+    act_(generators_.Record(g), KeyRange{}, into);
   });
   limited_.Cover(firstRange, end, walked, [&](std::size_t g, FirstSamples& into) {
     const std::uint8_t* generator = generators_.Record(g);
     if (Word(generator) == sf::GenKeyRange) return;
     const std::uint8_t* range = generators_.Record(lastKeyRange_[g]);
-    act_(generator, KeySet::Range(range[2], range[3]), into);
+    act_(generator, KeyRange::Of(range[2], range[3]), into);
   });
   return walked;
 }
