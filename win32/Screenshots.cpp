@@ -1,30 +1,39 @@
 // Pictures of what a user sees, for scripts/screenshots: the banks view, the
 // preview after a real build and the About box, written as BMP files into
-// the current folder. The cards are the demo machine's, given here, since
-// the card software's library is not installed where pictures are taken;
-// the banks are Debian's SoundFonts, read through Wine's drive Z:.
+// the current folder. The cards are found as the program finds them, through
+// the machine's AWEMAN32.DLL and registry; the pictures are taken on a
+// machine that has them.
 
 #include <fstream>
-#include <vector>
+#include <iostream>
 
 #include "win32/AboutBox.h"
 #include "win32/MainForm.h"
-#include "win32/MessageBoxes.h"
+#include "win32/ProgramFolder.h"
 #include "win32/SaveFileDialog.h"
 
 namespace {
 
-const char* const Fonts = "Z:\\usr\\share\\sounds\\sf2\\";
+// No box may wait for a click where nobody looks: each is written to the
+// standard error instead, and fails the pictures, which would not show what
+// a user with cards sees.
+class PrintedMessages final : public MessageLayer {
+ public:
+  Reply AskYesAbort(const std::string& message) override {
+    Print("Question", message);
+    return Reply::Abort;
+  }
+  void ShowError(const std::string& message) override { Print("Error", message); }
+  void ShowWarning(const std::string& message) override { Print("Warning", message); }
+  void ShowException(const std::string& message) override { Print("Exception", message); }
+  bool shown = false;
 
-std::vector<TCardEntry> DemoCards() {
-  const std::string f = Fonts;
-  return {
-      {"AWE64 Gold [1]",
-       {{0, f + "TimGM6mb.sf2"}, {1, f + "FluidR3_GM.sf2"}, {2, f + "Black_Pearl_4_LV2.sf2"},
-        {10, f + "Red_Zeppelin_4_LV2.sf2"}}},
-      {"AWE32 [2]", {{0, f + "TimGM6mb.sf2"}, {5, f + "TimGM6mb.sf2"}, {127, f + "Black_Pearl_4_LV2.sf2"}}},
-  };
-}
+ private:
+  void Print(const char* kind, const std::string& message) {
+    std::cerr << kind << ": " << message << std::endl;
+    shown = true;
+  }
+};
 
 void Settle() {
   for (int i = 0; i < 30; ++i) {
@@ -79,13 +88,9 @@ bool Capture(HWND window, const char* fileName) {
 
 int main() {
   HINSTANCE instance = GetModuleHandleA(nullptr);
-  MainServices services;
-  services.makeInventory = [](Prompt&) { return std::make_unique<TAweControl>(DemoCards()); };
-  services.buildText = BuildDocument;
-  services.cakewalkCommand = [] { return std::optional<std::string>(); };
-  MessageBoxes messages;
+  PrintedMessages messages;
   SaveFileDialog saveDialog;
-  TMainForm form(instance, services, messages, saveDialog);
+  TMainForm form(instance, MachineServices(ProgramFolder()), messages, saveDialog);
   TAboutBox about(instance, form.Handle());
   SetWindowPos(form.Handle(), nullptr, 40, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   ShowWindow(form.Handle(), SW_SHOW);
@@ -99,5 +104,5 @@ int main() {
   // Shown without its modal loop, for the picture.
   SetWindowPos(about.Handle(), HWND_TOP, 360, 40, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
   saved = Capture(about.Handle(), "windows-about.bmp") && saved;
-  return saved ? 0 : 1;
+  return saved && !messages.shown ? 0 : 1;
 }
