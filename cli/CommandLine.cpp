@@ -68,7 +68,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (option == "--help" || option == "-h") line.help = true;
     else if (option == "--mode") line.mode = ParseMode(value());
     else if (option == "--on-error") line.onError = ParseAnswer(value());
-    else if (option == "--detect") line.cards.push_back(DetectedCards{});
+    else if (option == "--detect") line.cards.emplace_back(DetectedCards{});
     else if (option == "--cards") line.cards.push_back(CardsFile{value()});
     else if (option == "--raw") raw = true;
     else if (option == "--banks") banks = true;
