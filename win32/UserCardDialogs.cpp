@@ -3,11 +3,9 @@
 #include <cstring>
 
 #include "win32/DialogTemplate.h"
+#include "win32/MessageBoxes.h"
 
 namespace {
-
-// Room for a few hundred files chosen at once.
-constexpr DWORD ChosenBufferSize = 64 * 1024;
 
 // What the text dialog shows and what the user typed.
 struct TextAsked {
@@ -50,6 +48,13 @@ INT_PTR CALLBACK TextDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
   }
 }
 
+// Where the NUL that ends the dialog's list of names stands.
+std::size_t ListEnd(const char* buffer) {
+  const char* name = buffer;
+  while (*name) name += std::strlen(name) + 1;
+  return static_cast<std::size_t>(name - buffer);
+}
+
 }  // namespace
 
 std::vector<std::string> ChosenFiles(const char* buffer) {
@@ -65,19 +70,30 @@ std::vector<std::string> ChosenFiles(const char* buffer) {
 }
 
 std::vector<std::string> Win32UserCardDialogs::ChooseBankFiles() {
-  std::vector<char> buffer(ChosenBufferSize, '\0');
+  // Two NULs more than the dialog may use: a list cut short still ends, and
+  // is seen to run past the room.
+  std::vector<char> buffer(chosenSize_ + 2, '\0');
   OPENFILENAMEA dialog = {};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = owner_;
   dialog.lpstrFilter = "SoundFont banks (*.sf2, *.sbk, *.sf3)\0*.sf2;*.sbk;*.sf3\0All files (*.*)\0*.*\0";
   dialog.nFilterIndex = 1;
   dialog.lpstrFile = buffer.data();
-  dialog.nMaxFile = ChosenBufferSize;
+  dialog.nMaxFile = chosenSize_;
   dialog.lpstrInitialDir = folder_.empty() ? nullptr : folder_.c_str();
   dialog.lpstrTitle = "Add bank files";
   dialog.Flags = OFN_ALLOWMULTISELECT | OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY |
                  OFN_ENABLESIZING | OFN_NOCHANGEDIR;
-  if (!GetOpenFileNameA(&dialog)) return {};
+  const bool chosen = GetOpenFileNameA(&dialog);
+  // Names that do not fit are said to be too many, never taken for a cancel
+  // or for fewer files: Windows' dialog fails with FNERR_BUFFERTOOSMALL,
+  // Wine's cuts the list short.
+  if (chosen ? ListEnd(buffer.data()) >= chosenSize_ : CommDlgExtendedError() == FNERR_BUFFERTOOSMALL) {
+    const BoxStyle style = StyleOf(BoxKind::Error);
+    MessageBoxA(owner_, TooManyFilesText, style.caption, style.flags);
+    return {};
+  }
+  if (!chosen) return {};
   std::vector<std::string> files = ChosenFiles(buffer.data());
   if (!files.empty()) folder_.assign(files.front(), 0, dialog.nFileOffset);
   return files;

@@ -2,7 +2,9 @@
 // would: the text dialog, the question before a card goes, and the names
 // the open dialog hands back.
 
+#include <deque>
 #include <functional>
+#include <utility>
 
 #include "Check.h"
 #include "Fakes.h"
@@ -10,22 +12,29 @@
 
 namespace {
 
-// Runs answer on the dialog captioned caption once its modal loop runs.
-std::function<void(HWND)> answer;
-const char* answerCaption = nullptr;
+// Answers each dialog in turn, the one captioned caption by how, once its
+// modal loop runs.
+struct Answer {
+  const char* caption;
+  std::function<void(HWND)> how;
+};
+std::deque<Answer> answers;
+UINT_PTR answering = 0;
 std::string seenLabel, seenText;
 
-void CALLBACK AnswerDialog(HWND, UINT, UINT_PTR timer, DWORD) {
-  const HWND dialog = FindWindowA(MAKEINTATOM(32770), answerCaption);
+void CALLBACK AnswerDialog(HWND, UINT, UINT_PTR, DWORD) {
+  if (answers.empty()) return;
+  const HWND dialog = FindWindowA(MAKEINTATOM(32770), answers.front().caption);
   if (!dialog || !IsWindowVisible(dialog)) return;  // not up yet
-  KillTimer(nullptr, timer);
-  answer(dialog);
+  const Answer next = std::move(answers.front());
+  answers.pop_front();
+  if (answers.empty()) KillTimer(nullptr, std::exchange(answering, 0));
+  next.how(dialog);
 }
 
 void AnswerWith(const char* caption, std::function<void(HWND)> how) {
-  answerCaption = caption;
-  answer = std::move(how);
-  SetTimer(nullptr, 0, 10, AnswerDialog);
+  answers.push_back({caption, std::move(how)});
+  if (!answering) answering = SetTimer(nullptr, 0, 10, AnswerDialog);
 }
 
 // Types text into the dialog and presses button.
@@ -66,6 +75,60 @@ TEST_CASE(TheQuestionBeforeACardGoesIsYesOrNo) {
     CHECK_EQ(dialogs.Confirm("Remove the card \"Mine\"?"), button == IDYES);
     CHECK_EQ(seenText, "Remove the card \"Mine\"?");
   }
+}
+
+// A folder of its own with two bank files, made the current folder, where
+// the open dialog starts; all as it was again once the case is over.
+struct FolderWithTwoBanks {
+  static constexpr const char* names[] = {"a.sf2", "Kit.sf2"};
+  std::string path, before;
+
+  FolderWithTwoBanks() {
+    char text[MAX_PATH];
+    GetCurrentDirectoryA(sizeof text, text);
+    before = text;
+    GetTempPathA(sizeof text, text);
+    path = std::string(text) + "bankscriber-open-dialog";
+    CreateDirectoryA(path.c_str(), nullptr);
+    for (const char* name : names)
+      CloseHandle(CreateFileA((path + "\\" + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    SetCurrentDirectoryA(path.c_str());
+  }
+  ~FolderWithTwoBanks() {
+    SetCurrentDirectoryA(before.c_str());
+    for (const char* name : names) DeleteFileA((path + "\\" + name).c_str());
+    RemoveDirectoryA(path.c_str());
+  }
+};
+
+// Types names into the open dialog's file name box and presses Open.
+std::function<void(HWND)> ChooseNames(std::string typed) {
+  return [typed = std::move(typed)](HWND dialog) {
+    for (const int box : {cmb13, edt1}) SetDlgItemTextA(dialog, box, typed.c_str());
+    SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+  };
+}
+
+TEST_CASE(TheOpenDialogHandsBackEveryFileChosenOrSaysWhyNone) {
+  const FolderWithTwoBanks banks;
+  const std::string& folder = banks.path;
+  Win32UserCardDialogs dialogs;
+  AnswerWith("Add bank files", ChooseNames("\"a.sf2\" \"Kit.sf2\""));
+  CHECK(dialogs.ChooseBankFiles() == std::vector<std::string>({folder + "\\a.sf2", folder + "\\Kit.sf2"}));
+
+  // Names that do not fit the buffer are said to be too many, not taken
+  // for a cancel.
+  Win32UserCardDialogs cramped(static_cast<DWORD>(folder.size() + 8));
+  AnswerWith("Add bank files", ChooseNames("\"a.sf2\" \"Kit.sf2\""));
+  AnswerWith("Error", [](HWND box) {
+    seenText = TextOf(GetDlgItem(box, 0xFFFF));
+    SendMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+  });
+  seenText.clear();
+  CHECK(cramped.ChooseBankFiles().empty());
+  CHECK_EQ(seenText, std::string(TooManyFilesText));
+  CHECK(answers.empty());
+  answers.clear();  // so that no later box is answered for this case
 }
 
 TEST_CASE(TheOpenDialogsNamesBecomeFullPaths) {
