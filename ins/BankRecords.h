@@ -25,9 +25,11 @@ inline std::uint32_t DoubleWord(const std::uint8_t* at) {
 class RecordTable {
  public:
   RecordTable() = default;
-  RecordTable(std::span<const std::uint8_t> data, std::size_t recordSize) : data_(data), recordSize_(recordSize) {}
+  RecordTable(std::span<const std::uint8_t> data, std::size_t recordSize)
+      : data_(data), recordSize_(recordSize), count_(data.size() / recordSize) {}
 
-  std::size_t Count() const { return data_.size() / recordSize_; }
+  // Counted once: every access checks its index against it.
+  std::size_t Count() const { return count_; }
 
   const std::uint8_t* Record(std::size_t index) const {
     if (index >= Count()) throw CorruptedBank();
@@ -37,6 +39,7 @@ class RecordTable {
  private:
   std::span<const std::uint8_t> data_;
   std::size_t recordSize_ = 1;
+  std::size_t count_ = 0;
 };
 
 // Record sizes and field offsets.

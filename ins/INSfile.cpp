@@ -15,9 +15,22 @@ TINSfile::TINSfile(std::span<const TCardEntry> cards, Prompt& prompt, const File
 
 namespace {
 
-std::string Definition(const std::string& heading, const char* channels, const LineList& lines) {
-  return "[" + heading + channels + "BankSelMethod=1\n" + "Control=Awe32/64 Controllers\n" +
-         "RPN=Awe32/64 RPN\n" + "NRPN=Awe32/64 NRPN\n" + lines.Text() + "\n";
+// A card's definition: its heading and settings, its lines, and an empty line.
+void AddDefinition(LineList& defs, std::string_view heading, std::string_view channels, LineList& lines) {
+  defs.Add("[", heading, channels, "]");
+  defs.Add("BankSelMethod=1");
+  defs.Add("Control=Awe32/64 Controllers");
+  defs.Add("RPN=Awe32/64 RPN");
+  defs.Add("NRPN=Awe32/64 NRPN");
+  defs.AppendLines(std::move(lines));
+  defs.Add("");
+}
+
+// The parts are the bulk of the document: each lets its buffer go once it is
+// in the output, so that the document is not held twice.
+void MoveInto(std::string& output, LineList& lines) {
+  output += lines.Text();
+  lines = LineList();
 }
 
 const char* ModeComment(int mode) {
@@ -34,42 +47,53 @@ const char* ModeComment(int mode) {
 std::string TINSfile::Build(int mode) {
   std::string output = std::string(Separator) + ";\n;  ********** Cakewalk instrument file **********\n" +
                        ";  Created by Bankscriber v1.20 for loaded banks:\n;\n";
-  BankLines bank;  // the lines of the bank just read
-  LineList cardMelodicDefs, cardDrumDefs;
-  NamePart patchPart(PatchNames), notePart(NoteNames);
-  UniqueNames headings;
-  TBuildProgress progress(Cards, prompt_);
+  {
+    // The builders' tables and buffers go before the output is joined.
+    BankLines bank;  // the lines of the bank just read
+    LineList cardMelodicDefs, cardDrumDefs;
+    NamePart patchPart(PatchNames), notePart(NoteNames);
+    UniqueNames headings;
+    TBuildProgress progress(Cards, prompt_);
 
-  for (const TCardEntry& card : Cards) {
-    output += ";  " + OneLineName(card.name) + "\n";
-    for (const TBankEntry& entry : card.banks) {
-      if (!progress.Next(entry.path)) return {};
-      const int result = ReadBank(mode, entry.number, entry.path, bank.patchNames, bank.noteNames,
-                                  bank.melodicDefs, bank.drumDefs);
-      if (result == brAbort) return {};
-      if (result == brDone) output += ";     " + BankNumberText(entry.number) + " - " + OneLineName(entry.path) + "\n";
-      PlaceBankSections(bank, patchPart, notePart);
-      cardMelodicDefs.AppendLines(std::move(bank.melodicDefs));
-      cardDrumDefs.AppendLines(std::move(bank.drumDefs));
+    for (const TCardEntry& card : Cards) {
+      output += ";  " + OneLineName(card.name) + "\n";
+      for (const TBankEntry& entry : card.banks) {
+        if (!progress.Next(entry.path)) return {};
+        const int result = ReadBank(mode, entry.number, entry.path, bank.patchNames, bank.noteNames,
+                                    bank.melodicDefs, bank.drumDefs);
+        if (result == brAbort) return {};
+        if (result == brDone)
+          output += ";     " + BankNumberText(entry.number) + " - " + OneLineName(entry.path) + "\n";
+        PlaceBankSections(bank, patchPart, notePart);
+        cardMelodicDefs.AppendLines(std::move(bank.melodicDefs));
+        cardDrumDefs.AppendLines(std::move(bank.drumDefs));
+      }
+      if (!cardMelodicDefs.Empty() || !cardDrumDefs.Empty()) {
+        // Square brackets would end the heading; two cards of one name would
+        // give two definitions of one name.
+        const std::string heading = headings.Claim(WithoutBrackets(OneLineName(card.name)));
+        if (!cardMelodicDefs.Empty()) AddDefinition(MelodicDefs, heading, " / x", cardMelodicDefs);
+        if (!cardDrumDefs.Empty()) AddDefinition(DrumDefs, heading, " / 10", cardDrumDefs);
+      }
+      cardMelodicDefs.Clear();
+      cardDrumDefs.Clear();
     }
-    if (!cardMelodicDefs.Empty() || !cardDrumDefs.Empty()) {
-      // Square brackets would end the heading; two cards of one name would
-      // give two definitions of one name.
-      const std::string heading = headings.Claim(WithoutBrackets(OneLineName(card.name)));
-      if (!cardMelodicDefs.Empty()) MelodicDefs.AppendText(Definition(heading, " / x]\n", cardMelodicDefs));
-      if (!cardDrumDefs.Empty()) DrumDefs.AppendText(Definition(heading, " / 10]\n", cardDrumDefs));
-    }
-    cardMelodicDefs.Clear();
-    cardDrumDefs.Clear();
   }
 
   if (MelodicDefs.Empty() && DrumDefs.Empty()) return {};
-  const std::string_view sections[] = {ModeComment(mode), ";\n\n", Separator, ".Patch Names\n", PatchNames.Text(),
-                                       "\n", Separator, ".Note Names\n", NoteNames.Text(), "\n", FixedTables,
-                                       Separator, ".Instrument Definitions\n\n", MelodicDefs.Text(), DrumDefs.Text()};
-  std::size_t size = output.size();
-  for (const std::string_view section : sections) size += section.size();
+  const std::string_view head = ModeComment(mode);
+  const std::string_view joints[] = {";\n\n", Separator, ".Patch Names\n", "\n", Separator, ".Note Names\n",
+                                     "\n", FixedTables, Separator, ".Instrument Definitions\n\n"};
+  std::size_t size = output.size() + head.size() + PatchNames.Text().size() + NoteNames.Text().size() +
+                     MelodicDefs.Text().size() + DrumDefs.Text().size();
+  for (const std::string_view joint : joints) size += joint.size();
   output.reserve(size);
-  for (const std::string_view section : sections) output += section;
+  output.append(head).append(joints[0]).append(joints[1]).append(joints[2]);
+  MoveInto(output, PatchNames);
+  output.append(joints[3]).append(joints[4]).append(joints[5]);
+  MoveInto(output, NoteNames);
+  output.append(joints[6]).append(joints[7]).append(joints[8]).append(joints[9]);
+  MoveInto(output, MelodicDefs);
+  MoveInto(output, DrumDefs);
   return output;
 }

@@ -53,6 +53,8 @@ class BasicLineList {
  public:
   int Count() const { return count_; }
   bool Empty() const { return count_ == 0; }
+  // No line holds a line break or NUL: the text form splits back into the lines.
+  bool Plain() const { return plain_; }
 
   std::string_view operator[](int index) const {
     CheckIndex(index);

@@ -2,113 +2,139 @@
 
 #include <stdexcept>
 
+#include "ins/UniqueNames.h"
+
 namespace {
 
-struct Section {
-  int heading, end;  // the heading's index; the lines below it run to end
-};
+constexpr std::uint64_t FnvBasis = 14695981039346656037u, FnvPrime = 1099511628211u;
 
-bool IsHeading(std::string_view line) { return line.size() >= 2 && line.front() == '[' && line.back() == ']'; }
-
-// The passes open every section with an empty line and its heading, and no
-// line below a heading is empty: each starts with a number.
-std::vector<Section> SplitSections(const LineList& lines) {
-  std::vector<Section> sections;
-  for (int i = 0; i < lines.Count();) {
-    if (!lines[i].empty() || i + 1 >= lines.Count() || !IsHeading(lines[i + 1]))
-      throw std::logic_error("A name section must open with an empty line and its heading");
-    int end = i + 2;
-    while (end < lines.Count() && !lines[end].empty()) ++end;
-    sections.push_back({i + 1, end});
-    i = end;
-  }
-  return sections;
-}
-
-std::uint64_t FoldedHash(const LineList& lines, int first, int end) {
-  std::uint64_t hash = 14695981039346656037u;  // FNV-1a
-  for (int i = first; i < end; ++i) {
-    for (const char c : lines[i]) {
-      const char folded = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-      hash = (hash ^ static_cast<unsigned char>(folded)) * 1099511628211u;
-    }
-    hash = (hash ^ '\n') * 1099511628211u;
+std::uint64_t FoldedHash(std::string_view text, std::uint64_t hash = FnvBasis) {
+  for (const char c : text) {
+    const char folded = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    hash = (hash ^ static_cast<unsigned char>(folded)) * FnvPrime;
   }
   return hash;
 }
 
 // Sections meet under their folded name and the hash of their lines, so that
 // many sections of one name with other lines are not compared one by one.
-std::string ContentKey(const std::string& given, std::uint64_t hash) {
-  std::string key = FoldedName(given);
-  key.append(reinterpret_cast<const char*>(&hash), sizeof hash);
-  return key;
+std::uint64_t ContentHash(std::string_view given, std::string_view body) {
+  return FoldedHash(body, (FoldedHash(given) ^ '\n') * FnvPrime);
 }
 
-bool SameLines(const LineList& a, int aFirst, const LineList& b, int bFirst, int count) {
-  for (int i = 0; i < count; ++i)
-    if (!SameTextIgnoringCase(a[aFirst + i], b[bFirst + i])) return false;
-  return true;
+// Calls visit(nameAt, bodyAt, bodyEnd) for each section of text, the text
+// form of lines without breaks of their own: every line ends in CR LF, so a
+// line that starts with CR is empty. The passes open every section with an
+// empty line and its heading, and no line below a heading is empty.
+template <class Visit>
+void ForEachSection(std::string_view text, Visit visit) {
+  const auto lineEnd = [&](std::size_t at) { return text.find('\n', at) - 1; };
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t heading = at + 2;
+    if (text[at] != '\r' || heading >= text.size() || text[heading] != '[' || text[lineEnd(heading) - 1] != ']' ||
+        lineEnd(heading) - heading < 2)
+      throw std::logic_error("A name section must open with an empty line and its heading");
+    const std::size_t bodyAt = lineEnd(heading) + 2;
+    std::size_t end = bodyAt;
+    while (end < text.size() && text[end] != '\r') end = lineEnd(end) + 2;
+    visit(heading + 1, bodyAt, end);
+    at = end;
+  }
 }
 
 }  // namespace
 
-std::vector<PlacedSection> NamePart::Take(LineList&& bank) {
-  std::vector<PlacedSection> placed;
-  std::vector<int> fresh;  // the sections this bank adds, as indices in written_
-  bool keepAsGiven = true;
-  for (const Section section : SplitSections(bank)) {
-    const std::string_view heading = bank[section.heading];
-    std::string given(heading.substr(1, heading.size() - 2));
-    const int first = section.heading + 1, count = section.end - first;
-    std::string key = ContentKey(given, FoldedHash(bank, first, section.end));
-    if (const Written* same = Find(key, bank, first, count)) {
-      placed.push_back({std::move(given), same->name});
-      keepAsGiven = false;
-      continue;
-    }
-    std::string name = names_.Claim(given);
-    keepAsGiven = keepAsGiven && name == given;
-    byContent_[std::move(key)].push_back(static_cast<int>(written_.size()));
-    fresh.push_back(static_cast<int>(written_.size()));
-    written_.push_back({name, first, count, true});
-    placed.push_back({std::move(given), std::move(name)});
-  }
-  Write(std::move(bank), fresh, keepAsGiven);
-  return placed;
+std::string_view NamePart::Given(const Written& w) const {
+  return w.renamed == NotRenamed ? Heading(w) : std::string_view(renamed_[w.renamed].given);
 }
 
-const NamePart::Written* NamePart::Find(const std::string& key, const LineList& bank, int first,
-                                        int count) const {
-  const auto candidates = byContent_.find(key);
-  if (candidates == byContent_.end()) return nullptr;
-  for (const int index : candidates->second) {
+std::string_view NamePart::Name(const Written& w) const {
+  return w.renamed == NotRenamed ? Heading(w) : std::string_view(renamed_[w.renamed].name);
+}
+
+void NamePart::Take(LineList&& bank, const PlacedSection& placed) {
+  if (!bank.Plain()) throw std::logic_error("A name section line holds a line break");
+  bank_ = bank.Text();
+  fresh_.clear();
+  bool keepAsGiven = true;
+  ForEachSection(bank_, [&](std::size_t nameAt, std::size_t bodyAt, std::size_t bodyEnd) {
+    const std::string_view given = bank_.substr(nameAt, bodyAt - 3 - nameAt);
+    const std::string_view body = bank_.substr(bodyAt, bodyEnd - bodyAt);
+    const std::uint64_t hash = ContentHash(given, body);
+    if (const int same = FindSame(hash, given, body); same >= 0) {
+      placed(given, Name(written_[same]));
+      keepAsGiven = false;
+      return;
+    }
+    const Written w{hash, nameAt, bodyAt, bodyEnd, Claim(given), true};
+    keepAsGiven = keepAsGiven && w.renamed == NotRenamed;
+    fresh_.push_back(static_cast<int>(written_.size()));
+    Add(w);
+    placed(given, Name(w));
+  });
+  Write(std::move(bank), keepAsGiven);
+  bank_ = {};
+}
+
+int NamePart::FindSame(std::uint64_t hash, std::string_view given, std::string_view body) const {
+  return byContent_.Find(hash, [&](int index) {
     const Written& w = written_[index];
-    if (w.count == count && SameLines(w.pending ? bank : part_, w.first, bank, first, count))
-      return &w;
+    return w.hash == hash && SameTextIgnoringCase(Body(w), body) && SameTextIgnoringCase(Given(w), given);
+  });
+}
+
+bool NamePart::Taken(std::string_view name) const {
+  return byName_.Find(FoldedHash(name), [&](int index) { return SameTextIgnoringCase(Name(written_[index]), name); }) >= 0;
+}
+
+// given itself when no section stands under it, else given with the first
+// free suffix of " #2", " #3", and so on.
+std::uint32_t NamePart::Claim(std::string_view given) {
+  if (!Taken(given)) return NotRenamed;
+  unsigned& suffix = nextSuffix_.try_emplace(FoldedName(given), 2).first->second;
+  for (;; ++suffix) {
+    std::string candidate = std::string(given) + " #" + std::to_string(suffix);
+    if (!Taken(candidate)) {
+      ++suffix;
+      renamed_.push_back({std::string(given), std::move(candidate)});
+      return static_cast<std::uint32_t>(renamed_.size() - 1);
+    }
   }
-  return nullptr;
+}
+
+void NamePart::Add(const Written& w) {
+  const int index = static_cast<int>(written_.size());
+  written_.push_back(w);
+  byContent_.Add(w.hash, index, [&](int i) { return written_[i].hash; });
+  byName_.Add(FoldedHash(Name(w)), index, [&](int i) { return FoldedHash(Name(written_[i])); });
 }
 
 // A bank whose every section is new under its own name moves in whole, as
 // it always did; otherwise only its new sections are copied, under the names
 // they stand under.
-void NamePart::Write(LineList&& bank, const std::vector<int>& fresh, bool keepAsGiven) {
+void NamePart::Write(LineList&& bank, bool keepAsGiven) {
   if (keepAsGiven) {
-    const int start = part_.Count(), count = bank.Count();
+    const std::size_t start = part_.Text().size();
     part_.AppendLines(std::move(bank));
-    if (part_.Count() != start + count) throw std::logic_error("A name section line holds a line break");
-    for (const int index : fresh) written_[index].first += start;
-  } else {
-    for (const int index : fresh) {
+    for (const int index : fresh_) {
       Written& w = written_[index];
-      part_.Add("");
-      part_.Add("[" + w.name + "]");
-      const int first = part_.Count();
-      for (int i = 0; i < w.count; ++i) part_.Add(bank[w.first + i]);
-      w.first = first;
+      w.nameAt += start;
+      w.bodyAt += start;
+      w.bodyEnd += start;
+      w.pending = false;
     }
-    bank.Clear();
+    return;
   }
-  for (const int index : fresh) written_[index].pending = false;
+  for (const int index : fresh_) {
+    Written& w = written_[index];
+    const std::string_view name = Name(w), body = Body(w);
+    part_.Add("");
+    part_.Add("[", name, "]");
+    w.bodyAt = part_.Text().size();
+    w.nameAt = w.bodyAt - 3 - name.size();
+    ForEachLine(body, [&](std::string_view line) { part_.Add(line); });
+    w.bodyEnd = part_.Text().size();
+    w.pending = false;
+  }
+  bank.Clear();
 }

@@ -1,5 +1,7 @@
 #include "ins/PresetIndex.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int Slots = PresetIndex::Banks * PresetIndex::Programs;
@@ -15,17 +17,20 @@ int SlotOf(const std::uint8_t* header) {
 }  // namespace
 
 PresetIndex::PresetIndex(const BankRecords& records) : starts_(Slots + 1, 0) {
-  // A counting sort: it keeps file order within each slot.
-  std::vector<int> slots(records.presetCount);
-  for (std::size_t k = 0; k < records.presetCount; ++k) {
-    slots[k] = SlotOf(records.presets.Record(k));
-    if (slots[k] >= 0) ++starts_[slots[k] + 1];
-  }
+  // A counting sort, which keeps file order within each slot. Each preset's
+  // slot is read again rather than kept: the header is at hand, and a list
+  // as long as the presets is not.
+  for (std::size_t k = 0; k < records.presetCount; ++k)
+    if (const int slot = SlotOf(records.presets.Record(k)); slot >= 0) ++starts_[slot + 1];
   for (int slot = 0; slot < Slots; ++slot) starts_[slot + 1] += starts_[slot];
   presets_.resize(starts_[Slots]);
-  std::vector<std::uint32_t> next(starts_.begin(), starts_.end() - 1);
+  // Each slot's start serves as its next place while it fills, and so ends
+  // as the start of the slot after it: one step back gives the starts again.
   for (std::size_t k = 0; k < records.presetCount; ++k)
-    if (slots[k] >= 0) presets_[next[slots[k]]++] = static_cast<std::uint32_t>(k);
+    if (const int slot = SlotOf(records.presets.Record(k)); slot >= 0)
+      presets_[starts_[slot]++] = static_cast<std::uint32_t>(k);
+  std::copy_backward(starts_.begin(), starts_.end() - 1, starts_.end());
+  starts_[0] = 0;
 }
 
 std::span<const std::uint32_t> PresetIndex::Presets(int fileBank, int program) const {
