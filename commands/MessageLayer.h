@@ -10,6 +10,10 @@
 // The title of the application, which captions the default handler's box.
 inline constexpr const char* ApplicationTitle = "Bankscriber for Win95/98";
 
+// The boxes a window shows: a question (Yes/Abort), an error, a warning, and
+// the default handler's box.
+enum class BoxKind { Question, Error, Warning, Exception };
+
 class MessageLayer : public Prompt {
  public:
   // A warning box (caption "Warning") with one OK button.

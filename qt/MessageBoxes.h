@@ -7,7 +7,6 @@
 
 #include "commands/MessageLayer.h"
 
-enum class BoxKind { Question, Error, Warning, Exception };
 
 class MessageBoxes final : public MessageLayer {
  public:

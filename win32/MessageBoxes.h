@@ -6,7 +6,6 @@
 #include "commands/MessageLayer.h"
 #include "win32/WinApi.h"
 
-enum class BoxKind { Question, Error, Warning, Exception };
 
 // The caption and the MessageBoxA style of each kind of box.
 struct BoxStyle {

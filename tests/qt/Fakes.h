@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for the window's services and modal dialogs, so that the tests
-// drive the real widgets without a human and without timers.
+// The About box and the cards the tests show, so that they drive the real
+// widgets without a human and without timers.
 
 #include <QDialog>
 #include <deque>
@@ -10,45 +10,7 @@
 #include <vector>
 
 #include "qt/MainForm.h"
-
-// Records every box the window shows and answers questions from a script.
-class ScriptedMessages final : public MessageLayer {
- public:
-  struct Shown {
-    BoxKind kind;
-    std::string text;
-  };
-
-  Reply AskYesAbort(const std::string& message) override {
-    shown.push_back({BoxKind::Question, message});
-    if (answers.empty()) return Reply::Abort;
-    const Reply answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
-  void ShowError(const std::string& message) override { shown.push_back({BoxKind::Error, message}); }
-  void ShowWarning(const std::string& message) override { shown.push_back({BoxKind::Warning, message}); }
-  void ShowException(const std::string& message) override { shown.push_back({BoxKind::Exception, message}); }
-
-  std::vector<Shown> shown;
-  std::deque<Reply> answers;
-};
-
-// Answers the save dialog with the next file name, or cancels when none is
-// left; remembers how the dialog was set each time.
-class ScriptedSaveDialog final : public SaveDialogLayer {
- public:
-  std::optional<std::string> Execute(const TSaveDialogState& state) override {
-    opened.push_back(state);
-    if (nextFileNames.empty()) return std::nullopt;
-    std::string name = nextFileNames.front();
-    nextFileNames.pop_front();
-    return name;
-  }
-
-  std::deque<std::string> nextFileNames;
-  std::vector<TSaveDialogState> opened;
-};
+#include "tests/support/ScriptedWindowServices.h"
 
 // An About box that counts how often it was shown modally.
 class CountingDialog final : public QDialog {
@@ -58,37 +20,6 @@ class CountingDialog final : public QDialog {
     return QDialog::Rejected;
   }
   int shown = 0;
-};
-
-// The machine as the tests set it: the cards detection finds, what a build
-// returns, the Cakewalk key.
-struct FakeMachine {
-  std::vector<TCardEntry> cards;
-  std::function<std::string(int mode)> build = [](int mode) { return "mode " + std::to_string(mode) + "\r\n"; };
-  std::optional<std::string> cakewalkCommand;
-  int detections = 0;
-  int builds = 0;
-  int cakewalkLookups = 0;
-  bool detectionFails = false;
-
-  MainServices Services() {
-    MainServices services;
-    services.makeInventory = [this](Prompt&) {
-      ++detections;
-      if (detectionFails) throw std::runtime_error("Detection failed");
-      return std::make_unique<TAweControl>(cards);
-    };
-    services.buildText = [this](const TAweControl&, Prompt&, int mode) {
-      ++builds;
-      return build(mode);
-    };
-    services.cakewalkCommand = [this] {
-      ++cakewalkLookups;
-      return cakewalkCommand;
-    };
-    services.programFolder = "/opt/bankscriber/bin/";
-    return services;
-  }
 };
 
 inline const std::vector<TCardEntry> DemoCards = {

@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for the window's services and modal dialogs, and helpers that
-// drive the real window by messages and read its controls back.
+// The cards the tests show, and helpers that drive the real window by
+// messages and read its controls back.
 
 #include <cstring>
 #include <deque>
@@ -12,65 +12,7 @@
 
 #include "win32/MainForm.h"
 #include "win32/MessageBoxes.h"
-
-// Records every box the window shows and answers questions from a script.
-class ScriptedMessages final : public MessageLayer {
- public:
-  struct Shown {
-    BoxKind kind;
-    std::string text;
-  };
-  Reply AskYesAbort(const std::string& message) override {
-    shown.push_back({BoxKind::Question, message});
-    return Reply::Abort;
-  }
-  void ShowError(const std::string& message) override { shown.push_back({BoxKind::Error, message}); }
-  void ShowWarning(const std::string& message) override { shown.push_back({BoxKind::Warning, message}); }
-  void ShowException(const std::string& message) override { shown.push_back({BoxKind::Exception, message}); }
-  std::vector<Shown> shown;
-};
-
-// Answers the save dialog with the next file name, or cancels when none is
-// left; remembers how the dialog was set each time.
-class ScriptedSaveDialog final : public SaveDialogLayer {
- public:
-  std::optional<std::string> Execute(const TSaveDialogState& state) override {
-    opened.push_back(state);
-    if (nextFileNames.empty()) return std::nullopt;
-    std::string name = nextFileNames.front();
-    nextFileNames.pop_front();
-    return name;
-  }
-  std::deque<std::string> nextFileNames;
-  std::vector<TSaveDialogState> opened;
-};
-
-// The machine as the tests set it: the cards detection finds, what a build
-// returns, the Cakewalk key.
-struct FakeMachine {
-  std::vector<TCardEntry> cards;
-  std::string (*build)(int mode) = [](int mode) { return "mode " + std::to_string(mode) + "\r\n"; };
-  std::optional<std::string> cakewalkCommand;
-  int detections = 0;
-  int builds = 0;
-  bool detectionFails = false;
-
-  MainServices Services() {
-    MainServices services;
-    services.makeInventory = [this](Prompt&) {
-      ++detections;
-      if (detectionFails) throw std::runtime_error("Detection failed");
-      return std::make_unique<TAweControl>(cards);
-    };
-    services.buildText = [this](const TAweControl&, Prompt&, int mode) {
-      ++builds;
-      return build(mode);
-    };
-    services.cakewalkCommand = [this] { return cakewalkCommand; };
-    services.programFolder = "C:\\Program Files\\Bankscriber\\";
-    return services;
-  }
-};
+#include "tests/support/ScriptedWindowServices.h"
 
 inline const std::vector<TCardEntry> NoCards;
 

@@ -1,0 +1,90 @@
+#pragma once
+// Stand-ins for the services and modal dialogs of a window, so that the
+// tests of either window drive it without a human: the boxes answered from a
+// script, the save dialog, and the machine.
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "commands/MainServices.h"
+#include "commands/MessageLayer.h"
+#include "commands/SaveCommand.h"
+
+// Records every box the window shows and answers questions from a script.
+class ScriptedMessages final : public MessageLayer {
+ public:
+  struct Shown {
+    BoxKind kind;
+    std::string text;
+  };
+
+  Reply AskYesAbort(const std::string& message) override {
+    shown.push_back({BoxKind::Question, message});
+    if (answers.empty()) return Reply::Abort;
+    const Reply answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  void ShowError(const std::string& message) override { shown.push_back({BoxKind::Error, message}); }
+  void ShowWarning(const std::string& message) override { shown.push_back({BoxKind::Warning, message}); }
+  void ShowException(const std::string& message) override { shown.push_back({BoxKind::Exception, message}); }
+
+  std::vector<Shown> shown;
+  std::deque<Reply> answers;
+};
+
+// Answers the save dialog with the next file name, or cancels when none is
+// left; remembers how the dialog was set each time.
+class ScriptedSaveDialog final : public SaveDialogLayer {
+ public:
+  std::optional<std::string> Execute(const TSaveDialogState& state) override {
+    opened.push_back(state);
+    if (nextFileNames.empty()) return std::nullopt;
+    std::string name = nextFileNames.front();
+    nextFileNames.pop_front();
+    return name;
+  }
+
+  std::deque<std::string> nextFileNames;
+  std::vector<TSaveDialogState> opened;
+};
+
+// The machine as the tests set it: the cards detection finds, what a build
+// returns, the Cakewalk key.
+struct FakeMachine {
+  std::vector<TCardEntry> cards;
+  std::function<std::string(int mode)> build = [](int mode) { return "mode " + std::to_string(mode) + "\r\n"; };
+  std::optional<std::string> cakewalkCommand;
+  int detections = 0;
+  int builds = 0;
+  int cakewalkLookups = 0;
+  bool detectionFails = false;
+
+  MainServices Services() {
+    MainServices services;
+    services.makeInventory = [this](Prompt&) {
+      ++detections;
+      if (detectionFails) throw std::runtime_error("Detection failed");
+      return std::make_unique<TAweControl>(cards);
+    };
+    services.buildText = [this](const TAweControl&, Prompt&, int mode) {
+      ++builds;
+      return build(mode);
+    };
+    services.cakewalkCommand = [this] {
+      ++cakewalkLookups;
+      return cakewalkCommand;
+    };
+#ifdef _WIN32
+    services.programFolder = "C:\\Program Files\\Bankscriber\\";
+#else
+    services.programFolder = "/opt/bankscriber/bin/";
+#endif
+    return services;
+  }
+};
