@@ -67,7 +67,7 @@ BuildOutcome TMainCommands::Rebuild(int mode, const BuildText& build, Prompt& pr
 }
 
 std::string TMainCommands::CopyText(bool treeShown) const {
-  if (!treeShown) return lines_.Text();
+  if (!treeShown) return std::string(lines_.Text());
   return cards_ ? cards_->BanksText() : std::string();
 }
 

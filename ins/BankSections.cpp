@@ -38,10 +38,10 @@ class DefinitionPointer {
   // The next line of the kind, or an empty view after the last one.
   std::string_view NextLine() {
     for (; list_ < 2; ++list_, at_ = 0, index_ = 0) {
-      const std::string& text = lists_[list_]->Text();
+      const std::string_view text = lists_[list_]->Text();
       while (at_ < text.size()) {
         const std::size_t end = text.find('\n', at_);
-        const std::string_view line = std::string_view(text).substr(at_, end - 1 - at_);
+        const std::string_view line = text.substr(at_, end - 1 - at_);
         at_ = end + 1;
         ++index_;
         if (line.starts_with(kind_)) return line;

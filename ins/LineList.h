@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ins/TextBuffer.h"
+
 struct NoObject {};
 
 // Index errors name the index, as the user would see them.
@@ -59,7 +61,7 @@ class BasicLineList {
   std::string_view operator[](int index) const {
     CheckIndex(index);
     const std::size_t start = Start(index);
-    return std::string_view(text_).substr(start, Start(index + 1) - 2 - start);
+    return text_.View().substr(start, Start(index + 1) - 2 - start);
   }
   Object* Objects(int index) const {
     CheckIndex(index);
@@ -68,10 +70,11 @@ class BasicLineList {
 
   // Adds one line made of the parts in turn: texts as they are, unsigned
   // numbers in decimal without leading zeros ("%u"). Signed numbers are
-  // taken as their 32-bit unsigned value, as "%u" prints them.
+  // taken as their 32-bit unsigned value, as "%u" prints them. A line of
+  // this list may be a part only when it is the one part.
   template <class... Parts>
   void Add(const Parts&... parts) {
-    const std::size_t start = text_.size();
+    const std::size_t start = text_.Size();
     (Append(parts), ...);
     EndLine(start);
   }
@@ -83,7 +86,7 @@ class BasicLineList {
   void Delete(int index) {
     CheckIndex(index);
     const std::size_t start = Start(index), length = Start(index + 1) - start;
-    text_.erase(start, length);
+    text_.Erase(start, length);
     starts_.erase(starts_.begin() + index);
     for (std::size_t i = index; i < starts_.size(); ++i) starts_[i] -= length;
     indexed_ -= length;
@@ -92,7 +95,7 @@ class BasicLineList {
   }
   // Keeps the buffer for the lines to come.
   void Clear() {
-    text_.clear();
+    text_.Clear();
     starts_.clear();
     objects_.clear();
     count_ = 0;
@@ -101,7 +104,7 @@ class BasicLineList {
   }
 
   // The text form: the list's own buffer.
-  const std::string& Text() const { return text_; }
+  std::string_view Text() const { return text_.View(); }
 
   void SetText(std::string_view text) {
     if (Aliases(text)) return SetText(std::string(text));
@@ -115,7 +118,7 @@ class BasicLineList {
   // through its text form.
   void AppendText(std::string_view text) {
     if (Aliases(text)) return AppendText(std::string(text));
-    text_.reserve(text_.size() + text.size() + 2);
+    text_.Reserve(text_.Size() + text.size() + 2);
     ForEachLine(text, [&](std::string_view line) { Add(line); });
   }
 
@@ -125,16 +128,16 @@ class BasicLineList {
   // neither are their own text form already, and go over in one piece.
   void AppendLines(BasicLineList&& other) {
     if (!other.plain_) {
-      AppendText(other.text_);
+      AppendText(other.text_.View());
     } else if (count_ == 0 && objects_.empty()) {
       // Taking the buffer copies nothing; other keeps this one's for reuse.
-      text_.swap(other.text_);
+      text_.Swap(other.text_);
       count_ = other.count_;
       plain_ = true;
       starts_.clear();
       indexed_ = 0;
     } else {
-      text_ += other.text_;
+      text_.Append(other.text_.View());
       count_ += other.count_;
     }
     other.Clear();
@@ -153,23 +156,21 @@ class BasicLineList {
   void Append(Number number) {
     char digits[10];
     const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint32_t>(number)).ptr;
-    text_.append(digits, end);
+    text_.Append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
   }
-  void Append(std::string_view part) { text_ += part; }
-  void Append(const char* part) { text_ += part; }
-  void Append(const std::string& part) { text_ += part; }
+  void Append(std::string_view part) { text_.Append(part); }
 
   // Ends the line that starts at start. Where a line starts is found later
   // from the line feed before it; a line that holds a break itself is
   // recorded now.
   void EndLine(std::size_t start) {
-    const bool plain = IsPlainLine(std::string_view(text_).substr(start));
+    const bool plain = IsPlainLine(text_.View().substr(start));
     if (!plain) IndexUpTo(start);
-    text_ += "\r\n";
+    text_.Append("\r\n");
     ++count_;
     if (!plain) {
       starts_.push_back(start);
-      indexed_ = text_.size();
+      indexed_ = text_.Size();
       plain_ = false;
     }
   }
@@ -180,8 +181,8 @@ class BasicLineList {
 
   // Where line index starts; Start(Count()) is the end of the text.
   std::size_t Start(int index) const {
-    if (index == count_) return text_.size();
-    IndexUpTo(text_.size());
+    if (index == count_) return text_.Size();
+    IndexUpTo(text_.Size());
     return starts_[index];
   }
 
@@ -189,14 +190,15 @@ class BasicLineList {
   // recorded yet. Those lines hold no line break, so each ends at its line feed.
   void IndexUpTo(std::size_t end) const {
     if (indexed_ < end) starts_.reserve(count_);
-    for (; indexed_ < end; indexed_ = text_.find('\n', indexed_) + 1) starts_.push_back(indexed_);
+    for (; indexed_ < end; indexed_ = text_.View().find('\n', indexed_) + 1) starts_.push_back(indexed_);
   }
 
   bool Aliases(std::string_view text) const {
-    return !text.empty() && text.data() >= text_.data() && text.data() < text_.data() + text_.size();
+    const std::string_view own = text_.View();
+    return !text.empty() && text.data() >= own.data() && text.data() < own.data() + own.size();
   }
 
-  std::string text_;
+  TextBuffer text_;
   int count_ = 0;
   // No line holds CR, LF or NUL: the text splits back into the same lines.
   bool plain_ = true;

@@ -77,7 +77,7 @@ TEST(MainCommands, StartingTreeHoldsTheCollapsedExample) {
 TEST(MainCommands, NoCardShowsTheErrorAndKeepsTheViews) {
   RecordingPrompt prompt;
   TMainCommands commands;
-  const std::string example = commands.Lines().Text();
+  const std::string example(commands.Lines().Text());
   EXPECT_EQ(commands.Banks(Inventory({}), prompt), BanksOutcome::NoCard);
   ASSERT_EQ(prompt.errors.size(), 1u);
   EXPECT_EQ(prompt.errors[0], "No AWE32 or AWE64 card found\nCheck if Awe32 Control is installed");

@@ -96,6 +96,15 @@ TEST(LineList, TakesOrAppendsAListsLinesAndReadsItsOwnText) {
   EXPECT_EQ(Lines(filled), (Strings{"a", "b", "x", "a", "b"}));
 }
 
+// The buffer moves as it grows; a line added as a copy of one of the
+// list's own lines is read from where it was.
+TEST(LineList, AddsACopyOfItsOwnLineWhileItsBufferGrows) {
+  LineList list;
+  list.Add(std::string(1000, 'a') + "b");
+  for (int i = 0; i < 12; ++i) list.Add(list[i]);
+  EXPECT_EQ(Lines(list), Strings(13, std::string(1000, 'a') + "b"));
+}
+
 TEST(LineList, MembershipIgnoresLetterCase) {
   LineList list;
   list.SetText("C:\\AWE\\SYNTHGM.SF2\nd:\\x.sf2\nc:\\awe\\synthgm.sf2");

@@ -1,0 +1,72 @@
+#pragma once
+// A growing text in one block of the C heap. Growing it is a realloc, and
+// where the C library gives large blocks pages of their own (glibc does), a
+// realloc moves those pages instead of copying them into a second block: a
+// text of many megabytes is never held twice while it grows, as it would be
+// in a std::string.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string_view>
+#include <utility>
+
+class TextBuffer {
+ public:
+  TextBuffer() = default;
+  TextBuffer(TextBuffer&& other) noexcept
+      : data_(std::exchange(other.data_, nullptr)),
+        size_(std::exchange(other.size_, 0)),
+        capacity_(std::exchange(other.capacity_, 0)) {}
+  TextBuffer& operator=(TextBuffer&& other) noexcept {
+    TextBuffer taken(std::move(other));
+    Swap(taken);
+    return *this;
+  }
+  ~TextBuffer() { std::free(data_); }
+
+  std::size_t Size() const { return size_; }
+  std::string_view View() const { return {data_, size_}; }
+
+  void Append(std::string_view text) {
+    if (text.size() > capacity_ - size_) Grow(text);
+    if (!text.empty()) std::memcpy(data_ + size_, text.data(), text.size());
+    size_ += text.size();
+  }
+  void Erase(std::size_t at, std::size_t length) {
+    std::memmove(data_ + at, data_ + at + length, size_ - at - length);
+    size_ -= length;
+  }
+  void Reserve(std::size_t capacity) {
+    if (capacity > capacity_) Resize(capacity);
+  }
+  // Keeps the block for the text to come.
+  void Clear() { size_ = 0; }
+  void Swap(TextBuffer& other) noexcept {
+    std::swap(data_, other.data_);
+    std::swap(size_, other.size_);
+    std::swap(capacity_, other.capacity_);
+  }
+
+ private:
+  // Makes room for text, which may lie in this buffer itself.
+  void Grow(std::string_view& text) {
+    const bool inside = data_ && text.data() >= data_ && text.data() < data_ + size_;
+    const std::size_t offset = inside ? static_cast<std::size_t>(text.data() - data_) : 0;
+    if (text.size() > SIZE_MAX / 2 - size_) throw std::bad_alloc();
+    Resize(std::max(size_ + text.size(), capacity_ < 64 ? 64 : capacity_ * 2));
+    if (inside) text = std::string_view(data_ + offset, text.size());
+  }
+  void Resize(std::size_t capacity) {
+    void* grown = std::realloc(data_, capacity);
+    if (!grown) throw std::bad_alloc();
+    data_ = static_cast<char*>(grown);
+    capacity_ = capacity;
+  }
+
+  char* data_ = nullptr;
+  std::size_t size_ = 0, capacity_ = 0;
+};
