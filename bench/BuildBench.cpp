@@ -133,10 +133,19 @@ long HighWaterKb() {
   return -1;
 }
 
+// A shell command that runs this program with the internal flag and args.
+std::string SelfCommand(const char* flag, const std::vector<std::string>& args) {
+  // Appended piece by piece: g++ 12 warns falsely of "'" + std::string.
+  std::string command = "'";
+  command += std::filesystem::read_symlink("/proc/self/exe").string();
+  command.append("' ").append(flag);
+  for (const std::string& arg : args) command.append(" '").append(arg).append("'");
+  return command;
+}
+
 // The peak memory of one case, measured in a fresh process of its own.
 long PeakKb(const std::vector<std::string>& args) {
-  std::string command = "'" + std::filesystem::read_symlink("/proc/self/exe").string() + "' --peak";
-  for (const std::string& arg : args) command += " '" + arg + "'";
+  const std::string command = SelfCommand("--peak", args);
   FILE* child = ::popen(command.c_str(), "r");
   long before = -1, after = -1;
   if (!child || std::fscanf(child, "%ld %ld", &before, &after) != 2) after = -1;
@@ -245,9 +254,8 @@ struct ProgramCost {
 };
 
 ProgramCost FreshProgramCost(const std::vector<std::string>& args) {
-  std::string command = "'" + std::filesystem::read_symlink("/proc/self/exe").string() + "' --usage";
-  for (const std::string& arg : args) command += " '" + arg + "'";
-  command += "; exit $?";  // so that the shell starts it rather than becoming it
+  // "exit" after it, so that the shell starts the program rather than becoming it.
+  const std::string command = SelfCommand("--usage", args) + "; exit $?";
   ProgramCost cost;
   FILE* child = ::popen(command.c_str(), "r");
   if (!child || std::fscanf(child, "%ld %ld", &cost.faults, &cost.peakKb) != 2) cost = {};

@@ -2,25 +2,14 @@
 
 #include <stdexcept>
 
+#include "ins/FoldedHash.h"
 #include "ins/UniqueNames.h"
 
 namespace {
 
-constexpr std::uint64_t FnvBasis = 14695981039346656037u, FnvPrime = 1099511628211u;
-
-std::uint64_t FoldedHash(std::string_view text, std::uint64_t hash = FnvBasis) {
-  for (const char c : text) {
-    const char folded = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    hash = (hash ^ static_cast<unsigned char>(folded)) * FnvPrime;
-  }
-  return hash;
-}
-
 // Sections meet under their folded name and the hash of their lines, so that
 // many sections of one name with other lines are not compared one by one.
-std::uint64_t ContentHash(std::string_view given, std::string_view body) {
-  return FoldedHash(body, (FoldedHash(given) ^ '\n') * FnvPrime);
-}
+std::uint64_t ContentHash(std::string_view given, std::string_view body) { return FoldedHash(body, FoldedHash(given)); }
 
 // Calls visit(nameAt, bodyAt, bodyEnd) for each section of text, the text
 // form of lines without breaks of their own: every line ends in CR LF, so a
@@ -66,7 +55,8 @@ void NamePart::Take(LineList&& bank, const PlacedSection& placed) {
       keepAsGiven = false;
       return;
     }
-    const Written w{hash, nameAt, bodyAt, bodyEnd, Claim(given), true};
+    Written w{hash, 0, nameAt, bodyAt, bodyEnd, Claim(given), true};
+    w.nameHash = FoldedHash(Name(w));
     keepAsGiven = keepAsGiven && w.renamed == NotRenamed;
     fresh_.push_back(static_cast<int>(written_.size()));
     Add(w);
@@ -106,7 +96,7 @@ void NamePart::Add(const Written& w) {
   const int index = static_cast<int>(written_.size());
   written_.push_back(w);
   byContent_.Add(w.hash, index, [&](int i) { return written_[i].hash; });
-  byName_.Add(FoldedHash(Name(w)), index, [&](int i) { return FoldedHash(Name(written_[i])); });
+  byName_.Add(w.nameHash, index, [&](int i) { return written_[i].nameHash; });
 }
 
 // A bank whose every section is new under its own name moves in whole, as

@@ -36,7 +36,8 @@ class NamePart {
  private:
   static constexpr std::uint32_t NotRenamed = UINT32_MAX;
   struct Written {
-    std::uint64_t hash;  // of the folded given name and the lines below the heading
+    std::uint64_t hash;      // of the folded given name and the lines below the heading
+    std::uint64_t nameHash;  // of the folded name it stands under
     // The name in the heading, and the lines below it; positions in the
     // part's text or, while pending, in the bank's.
     std::size_t nameAt, bodyAt, bodyEnd;
