@@ -32,10 +32,20 @@ class TextBuffer {
   std::string_view View() const { return {data_, size_}; }
 
   void Append(std::string_view text) {
-    if (text.size() > capacity_ - size_) Grow(text);
+    if (text.size() > capacity_ - size_) Grow(text, text.size());
     if (!text.empty()) std::memcpy(data_ + size_, text.data(), text.size());
     size_ += text.size();
   }
+  // Room for at most count bytes more at the end, to be written there and
+  // then kept with Commit.
+  char* Room(std::size_t count) {
+    if (count > capacity_ - size_) {
+      std::string_view none;
+      Grow(none, count);
+    }
+    return data_ + size_;
+  }
+  void Commit(std::size_t count) { size_ += count; }
   void Erase(std::size_t at, std::size_t length) {
     std::memmove(data_ + at, data_ + at + length, size_ - at - length);
     size_ -= length;
@@ -52,12 +62,13 @@ class TextBuffer {
   }
 
  private:
-  // Makes room for text, which may lie in this buffer itself.
-  void Grow(std::string_view& text) {
+  // Makes room for count bytes more; text, which is to go there, may lie in
+  // this buffer itself.
+  void Grow(std::string_view& text, std::size_t count) {
     const bool inside = data_ && text.data() >= data_ && text.data() < data_ + size_;
     const std::size_t offset = inside ? static_cast<std::size_t>(text.data() - data_) : 0;
-    if (text.size() > SIZE_MAX / 2 - size_) throw std::bad_alloc();
-    Resize(std::max(size_ + text.size(), capacity_ < 64 ? 64 : capacity_ * 2));
+    if (count > SIZE_MAX / 2 - size_) throw std::bad_alloc();
+    Resize(std::max(size_ + count, capacity_ < 64 ? 64 : capacity_ * 2));
     if (inside) text = std::string_view(data_ + offset, text.size());
   }
   void Resize(std::size_t capacity) {
