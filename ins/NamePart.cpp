@@ -95,8 +95,8 @@ std::uint32_t NamePart::Claim(std::string_view given) {
 void NamePart::Add(const Written& w) {
   const int index = static_cast<int>(written_.size());
   written_.push_back(w);
-  byContent_.Add(w.hash, index, [&](int i) { return written_[i].hash; });
-  byName_.Add(w.nameHash, index, [&](int i) { return written_[i].nameHash; });
+  byContent_.Add(w.hash, index);
+  byName_.Add(w.nameHash, index);
 }
 
 // A bank whose every section is new under its own name moves in whole, as
