@@ -122,7 +122,7 @@ class BasicLineList {
   std::string_view Text() const { return text_.View(); }
 
   void SetText(std::string_view text) {
-    if (Aliases(text)) return SetText(std::string(text));
+    if (text_.Holds(text)) return SetText(std::string(text));
     Clear();
     AppendText(text);
   }
@@ -132,7 +132,7 @@ class BasicLineList {
   // holds a line break, which holds for every list that is only ever filled
   // through its text form.
   void AppendText(std::string_view text) {
-    if (Aliases(text)) return AppendText(std::string(text));
+    if (text_.Holds(text)) return AppendText(std::string(text));
     text_.Reserve(text_.Size() + text.size() + 2);
     ForEachLine(text, [&](std::string_view line) { Add(line); });
   }
@@ -171,7 +171,8 @@ class BasicLineList {
   void Append(Number number) {
     constexpr std::size_t MostDigits = 10;
     char* digits = text_.Room(MostDigits);
-    text_.Commit(std::to_chars(digits, digits + MostDigits, static_cast<std::uint32_t>(number)).ptr - digits);
+    const char* end = std::to_chars(digits, digits + MostDigits, static_cast<std::uint32_t>(number)).ptr;
+    text_.Commit(static_cast<std::size_t>(end - digits));
   }
   void Append(std::string_view part) { text_.Append(part); }
 
@@ -208,10 +209,6 @@ class BasicLineList {
     for (; indexed_ < end; indexed_ = text_.View().find('\n', indexed_) + 1) starts_.push_back(indexed_);
   }
 
-  bool Aliases(std::string_view text) const {
-    const std::string_view own = text_.View();
-    return !text.empty() && text.data() >= own.data() && text.data() < own.data() + own.size();
-  }
 
   TextBuffer text_;
   int count_ = 0;

@@ -31,18 +31,25 @@ class TextBuffer {
   std::size_t Size() const { return size_; }
   std::string_view View() const { return {data_, size_}; }
 
+  // True when text lies in this buffer.
+  bool Holds(std::string_view text) const {
+    return !text.empty() && text.data() >= data_ && text.data() < data_ + size_;
+  }
+
   void Append(std::string_view text) {
-    if (text.size() > capacity_ - size_) Grow(text, text.size());
+    if (text.size() > capacity_ - size_) {
+      // Text of this buffer's own is found again where the block moved to.
+      const std::ptrdiff_t offset = Holds(text) ? text.data() - data_ : -1;
+      Grow(text.size());
+      if (offset >= 0) text = std::string_view(data_ + offset, text.size());
+    }
     if (!text.empty()) std::memcpy(data_ + size_, text.data(), text.size());
     size_ += text.size();
   }
   // Room for at most count bytes more at the end, to be written there and
   // then kept with Commit.
   char* Room(std::size_t count) {
-    if (count > capacity_ - size_) {
-      std::string_view none;
-      Grow(none, count);
-    }
+    if (count > capacity_ - size_) Grow(count);
     return data_ + size_;
   }
   void Commit(std::size_t count) { size_ += count; }
@@ -62,14 +69,10 @@ class TextBuffer {
   }
 
  private:
-  // Makes room for count bytes more; text, which is to go there, may lie in
-  // this buffer itself.
-  void Grow(std::string_view& text, std::size_t count) {
-    const bool inside = data_ && text.data() >= data_ && text.data() < data_ + size_;
-    const std::size_t offset = inside ? static_cast<std::size_t>(text.data() - data_) : 0;
+  // Makes room for count bytes more, at least doubling the block.
+  void Grow(std::size_t count) {
     if (count > SIZE_MAX / 2 - size_) throw std::bad_alloc();
     Resize(std::max(size_ + count, capacity_ < 64 ? 64 : capacity_ * 2));
-    if (inside) text = std::string_view(data_ + offset, text.size());
   }
   void Resize(std::size_t capacity) {
     void* grown = std::realloc(data_, capacity);
