@@ -9,6 +9,7 @@
 
 #include "cards/UserCards.h"
 #include "tests/support/CardEntries.h"
+#include "tests/support/Slurp.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -16,11 +17,6 @@ using namespace std::string_literals;
 namespace {
 
 using Cards = std::vector<TCardEntry>;
-
-std::string Slurp(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
 
 fs::path Scratch(const std::string& name) {
   const fs::path folder = fs::temp_directory_path() / ("bankscriber-cards-" + std::to_string(::getpid())) / name;

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "cli/CommandLine.h"
+#include "tests/support/Slurp.h"
 
 namespace fs = std::filesystem;
 
@@ -24,11 +25,6 @@ struct CliRun {
   int status;
   std::string out, err;
 };
-
-std::string Slurp(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
 
 fs::path Scratch() {
   const fs::path folder = fs::temp_directory_path() / ("bankscriber-cli-" + std::to_string(::getpid()));

@@ -12,17 +12,13 @@
 #include "cards/UserCards.h"
 #include "tests/support/CardEntries.h"
 #include "tests/support/ScriptedPrompt.h"
+#include "tests/support/Slurp.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const std::vector<TCardEntry> Detected = {{"SB AWE64 Gold [660]", {{0, "/sf2/synthgm.sf2"}}}};
-
-std::string Slurp(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
 
 fs::path ScratchFile(const std::string& name) {
   const fs::path folder = fs::temp_directory_path() / ("bankscriber-user-" + std::to_string(::getpid())) / name;

@@ -7,15 +7,11 @@
 #include <fstream>
 
 #include "platform/WholeFile.h"
+#include "tests/support/Slurp.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Slurp(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
 
 fs::path FreshFolder(const std::string& name) {
   const fs::path folder =

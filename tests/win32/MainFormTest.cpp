@@ -2,11 +2,10 @@
 // Banks draws the tree, Preview fills the list, Save writes the file.
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "Check.h"
 #include "Fakes.h"
+#include "tests/support/Slurp.h"
 
 namespace {
 
@@ -21,13 +20,6 @@ const char* const StartingTreeText =
     "\n"
     "No card? Drop .sf2, .sbk or .sf3 files here,\n"
     "or right-click here: Add bank files...\n";
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 std::string TempFolder() {
   char folder[MAX_PATH];
@@ -236,7 +228,7 @@ TEST_CASE(SaveOpensTheDialogInCakewalksFolderAndWritesTheLines) {
   CHECK_EQ(test.dialog.opened.size(), 1u);
   CHECK_EQ(test.dialog.opened.at(0).initialFolder, "\"C:\\Program Files\\Cakewalk\\");
   CHECK_EQ(test.dialog.opened.at(0).fileName, "Bankdump.ins");
-  CHECK_EQ(ReadFile(path), "; head\r\n[A]\r\n0=Piano\r\n");
+  CHECK_EQ(Slurp(path), "; head\r\n[A]\r\n0=Piano\r\n");
   CHECK_EQ(form.SaveDialog().fileName, path);
   CHECK_EQ(GetFocus(), form.btnSave);
   CHECK(Shown(form.PreviewText));

@@ -4,11 +4,11 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
 #include "Check.h"
 #include "Fakes.h"
 #include "tests/support/ScriptedCardDialogs.h"
+#include "tests/support/Slurp.h"
 
 #include <shlobj.h>  // DROPFILES, after the Windows headers
 
@@ -16,13 +16,6 @@ namespace {
 
 const char* const Header =
     "; Bankscriber's own cards: [card name], then N=path for each bank file at bank number N\r\n\r\n";
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 // A folder of its own under the temporary folder, and the cards file in it.
 std::string NewCardsFile(const char* name) {
@@ -198,7 +191,7 @@ TEST_CASE(DroppedAndChosenFilesTakeTheNextFreeNumbers) {
   CHECK_EQ(window.NodeText(window.Node(2, 3)), "003 - C:\\sf2\\808.sf2");
   CHECK_EQ(window.NodeText(window.Node(3, 0)), "000 - C:\\sf2\\909.sf3");
   CHECK(window.messages.shown.empty());
-  CHECK_EQ(ReadFile(file), std::string(Header) +
+  CHECK_EQ(Slurp(file), std::string(Header) +
                                "[My SoundFonts]\r\n0=C:\\sf2\\Fluid.sf2\r\n1=C:\\sf2\\Kit.SBK\r\n"
                                "2=C:\\sf2\\TimGM.sf2\r\n"
                                "3=C:\\sf2\\808.sf2\r\n\r\n[Drums]\r\n0=C:\\sf2\\909.sf3\r\n");
@@ -252,7 +245,7 @@ TEST_CASE(RenamingRenumberingMovingAndRemovingByKeysAndMenu) {
   window.Choose(window.Node(1), idRemoveItem);
   CHECK_EQ(TreeText(form.AweTree), std::string("+SB AWE32 MIDI Synth [620]\n  1000 - D:\\sf2\\big drums.sf2\n"
                                                "+My [own] SoundFonts\n  000 - C:\\a.sf2\n"));
-  CHECK_EQ(ReadFile(file), std::string(Header) + "[My [own] SoundFonts]\r\n0=C:\\a.sf2\r\n");
+  CHECK_EQ(Slurp(file), std::string(Header) + "[My [own] SoundFonts]\r\n0=C:\\a.sf2\r\n");
   CHECK_EQ(window.messages.shown.size(), 1u);
 }
 
@@ -299,5 +292,5 @@ TEST_CASE(AMalformedFileIsShownAndLeftAsItWas) {
   CHECK_EQ(window.messages.shown.size(), 3u);
   CHECK(LastShown(window.messages).ends_with("\nCorrect the file, then press Banks, to change your own cards."));
   CHECK_EQ(TreeText(form.AweTree), std::string(DemoTree));
-  CHECK_EQ(ReadFile(file), malformed);
+  CHECK_EQ(Slurp(file), malformed);
 }
