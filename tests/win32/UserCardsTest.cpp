@@ -313,6 +313,19 @@ TEST_CASE(AFailedDetectionStillShowsTheUsersCards) {
   CHECK_EQ(window.machine.builds, 1);
 }
 
+TEST_CASE(SaveNeverReplacesTheCardsFile) {
+  const std::string file = NewCardsFile("save-over");
+  CardsWindow window;
+  TMainForm& form = window.Open(file);
+  window.Drop({5, 5}, {"C:\\sf2\\Fluid.sf2"});
+  const std::string cards = Slurp(file);
+  window.dialog.nextFileNames.push_back(file);
+  Click(form, form.btnSave);
+  CHECK_EQ(LastShown(window.messages),
+           "Can't save file " + file + "\nIt is the cards file " + file + ", which the text is built from");
+  CHECK_EQ(Slurp(file), cards);
+}
+
 TEST_CASE(AMalformedFileIsShownAndLeftAsItWas) {
   const std::string file = NewCardsFile("malformed");
   CreateDirectoryA(file.substr(0, file.rfind('\\')).c_str(), nullptr);
