@@ -143,8 +143,8 @@ TUserCardCommands::FileChanges TUserCardCommands::TakeFileChanges(TreePlace* pla
   try {
     disk = ReadUserCardsFile(file_);
   } catch (const UserCardsError&) {
-    // As before the window knew of others: its own cards go on, and the
-    // save says what is wrong with the file.
+    // Nothing to take in: the window's cards go on, and the change is
+    // written as it would be without another window.
     return FileChanges::None;
   }
   if (disk.size() == user_.size() && std::equal(disk.begin(), disk.end(), user_.begin(), SameCard))

@@ -1,9 +1,14 @@
 #include "platform/InputFiles.h"
 
+#include <string_view>
+#include <unordered_set>
+
 std::optional<InputFile> InputFileWithIdentity(std::span<const InputFile> inputs, const FileIdentity& identity) {
-  // Looked up at every check, so that a link made since is seen.
+  // Looked up at every check, so that a link made since is seen; a path
+  // named again (one bank file on many cards) is looked at once.
+  std::unordered_set<std::string_view> seen;
   for (const InputFile& input : inputs)
-    if (IdentityOf(input.path) == identity) return input;
+    if (seen.insert(input.path).second && IdentityOf(input.path) == identity) return input;
   return std::nullopt;
 }
 
