@@ -4,8 +4,10 @@
 #include "commands/UserCardCommands.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -329,8 +331,13 @@ TEST(UserCardCommands, TwoWindowsOnOneFileLoseNoChange) {
   EXPECT_EQ(a.prompt.errors, std::vector<std::string>{ChangedOnDiskMessage});
   EXPECT_EQ(a.Listing(), b.Listing());
   EXPECT_TRUE(b.prompt.errors.empty());
+}
 
-  // Two programs changing it at once: the lock keeps every change.
+#ifndef _WIN32
+TEST(UserCardCommands, TwoProgramsChangingOneFileAtOnceLoseNoChange) {
+  const fs::path file = ScratchFile("two-programs");
+  // Each program adds its card and then bank files to its last card; the lock
+  // keeps every change of both.
   const int changes = 40;
   std::vector<pid_t> children;
   for (const char* name : {"first", "second"}) {
@@ -353,5 +360,6 @@ TEST(UserCardCommands, TwoWindowsOnOneFileLoseNoChange) {
   }
   std::size_t banks = 0;
   for (const TCardEntry& card : ReadUserCardsFile(file.string())) banks += card.banks.size();
-  EXPECT_EQ(banks, 2u + 2 * changes);
+  EXPECT_EQ(banks, 2u * changes);
 }
+#endif
