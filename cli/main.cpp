@@ -43,12 +43,23 @@ std::vector<TCardEntry> MachineCards(Prompt& prompt) {
   }
 }
 
-// The cards of a cards file named on the command line, which has to exist;
-// one that cannot be looked at says the system's reason.
-std::vector<TCardEntry> FileCards(const std::string& path) {
+// Why a cards file named on the command line, which has to exist, cannot be
+// read: "there is no such file" when it is missing, else the system's reason;
+// empty when it is there. On Windows the file's reader gives other reasons.
+std::string WhyNotThere(const std::string& path) {
+#ifdef _WIN32
+  if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) return {};
+  const DWORD error = GetLastError();
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? "there is no such file" : "";
+#else
   struct stat status;
-  if (stat(path.c_str(), &status) != 0)
-    throw UserCardsError("Can't read " + path + ": " + (errno == ENOENT ? "there is no such file" : std::strerror(errno)));
+  if (stat(path.c_str(), &status) == 0) return {};
+  return errno == ENOENT ? "there is no such file" : std::strerror(errno);
+#endif
+}
+
+std::vector<TCardEntry> FileCards(const std::string& path) {
+  if (const std::string why = WhyNotThere(path); !why.empty()) throw UserCardsError("Can't read " + path + ": " + why);
   return ReadUserCardsFile(path);
 }
 
