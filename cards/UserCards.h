@@ -37,7 +37,17 @@ std::string WhyPathCannotBeKept(std::string_view path);
 // A bank number as the file and the command line write it: an optional minus
 // sign and decimal digits, from -2147483648 to 2147483647.
 std::optional<std::int32_t> ParseBankNumber(std::string_view text);
+// Why text is no bank number, the text shown with its invisible characters
+// escaped (a form feed as \f, other control and non-ASCII bytes as \xHH).
 std::string BadBankNumberMessage(std::string_view text);
+// Text with every byte that a message would not show visibly escaped, and
+// backslashes doubled so that an escape cannot be mistaken for typed text.
+std::string VisibleText(std::string_view text);
+
+// The largest cards file that is read: far beyond any list of cards a person
+// keeps. No larger one is ever written.
+inline constexpr std::uintmax_t MaxUserCardsFileSize = 16 * 1024 * 1024;
+inline constexpr const char* UserCardsTooLargeReason = "it is larger than 16 MB, too large for a cards file";
 
 // The file the user's cards are kept in: the one BANKSCRIBER_CARDS names, else
 // cards.ini in the program's folder of the user's settings; empty when there
@@ -48,6 +58,7 @@ std::string UserCardsPath();
 // that cannot be read, or a malformed one, throws UserCardsError.
 std::vector<TCardEntry> ReadUserCardsFile(const std::string& path);
 
-// Writes the file whole and puts it in place, making its folder first.
-// Empty on success, otherwise the reason.
+// Writes the file whole and puts it in place, making its folder first; a text
+// larger than a cards file may be is not written. Empty on success,
+// otherwise the reason.
 std::string WriteUserCardsFile(const std::string& path, const std::vector<TCardEntry>& cards);

@@ -14,9 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Far beyond any list of cards a person keeps; a larger file is no cards file.
-constexpr std::uintmax_t MaxFileSize = 16 * 1024 * 1024;
-
 #ifdef _WIN32
 constexpr char Separator = '\\';
 #else
@@ -45,7 +42,7 @@ std::vector<TCardEntry> ReadUserCardsFile(const std::string& path) {
   if (!fs::is_regular_file(status)) CannotRead(path, "it is not a plain file");
   const std::uintmax_t size = fs::file_size(path, error);
   if (error) CannotRead(path, error.message());
-  if (size > MaxFileSize) CannotRead(path, "it is larger than 16 MB, too large for a cards file");
+  if (size > MaxUserCardsFileSize) CannotRead(path, UserCardsTooLargeReason);
 
   std::ifstream file(path, std::ios::binary);
   if (!file) CannotRead(path, std::strerror(errno));
@@ -60,6 +57,8 @@ std::vector<TCardEntry> ReadUserCardsFile(const std::string& path) {
 std::string WriteUserCardsFile(const std::string& path, const std::vector<TCardEntry>& cards) {
   if (path.empty()) return "there is no folder for your settings: set HOME, or name a file in BANKSCRIBER_CARDS";
   const std::string text = UserCardsText(cards);
+  // Never a file that would not be read back.
+  if (text.size() > MaxUserCardsFileSize) return UserCardsTooLargeReason;
   const fs::path folder = fs::path(path).parent_path();
   std::error_code error;
   if (!folder.empty() && !fs::is_directory(folder, error)) {

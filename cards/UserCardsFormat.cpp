@@ -122,7 +122,24 @@ std::optional<std::int32_t> ParseBankNumber(std::string_view text) {
 }
 
 std::string BadBankNumberMessage(std::string_view text) {
-  return "Bad bank number '" + std::string(text) + "': expected a whole number from -2147483648 to 2147483647";
+  return "Bad bank number '" + VisibleText(text) + "': expected a whole number from -2147483648 to 2147483647";
+}
+
+std::string VisibleText(std::string_view text) {
+  static constexpr char hex[] = "0123456789ABCDEF";
+  std::string shown;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\\') shown += "\\\\";
+    else if (byte >= 0x20 && byte < 0x7F) shown += c;
+    else if (c == '\t') shown += "\\t";
+    else if (c == '\f') shown += "\\f";
+    else if (c == '\v') shown += "\\v";
+    else if (c == '\r') shown += "\\r";
+    else if (c == '\n') shown += "\\n";
+    else shown.append("\\x").append(1, hex[byte >> 4]).append(1, hex[byte & 15]);
+  }
+  return shown;
 }
 
 std::string WhyNameCannotBeKept(std::string_view name) {

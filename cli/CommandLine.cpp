@@ -1,6 +1,6 @@
 #include "cli/CommandLine.h"
 
-#include <charconv>
+#include "cards/UserCards.h"
 
 const char* const Usage =
     "Usage: bankscriber-cli [--mode M] [--on-error skip|abort] [--raw | --banks] [-o FILE]\n"
@@ -38,14 +38,16 @@ TBankEntry ParseBank(const std::string& text) {
   const std::size_t equals = text.find('=');
   if (equals == std::string::npos || equals + 1 == text.size())
     throw UsageError("Bad bank '" + text + "': expected N=PATH");
-  TBankEntry bank;
-  const char* first = text.data();
-  const char* last = text.data() + equals;
-  const auto [end, error] = std::from_chars(first, last, bank.number);
-  if (equals == 0 || error != std::errc() || end != last)
-    throw UsageError("Bad bank number '" + text.substr(0, equals) + "': expected a whole number from -2147483648 to 2147483647");
-  bank.path = text.substr(equals + 1);
-  return bank;
+  const std::string_view number = std::string_view(text).substr(0, equals);
+  const std::optional<std::int32_t> parsed = ParseBankNumber(number);
+  if (!parsed) throw UsageError(BadBankNumberMessage(number));
+  return {*parsed, text.substr(equals + 1)};
+}
+
+// A card needs a name here as in the cards file and the window.
+const std::string& CardName(const std::string& name) {
+  if (name.empty()) throw UsageError(WhyNameCannotBeKept(name));
+  return name;
 }
 
 TCardEntry* LastGivenCard(std::vector<CardSource>& cards) {
@@ -73,7 +75,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     else if (option == "--raw") raw = true;
     else if (option == "--banks") banks = true;
     else if (option == "-o") line.outputFile = value();
-    else if (option == "--card") line.cards.push_back(TCardEntry{value(), {}});
+    else if (option == "--card") line.cards.push_back(TCardEntry{CardName(value()), {}});
     else if (option == "--bank") {
       const std::string& bank = value();
       TCardEntry* card = LastGivenCard(line.cards);

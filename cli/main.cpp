@@ -1,10 +1,12 @@
 // bankscriber-cli: the instrument definition of cards and banks given on the
 // command line, for scripts and for users without a card.
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
 #ifdef _WIN32
@@ -21,6 +23,9 @@
 #include "ins/INSfile.h"
 #include "ins/PreviewLines.h"
 #include "platform/WholeFile.h"
+#ifndef _WIN32
+#include "platform/RegistrySource.h"
+#endif
 
 namespace {
 
@@ -38,10 +43,23 @@ std::vector<TCardEntry> MachineCards(Prompt& prompt) {
   }
 }
 
-// The cards of a cards file named on the command line, which has to exist.
+// Why a cards file named on the command line, which has to exist, cannot be
+// read: "there is no such file" when it is missing, else the system's reason;
+// empty when it is there. On Windows the file's reader gives other reasons.
+std::string WhyNotThere(const std::string& path) {
+#ifdef _WIN32
+  if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) return {};
+  const DWORD error = GetLastError();
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? "there is no such file" : "";
+#else
+  struct stat status;
+  if (stat(path.c_str(), &status) == 0) return {};
+  return errno == ENOENT ? "there is no such file" : std::strerror(errno);
+#endif
+}
+
 std::vector<TCardEntry> FileCards(const std::string& path) {
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) throw UserCardsError("Can't read " + path + ": there is no such file");
+  if (const std::string why = WhyNotThere(path); !why.empty()) throw UserCardsError("Can't read " + path + ": " + why);
   return ReadUserCardsFile(path);
 }
 
@@ -58,6 +76,21 @@ std::vector<TCardEntry> Inventory(const CommandLine& line, Prompt& prompt) {
       append(MachineCards(prompt));
   }
   return cards;
+}
+
+// Every file the text or listing is made from, each with what it is: the
+// bank files, the cards files, and the registry file detection reads.
+InputFiles RunInputFiles(const CommandLine& line, const TAweControl& cards) {
+  InputFiles inputs = BankInputFiles(cards.Cards());
+  for (const CardSource& source : line.cards) {
+    if (const auto* file = std::get_if<CardsFile>(&source)) inputs.push_back({file->path, CardsFileKind});
+#ifndef _WIN32
+    if (std::holds_alternative<DetectedCards>(source))
+      if (std::string registry = MachineRegistryFileName(); !registry.empty())
+        inputs.push_back({std::move(registry), RegistryFileKind});
+#endif
+  }
+  return inputs;
 }
 
 bool Detects(const CommandLine& line) {
@@ -90,14 +123,14 @@ std::string WhyEmpty(const CommandLine& line, const ConsolePrompt& prompt) {
 
 // Writes the text to the output file, or to standard output without one;
 // what went wrong goes to standard error.
-int WriteOutput(const CommandLine& line, const std::string& text) {
+int WriteOutput(const CommandLine& line, const std::string& text, const InputFiles& inputs) {
   if (!line.outputFile) {
     const std::string failure = WriteToDescriptor(STDOUT_FILENO, text);
     if (failure.empty()) return 0;
     std::cerr << "Can't write the output: " << failure << "\n";
     return 1;
   }
-  const std::string failure = WriteWholeFile(*line.outputFile, text);
+  const std::string failure = WriteWholeFile(*line.outputFile, text, inputs);
   if (failure.empty()) return 0;
   std::cerr << "Can't save file " << *line.outputFile << ": " << failure << "\n";
   return 1;
@@ -130,11 +163,12 @@ int main(int argc, char** argv) {
       std::cerr << "No AWE32 or AWE64 card found\n";
       return 1;
     }
-    // Refused before anything is read or written: the text would take the
-    // place of one of its own bank files.
+    // Refused before the build, and checked again on the file written: the
+    // text would take the place of a file it is made from.
+    const InputFiles inputs = RunInputFiles(line, *cards);
     if (line.outputFile) {
-      if (const auto bank = BankFileAt(cards->Cards(), *line.outputFile)) {
-        std::cerr << "Can't save file " << *line.outputFile << ": " << OverBankFileReason(*bank) << "\n";
+      if (const auto input = InputFileAt(inputs, *line.outputFile)) {
+        std::cerr << "Can't save file " << *line.outputFile << ": " << OverInputFileReason(*input) << "\n";
         return 1;
       }
     }
@@ -143,7 +177,7 @@ int main(int argc, char** argv) {
       std::cerr << WhyEmpty(line, prompt) << "\n";
       return 1;
     }
-    return WriteOutput(line, text);
+    return WriteOutput(line, text, inputs);
   } catch (const DetectionFailed&) {
     return 1;
   } catch (const std::exception& error) {

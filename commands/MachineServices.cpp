@@ -3,12 +3,18 @@
 #include "cards/Detection.h"
 #include "cards/UserCards.h"
 #include "commands/SaveRules.h"
+#ifndef _WIN32
+#include "platform/RegistrySource.h"
+#endif
 
 MainServices MachineServices(std::string programFolder) {
   MainServices services;
   services.buildText = BuildDocument;
   services.programFolder = std::move(programFolder);
   services.userCardsFile = UserCardsPath();
+#ifndef _WIN32
+  services.registryFile = MachineRegistryFileName();
+#endif
 
   // The machine is taken anew for every detection and every look-up, so that
   // a changed registry shows at the next Banks command.

@@ -1,5 +1,7 @@
 #include "commands/MainCommands.h"
 
+#include <stdexcept>
+
 #include "ins/Formats.h"
 #include "ins/PreviewLines.h"
 
@@ -34,6 +36,7 @@ TMainCommands::TMainCommands() {
 }
 
 BanksOutcome TMainCommands::Banks(const MakeInventory& make, Prompt& prompt) {
+  RefuseWhileBuilding();
   // The old inventory goes first: a failing detection leaves none behind.
   cards_.reset();
   cards_ = make(prompt);
@@ -45,6 +48,7 @@ BanksOutcome TMainCommands::Banks(const MakeInventory& make, Prompt& prompt) {
 }
 
 bool TMainCommands::Replace(std::unique_ptr<TAweControl> cards) {
+  RefuseWhileBuilding();
   cards_ = std::move(cards);
   return TakeListing();
 }
@@ -57,10 +61,22 @@ bool TMainCommands::TakeListing() {
   return true;
 }
 
+// The inventory's readers are freed only after the build: a window handles
+// messages inside it, and one of them must never pull the cards away.
+void TMainCommands::RefuseWhileBuilding() const {
+  if (building_) throw std::logic_error(BuildingMessage);
+}
+
 BuildOutcome TMainCommands::Rebuild(int mode, const BuildText& build, Prompt& prompt) {
+  RefuseWhileBuilding();
   lines_.Clear();
   lastMode_ = mode;
   TBuildWatch watch(prompt);
+  struct Flag {
+    bool& flag;
+    explicit Flag(bool& f) : flag(f) { flag = true; }
+    ~Flag() { flag = false; }
+  } building(building_);
   lines_ = PreviewLines(build(*cards_, watch, mode));
   if (!lines_.Empty()) return BuildOutcome::Shown;
   return watch.endedByUser ? BuildOutcome::EndedByUser : BuildOutcome::NothingToDefine;

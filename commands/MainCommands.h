@@ -34,6 +34,9 @@ struct TreeCard {
 inline constexpr const char* NoCardMessage = "No AWE32 or AWE64 card found\nCheck if Awe32 Control is installed";
 // Why a build that the user did not end shows nothing and saves nothing.
 inline constexpr const char* NothingToDefineMessage = "Nothing to define: no bank gave a patch";
+// Why the cards stay as they are while a build reads them.
+inline constexpr const char* BuildingMessage =
+    "The cards can't change while the instrument definitions are being built.\nTry again once the build has ended.";
 
 class TMainCommands {
  public:
@@ -48,6 +51,9 @@ class TMainCommands {
   bool Replace(std::unique_ptr<TAweControl> cards);
 
   bool HasCards() const { return cards_ && cards_->CardCount() > 0; }
+  // A build is reading the inventory: nothing may replace it until the build
+  // ends (Banks and Replace then throw std::logic_error).
+  bool Building() const { return building_; }
   // The shown lines are the text of a build in this mode.
   bool PreviewIsCurrent(int mode) const { return mode == lastMode_ && !lines_.Empty(); }
   // Builds anew. The lines are empty first and stay empty when the build
@@ -73,7 +79,9 @@ class TMainCommands {
   std::unique_ptr<TAweControl> cards_;
   std::string lastBanksText_;
   int lastMode_ = 0;
+  bool building_ = false;
   bool TakeListing();
+  void RefuseWhileBuilding() const;
 
   LineList lines_;
 };

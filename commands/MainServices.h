@@ -21,6 +21,8 @@ struct MainServices {
   std::string programFolder;
   // The file that keeps the user's own cards; empty for none.
   std::string userCardsFile;
+  // The file detection reads the registry from; empty for none (Windows).
+  std::string registryFile;
 };
 
 // The services of the machine the program runs on, for a program kept in

@@ -9,12 +9,21 @@ void SaveThroughDialog(std::string_view text, std::span<const TCardEntry> cards,
   const std::optional<std::string> chosen = dialog.Execute(state);
   if (!chosen) return;
   state.fileName = *chosen;
-  if (const std::optional<std::string> bank = BankFileAt(cards, *chosen)) {
-    messages.ShowError(OverBankFileMessage(*chosen, *bank));
+  const InputFiles inputs = WindowInputFiles(cards, services);
+  if (const std::optional<InputFile> input = InputFileAt(inputs, *chosen)) {
+    messages.ShowError(OverInputFileMessage(*chosen, *input));
     return;
   }
   // Written whole beside the target and then put in its place, so a failed
-  // save never costs the user the file that was there.
-  const std::string failure = WriteWholeFile(*chosen, text);
+  // save never costs the user the file that was there; the inputs are
+  // checked again on the file actually written.
+  const std::string failure = WriteWholeFile(*chosen, text, inputs);
   if (!failure.empty()) messages.ShowWarning(SaveFailureMessage(*chosen, failure));
+}
+
+InputFiles WindowInputFiles(std::span<const TCardEntry> cards, const MainServices& services) {
+  InputFiles inputs = BankInputFiles(cards);
+  if (!services.userCardsFile.empty()) inputs.push_back({services.userCardsFile, CardsFileKind});
+  if (!services.registryFile.empty()) inputs.push_back({services.registryFile, RegistryFileKind});
+  return inputs;
 }

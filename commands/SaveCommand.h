@@ -19,7 +19,11 @@ class SaveDialogLayer {
 };
 
 // Looks the first folder up while it is empty, runs the dialog, remembers the
-// chosen name and writes text there. A bank file of cards is never written
+// chosen name and writes text there. No file the text is built from (a bank
+// file of cards, the user's cards file, the registry file) is ever written
 // over, and a failed write shows the warning with the system's reason.
 void SaveThroughDialog(std::string_view text, std::span<const TCardEntry> cards, TSaveDialogState& state,
                        const MainServices& services, SaveDialogLayer& dialog, MessageLayer& messages);
+
+// The files a window's text is built from, each with what it is.
+InputFiles WindowInputFiles(std::span<const TCardEntry> cards, const MainServices& services);

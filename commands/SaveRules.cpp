@@ -1,6 +1,5 @@
 #include "commands/SaveRules.h"
 
-#include "platform/FileIdentity.h"
 #include "platform/FileNames.h"
 #include "platform/Machine.h"
 
@@ -17,19 +16,13 @@ std::string SaveFailureMessage(const std::string& path, const std::string& reaso
   return "Can't save file " + path + "\nCheck if the disk is full or write-protected\n" + reason;
 }
 
-std::optional<std::string> BankFileAt(std::span<const TCardEntry> cards, const std::string& target) {
-  const std::optional<FileIdentity> identity = IdentityOf(target);
-  if (!identity) return std::nullopt;
+InputFiles BankInputFiles(std::span<const TCardEntry> cards) {
+  InputFiles inputs;
   for (const TCardEntry& card : cards)
-    for (const TBankEntry& bank : card.banks)
-      if (IdentityOf(bank.path) == identity) return bank.path;
-  return std::nullopt;
+    for (const TBankEntry& bank : card.banks) inputs.push_back({bank.path, BankFileKind});
+  return inputs;
 }
 
-std::string OverBankFileReason(const std::string& bankFile) {
-  return "It is the bank file " + bankFile + ", which the text is built from";
-}
-
-std::string OverBankFileMessage(const std::string& path, const std::string& bankFile) {
-  return "Can't save file " + path + "\n" + OverBankFileReason(bankFile);
+std::string OverInputFileMessage(const std::string& path, const InputFile& input) {
+  return "Can't save file " + path + "\n" + OverInputFileReason(input);
 }

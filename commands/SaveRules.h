@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ins/CardBanks.h"
+#include "platform/InputFiles.h"
 
 inline constexpr const char* SaveDefaultExt = "ins";
 inline constexpr const char* SaveFirstFileName = "Bankdump.ins";
@@ -29,11 +30,7 @@ std::string InitialSaveFolder(const std::optional<std::string>& cakewalkCommand,
 // The warning of a failed save, with the system's reason on a line of its own.
 std::string SaveFailureMessage(const std::string& path, const std::string& reason);
 
-// The bank file among the cards' that target is, by the file system's
-// identity and not by name: a link or a second name of a bank file is that
-// file. Saving there would destroy a file the text is built from.
-std::optional<std::string> BankFileAt(std::span<const TCardEntry> cards, const std::string& target);
-// Why a save onto that bank file is refused: "It is the bank file ...".
-std::string OverBankFileReason(const std::string& bankFile);
-// The window's error: "Can't save file ...", and the reason on a second line.
-std::string OverBankFileMessage(const std::string& path, const std::string& bankFile);
+// The bank files of the cards, each an input file that no save may replace.
+InputFiles BankInputFiles(std::span<const TCardEntry> cards);
+// The window's error: "Can't save file ...", and why on a second line.
+std::string OverInputFileMessage(const std::string& path, const InputFile& input);

@@ -4,10 +4,21 @@
 #include "commands/UserCardCommands.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "cards/UserCards.h"
+#include "platform/FileLock.h"
 
 namespace {
+
+// The first place of list where same holds, looking at near first.
+template <class List, class Same>
+std::optional<std::size_t> FindNear(const List& list, std::size_t near, Same same) {
+  if (near < list.size() && same(list[near])) return near;
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (same(list[i])) return i;
+  return std::nullopt;
+}
 
 bool SameCard(const TCardEntry& a, const TCardEntry& b) {
   return a.name == b.name && std::equal(a.banks.begin(), a.banks.end(), b.banks.begin(), b.banks.end(),
@@ -36,15 +47,38 @@ bool IsBankFileName(std::string_view path) {
 TUserCardCommands::TUserCardCommands(TMainCommands& main, std::string file) : main_(main), file_(std::move(file)) {}
 
 BanksOutcome TUserCardCommands::Banks(const MakeInventory& detect, Prompt& prompt) {
+  if (main_.Building()) {
+    prompt.ShowError(BuildingMessage);
+    return BanksOutcome::Unchanged;
+  }
   return main_.Banks(
       [&](Prompt& asked) {
         detected_.clear();
-        const std::unique_ptr<TAweControl> found = detect(asked);
-        if (found) detected_ = found->Cards();
+        std::exception_ptr failed;
+        try {
+          const std::unique_ptr<TAweControl> found = detect(asked);
+          if (found) detected_ = found->Cards();
+        } catch (...) {
+          failed = std::current_exception();
+        }
         Reload(asked);
+        // A failed detection still lists the user's own cards, and says why
+        // it failed; without them it fails the command as before.
+        if (failed && user_.empty()) std::rethrow_exception(failed);
+        if (failed) ShowFailure(failed, asked);
         return Inventory();
       },
       prompt);
+}
+
+void TUserCardCommands::ShowFailure(std::exception_ptr failure, Prompt& prompt) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& error) {
+    prompt.ShowError(error.what());
+  } catch (...) {
+    prompt.ShowError("Unknown error");
+  }
 }
 
 void TUserCardCommands::Reload(Prompt& prompt) {
@@ -69,22 +103,74 @@ void TUserCardCommands::Save(Prompt& prompt) {
                      "\nThe change stays in the window and is saved with the next one.");
 }
 
-bool TUserCardCommands::Change(const Edit& edit, Prompt& prompt) {
+bool TUserCardCommands::Change(const Edit& edit, Prompt& prompt, TreePlace* place) {
+  if (main_.Building()) {
+    prompt.ShowError(BuildingMessage);
+    return false;
+  }
   if (state_ == FileState::Unread) Reload(prompt);
   if (state_ == FileState::Unreadable) {
     prompt.ShowError(unreadable_ + "\nCorrect the file, then press Banks, to change your own cards.");
     return false;
   }
+  // Read, changed and written back under the lock, so that a change another
+  // window made meanwhile is kept.
+  std::optional<FileLock> lock;
+  if (!file_.empty()) lock.emplace(file_);
+  const FileChanges disk = TakeFileChanges(place);
+  // A change refused, or none, still shows what the file holds now.
+  auto unchanged = [&](const std::string& why) {
+    if (!why.empty()) prompt.ShowError(why);
+    return disk != FileChanges::None && main_.Replace(Inventory());
+  };
+  if (disk == FileChanges::PlaceGone) return unchanged(ChangedOnDiskMessage);
   std::vector<TCardEntry> changed = user_;
-  if (const std::string refused = edit(changed); !refused.empty()) {
-    prompt.ShowError(refused);
-    return false;
-  }
+  if (const std::string refused = edit(changed); !refused.empty()) return unchanged(refused);
   if (changed.size() == user_.size() && std::equal(changed.begin(), changed.end(), user_.begin(), SameCard))
-    return false;
+    return unchanged("");
+  // The file must read back: a change that would make it too large is none.
+  if (UserCardsText(changed).size() > MaxUserCardsFileSize)
+    return unchanged("Can't change your cards: the file " + file_ + " would grow past 16 MB, too large for a cards file");
   user_ = std::move(changed);
   Save(prompt);
   return main_.Replace(Inventory());
+}
+
+TUserCardCommands::FileChanges TUserCardCommands::TakeFileChanges(TreePlace* place) {
+  // A change the file does not hold yet is newer than the file.
+  if (file_.empty() || state_ != FileState::Read) return FileChanges::None;
+  std::vector<TCardEntry> disk;
+  try {
+    disk = ReadUserCardsFile(file_);
+  } catch (const UserCardsError&) {
+    // Nothing to take in: the window's cards go on, and the change is
+    // written as it would be without another window.
+    return FileChanges::None;
+  }
+  if (disk.size() == user_.size() && std::equal(disk.begin(), disk.end(), user_.begin(), SameCard))
+    return FileChanges::None;
+  const std::optional<TreePlace> found = place ? FindAgain(*place, disk) : std::nullopt;
+  user_ = std::move(disk);
+  if (place && !found) return FileChanges::PlaceGone;
+  if (place) *place = *found;
+  return FileChanges::Taken;
+}
+
+std::optional<TreePlace> TUserCardCommands::FindAgain(TreePlace place, const std::vector<TCardEntry>& disk) const {
+  if (!IsUserCard(place.card)) return place;
+  const TCardEntry& card = user_[UserIndex(place.card)];
+  const std::optional<std::size_t> cardAt =
+      FindNear(disk, UserIndex(place.card), [&](const TCardEntry& other) { return other.name == card.name; });
+  if (!cardAt) return std::nullopt;
+  TreePlace found{static_cast<int>(detected_.size() + *cardAt), -1};
+  if (place.bank < 0) return found;
+  const TBankEntry& bank = card.banks[static_cast<std::size_t>(place.bank)];
+  const std::optional<std::size_t> bankAt =
+      FindNear(disk[*cardAt].banks, static_cast<std::size_t>(place.bank),
+               [&](const TBankEntry& other) { return other.number == bank.number && other.path == bank.path; });
+  if (!bankAt) return std::nullopt;
+  found.bank = static_cast<int>(*bankAt);
+  return found;
 }
 
 std::unique_ptr<TAweControl> TUserCardCommands::Inventory() const {

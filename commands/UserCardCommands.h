@@ -9,6 +9,7 @@
 // redrawn (the preview is then empty) and shows what goes wrong through the
 // prompt; a refused change changes nothing.
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,6 +28,11 @@ struct TreePlace {
 // The name of a card made for files added when the user has no card yet.
 inline constexpr const char* FirstUserCardName = "My SoundFonts";
 
+// Why a change is not made: its card or bank is gone from the file.
+inline constexpr const char* ChangedOnDiskMessage =
+    "Your cards file was changed meanwhile, and the card or bank file is no longer there.\n"
+    "The window now shows the file as it is.";
+
 // The tree's text while the inventory is empty: how to add bank files.
 std::vector<std::string> AddBankFilesHint();
 
@@ -44,7 +50,8 @@ class TUserCardCommands {
   // The Banks command: detection, then the user's cards read again from the
   // file (a change that could not be saved is saved instead). A file that
   // cannot be read is shown; its cards stay out, and no change is taken or
-  // written until it reads again.
+  // written until it reads again. A detection that throws is shown as an
+  // error and the user's cards are listed alone; without any, it throws on.
   BanksOutcome Banks(const MakeInventory& detect, Prompt& prompt);
 
   bool IsUserCard(int card) const;
@@ -69,13 +76,22 @@ class TUserCardCommands {
 
  private:
   enum class FileState { Unread, Read, Unsaved, Unreadable };
+  // What the file on disk held that the window did not.
+  enum class FileChanges { None, Taken, PlaceGone };
   using Edit = std::function<std::string(std::vector<TCardEntry>&)>;
 
   void Reload(Prompt& prompt);
+  static void ShowFailure(std::exception_ptr failure, Prompt& prompt);
   void Save(Prompt& prompt);
-  // Runs edit on a copy of the user's cards; an edit returns why it is
-  // refused, or nothing.
-  bool Change(const Edit& edit, Prompt& prompt);
+  // Runs edit on a copy of the user's cards as the file holds them now; an
+  // edit returns why it is refused, or nothing. place, when the edit has one,
+  // is moved to where its card or bank lies in the file now.
+  bool Change(const Edit& edit, Prompt& prompt, TreePlace* place = nullptr);
+  // The file's cards taken in when another program changed it.
+  FileChanges TakeFileChanges(TreePlace* place);
+  // Where the card or bank at place lies among cards: the card of the same
+  // name, the bank of the same number and file, nearest its old place first.
+  std::optional<TreePlace> FindAgain(TreePlace place, const std::vector<TCardEntry>& cards) const;
   // The detected cards, then the user's.
   std::unique_ptr<TAweControl> Inventory() const;
   std::vector<TCardEntry>::size_type UserIndex(int card) const;

@@ -29,12 +29,13 @@ std::string_view Trimmed(std::string_view text) {
 bool TUserCardCommands::AddBankFiles(int card, const std::vector<std::string>& paths, Prompt& prompt) {
   if (paths.empty()) return false;
   const bool existing = IsUserCard(card);
+  TreePlace at{card};
   return Change(
       [&](std::vector<TCardEntry>& cards) -> std::string {
         for (const std::string& path : paths)
           if (std::string why = WhyPathCannotBeKept(path); !why.empty()) return "Can't add " + path + "\n" + why;
         if (cards.empty()) cards.push_back({FirstUserCardName, {}});
-        TCardEntry& target = existing ? cards[UserIndex(card)] : cards.back();
+        TCardEntry& target = existing ? cards[UserIndex(at.card)] : cards.back();
         const std::size_t room = TAweCard::MaxBanks - target.banks.size();
         if (paths.size() > room)
           return "A card holds at most 256 banks: \"" + target.name + "\" has room for " + std::to_string(room) +
@@ -43,7 +44,7 @@ bool TUserCardCommands::AddBankFiles(int card, const std::vector<std::string>& p
         for (std::size_t i = 0; i < paths.size(); ++i) target.banks.push_back({numbers[i], paths[i]});
         return {};
       },
-      prompt);
+      prompt, existing ? &at : nullptr);
 }
 
 bool TUserCardCommands::NewCard(const std::string& name, Prompt& prompt) {
@@ -58,43 +59,46 @@ bool TUserCardCommands::NewCard(const std::string& name, Prompt& prompt) {
 
 bool TUserCardCommands::RenameCard(int card, const std::string& name, Prompt& prompt) {
   if (!IsUserCard(card)) return false;
+  TreePlace at{card};
   return Change(
       [&](std::vector<TCardEntry>& cards) {
         std::string why = WhyNameCannotBeKept(name);
-        if (why.empty()) cards[UserIndex(card)].name = name;
+        if (why.empty()) cards[UserIndex(at.card)].name = name;
         return why;
       },
-      prompt);
+      prompt, &at);
 }
 
 bool TUserCardCommands::SetBankNumber(TreePlace bank, std::string_view number, Prompt& prompt) {
   if (!IsUserBank(bank)) return false;
+  TreePlace at = bank;
   return Change(
       [&](std::vector<TCardEntry>& cards) -> std::string {
         const std::string_view text = Trimmed(number);
         const std::optional<std::int32_t> parsed = ParseBankNumber(text);
         if (!parsed) return BadBankNumberMessage(text);
-        cards[UserIndex(bank.card)].banks[static_cast<std::size_t>(bank.bank)].number = *parsed;
+        cards[UserIndex(at.card)].banks[static_cast<std::size_t>(at.bank)].number = *parsed;
         return {};
       },
-      prompt);
+      prompt, &at);
 }
 
 bool TUserCardCommands::Move(TreePlace place, int step, Prompt& prompt) {
   if (!IsUserCard(place.card) || (place.bank >= 0 && !IsUserBank(place))) return false;
+  TreePlace at = place;
   return Change(
       [&](std::vector<TCardEntry>& cards) {
         auto move = [step](auto& list, std::size_t from) {
           const long to = static_cast<long>(from) + step;
           if (to >= 0 && to < static_cast<long>(list.size())) std::swap(list[from], list[static_cast<std::size_t>(to)]);
         };
-        if (place.bank < 0)
-          move(cards, UserIndex(place.card));
+        if (at.bank < 0)
+          move(cards, UserIndex(at.card));
         else
-          move(cards[UserIndex(place.card)].banks, static_cast<std::size_t>(place.bank));
+          move(cards[UserIndex(at.card)].banks, static_cast<std::size_t>(at.bank));
         return std::string();
       },
-      prompt);
+      prompt, &at);
 }
 
 std::optional<std::string> TUserCardCommands::RemoveQuestion(TreePlace place) const {
@@ -108,14 +112,15 @@ std::optional<std::string> TUserCardCommands::RemoveQuestion(TreePlace place) co
 
 bool TUserCardCommands::Remove(TreePlace place, Prompt& prompt) {
   if (!IsUserCard(place.card) || (place.bank >= 0 && !IsUserBank(place))) return false;
+  TreePlace at = place;
   return Change(
       [&](std::vector<TCardEntry>& cards) {
-        const auto card = cards.begin() + static_cast<long>(UserIndex(place.card));
-        if (place.bank < 0)
+        const auto card = cards.begin() + static_cast<long>(UserIndex(at.card));
+        if (at.bank < 0)
           cards.erase(card);
         else
-          card->banks.erase(card->banks.begin() + place.bank);
+          card->banks.erase(card->banks.begin() + at.bank);
         return std::string();
       },
-      prompt);
+      prompt, &at);
 }

@@ -81,10 +81,20 @@ int WhyNotReplaced(const std::string& path, const struct stat& status) {
   return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
+// Why the open file is not to be written: it is one of the inputs.
+std::string WhyNotWritten(int file, std::span<const InputFile> inputs) {
+  if (inputs.empty()) return {};
+  const std::optional<FileIdentity> identity = IdentityOfDescriptor(file);
+  if (!identity) return Reason();
+  const std::optional<InputFile> input = InputFileWithIdentity(inputs, *identity);
+  return input ? OverInputFileReason(*input) : std::string();
+}
+
 // A device or a pipe is written as it is.
-std::string WriteInPlace(const std::string& path, std::string_view bytes) {
+std::string WriteInPlace(const std::string& path, std::string_view bytes, std::span<const InputFile> inputs) {
   Descriptor file(open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
   if (!file.IsOpen()) return Reason();
+  if (std::string refused = WhyNotWritten(file.get(), inputs); !refused.empty()) return refused;
   std::string reason = WriteToDescriptor(file.get(), bytes);
   const std::string closed = file.Close();
   return reason.empty() ? closed : reason;
@@ -93,9 +103,11 @@ std::string WriteInPlace(const std::string& path, std::string_view bytes) {
 // A file with several names is rewritten in place, so that every name keeps
 // seeing it. The room for the longer text is taken first, so that a full disk
 // or a file size limit fails before a byte of the old text has changed.
-std::string RewriteInPlace(const std::string& path, std::string_view bytes, const struct stat& old) {
+std::string RewriteInPlace(const std::string& path, std::string_view bytes, const struct stat& old,
+                           std::span<const InputFile> inputs) {
   Descriptor file(open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
   if (!file.IsOpen()) return Reason();
+  if (std::string refused = WhyNotWritten(file.get(), inputs); !refused.empty()) return refused;
   const off_t length = static_cast<off_t>(bytes.size());
   if (length > old.st_size) {
     if (const int error = posix_fallocate(file.get(), 0, length); error != 0) {
@@ -145,9 +157,18 @@ std::string TakeOver(int file, const struct stat* old) {
   return fchmod(file, mode) == 0 ? std::string() : Reason();
 }
 
+// Why the file at path is not to be replaced: it is one of the inputs.
+std::string WhyInputKept(const std::string& path, std::span<const InputFile> inputs) {
+  if (inputs.empty()) return {};
+  const std::optional<InputFile> input = InputFileAt(inputs, path);
+  return input ? OverInputFileReason(*input) : std::string();
+}
+
 // Writes the text to a new file beside path, which then takes its place; a
-// failure removes the new file and leaves the old one as it was.
-std::string ReplaceFile(const std::string& path, std::string_view bytes, const struct stat* old) {
+// failure removes the new file and leaves the old one as it was. The file
+// about to be replaced is checked again last, once the text is written.
+std::string ReplaceFile(const std::string& path, std::string_view bytes, const struct stat* old,
+                        std::span<const InputFile> inputs) {
   std::string temporary;
   Descriptor file = CreateBeside(path, temporary);
   if (!file.IsOpen()) return Reason();
@@ -156,6 +177,7 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes, const s
   if (reason.empty() && fsync(file.get()) != 0) reason = Reason();
   const std::string closed = file.Close();
   if (reason.empty()) reason = closed;
+  if (reason.empty()) reason = WhyInputKept(path, inputs);
   if (reason.empty() && std::rename(temporary.c_str(), path.c_str()) != 0) reason = Reason();
   if (!reason.empty()) ::unlink(temporary.c_str());
   return reason;
@@ -163,18 +185,19 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes, const s
 
 }  // namespace
 
-std::string WriteWholeFile(const std::string& path, std::string_view bytes) {
+std::string WriteWholeFile(const std::string& path, std::string_view bytes, std::span<const InputFile> inputs) {
   if (const int stream = OwnStreamAt(path); stream >= 0) return WriteToDescriptor(stream, bytes);
   int error = 0;
   const std::string file = LinkEnd(path, error);
   if (error != 0) return Reason(error);
   struct stat status;
-  if (stat(file.c_str(), &status) != 0) return errno == ENOENT ? ReplaceFile(file, bytes, nullptr) : Reason();
+  if (stat(file.c_str(), &status) != 0) return errno == ENOENT ? ReplaceFile(file, bytes, nullptr, inputs) : Reason();
   if (S_ISDIR(status.st_mode)) return Reason(EISDIR);
-  if (!S_ISREG(status.st_mode)) return WriteInPlace(file, bytes);
+  if (std::string refused = WhyInputKept(file, inputs); !refused.empty()) return refused;
+  if (!S_ISREG(status.st_mode)) return WriteInPlace(file, bytes, inputs);
   if (const int refused = WhyNotReplaced(file, status); refused != 0) return Reason(refused);
-  if (status.st_nlink > 1) return RewriteInPlace(file, bytes, status);
-  return ReplaceFile(file, bytes, &status);
+  if (status.st_nlink > 1) return RewriteInPlace(file, bytes, status, inputs);
+  return ReplaceFile(file, bytes, &status, inputs);
 }
 
 std::string WriteToDescriptor(int descriptor, std::string_view bytes) {

@@ -6,12 +6,19 @@
 // is written in place, as is a file with more than one name, so that every
 // name sees the new text. Links are written through, also a dangling one. A
 // file that nobody may write (no write permission bit) is not replaced.
+// Nor is any of the run's input files: the file written is checked on its
+// open descriptor right before the first byte goes in, so that a link made
+// meanwhile cannot lead the text onto one.
 
+#include <span>
 #include <string>
 #include <string_view>
 
-// Empty on success; otherwise the system's reason.
-std::string WriteWholeFile(const std::string& path, std::string_view bytes);
+#include "platform/InputFiles.h"
+
+// Empty on success; otherwise the system's reason, or why an input file is
+// not written over.
+std::string WriteWholeFile(const std::string& path, std::string_view bytes, std::span<const InputFile> inputs = {});
 
 // Writes every byte to an open descriptor; empty on success, otherwise the
 // system's reason.

@@ -99,10 +99,19 @@ HANDLE CreateBeside(const std::string& path, std::string& name, std::string& rea
   return INVALID_HANDLE_VALUE;
 }
 
+// Why the file at path is not to be replaced: it is one of the inputs, by
+// its volume and file index, whatever name leads to it.
+std::string WhyInputKept(const std::string& path, std::span<const InputFile> inputs) {
+  if (inputs.empty()) return {};
+  const std::optional<InputFile> input = InputFileAt(inputs, path);
+  return input ? OverInputFileReason(*input) : std::string();
+}
+
 }  // namespace
 
-std::string WriteWholeFile(const std::string& path, std::string_view bytes) {
+std::string WriteWholeFile(const std::string& path, std::string_view bytes, std::span<const InputFile> inputs) {
   if (IsDevice(path)) return WriteInPlace(path, bytes);
+  if (std::string refused = WhyInputKept(path, inputs); !refused.empty()) return refused;
 
   std::string temporary, reason;
   FileHandle file(CreateBeside(path, temporary, reason));
@@ -110,6 +119,8 @@ std::string WriteWholeFile(const std::string& path, std::string_view bytes) {
   reason = WriteAll(file.Get(), bytes);
   if (reason.empty() && !FlushFileBuffers(file.Get())) reason = LastReason();
   if (!file.Close() && reason.empty()) reason = LastReason();
+  // Checked again last: a link may lead there since.
+  if (reason.empty()) reason = WhyInputKept(path, inputs);
   if (reason.empty() &&
       !MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     reason = LastReason();

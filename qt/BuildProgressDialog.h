@@ -6,6 +6,8 @@
 // window is kept painted between banks.
 
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <chrono>
 
@@ -23,8 +25,14 @@ class BuildProgressDialog final : public Prompt {
   QProgressDialog& Dialog() { return dialog_; }
 
  private:
+  // How often the window's events are handled during a build: often enough
+  // for Cancel and the dialog to answer at once.
+  static constexpr std::chrono::milliseconds EventInterval{100};
+
   Prompt& messages_;
   std::chrono::milliseconds moment_;
-  QElapsedTimer clock_;
+  QElapsedTimer clock_, sinceEvents_;
   QProgressDialog dialog_;
+  QLabel* label_;      // the dialog's
+  QProgressBar* bar_;  // the dialog's
 };

@@ -67,6 +67,8 @@ TEST(UserCardsFormat, AMalformedLineIsNamedWithItsFileAndNumber) {
       {"[A]\n0x10=a\n", "line 2: Bad bank number '0x10'"},
       {"[A]\n+5=a\n", "line 2: Bad bank number '+5'"},
       {"[A]\n=a\n", "line 2: Bad bank number ''"},
+      {"[A]\n\f0=a\n", "line 2: Bad bank number '\\f0'"},
+      {"[A]\n0\x7F\\=a\n", "line 2: Bad bank number '0\\x7F\\\\'"},
       {"[A]\n5=\n", "line 2: no bank file after 5="},
       {"[A]\n5=  \t\n", "line 2: no bank file after 5="},
       {"[My card\n", "line 1: a card name in brackets ends with ]"},

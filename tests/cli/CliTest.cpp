@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -79,6 +80,10 @@ TEST(CommandLine, RejectsWhatMakesNoSense) {
            {{"--card", "A", "--bank", "2147483648=a"}, "Bad bank number '2147483648'"},
            {{"--card", "A", "--bank", "12x=a"}, "Bad bank number '12x'"},
            {{"--card", "A", "--bank", "=a"}, "Bad bank number ''"},
+           // Invisible characters are shown escaped.
+           {{"--card", "A", "--bank", "\f0=a"}, "Bad bank number '\\f0'"},
+           {{"--card", "A", "--bank", "1\xC2\xA0=a"}, "Bad bank number '1\\xC2\\xA0'"},
+           {{"--card", ""}, "A card needs a name"},
            {{"--card", "A", "--bank", "5"}, "Bad bank '5': expected N=PATH"},
            {{"--card", "A", "--mode", "3"}, "Unknown mode '3'"},
            {{"--card", "A", "--on-error", "retry"}, "Unknown answer 'retry'"},
@@ -197,6 +202,33 @@ TEST(Cli, NeverSavesOverABankFileItReads) {
   }
   EXPECT_EQ(Slurp(bank), bankBytes);
   EXPECT_EQ(Entries(folder), 4u);
+}
+
+TEST(Cli, NeverSavesOverTheCardsFileOrTheRegistryFileItReads) {
+  const fs::path folder = FreshScratch("over-inputs");
+  const fs::path mine = folder / "mine.ini", registry = folder / "demo.reg";
+  std::ofstream(mine) << "[Mine]\n0=" << Gm << "\n";
+  fs::copy_file(std::string(BANKSCRIBER_SOURCE_DIR) + "/tests/data/demo.reg", registry);
+  fs::create_hard_link(mine, folder / "mine second.ini");
+  const std::string mineBytes = Slurp(mine), registryBytes = Slurp(registry);
+  const std::string environment = "BANKSCRIBER_REGISTRY=" + registry.string() + " " + BANKSCRIBER_CLI;
+  const struct {
+    std::string arguments, reason;
+  } cases[] = {
+      {"--cards " + mine.string() + " -o " + mine.string(), "cards file " + mine.string()},
+      {"--banks --cards " + mine.string() + " -o '" + (folder / "mine second.ini").string() + "'",
+       "cards file " + mine.string()},
+      {"--detect --banks -o " + registry.string(), "registry file " + registry.string()},
+      {"--cards " + mine.string() + " --detect -o " + registry.string(), "registry file " + registry.string()},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Cli(c.arguments, environment);
+    EXPECT_EQ(run.status, 1) << c.arguments;
+    EXPECT_TRUE(run.err.ends_with(": It is the " + c.reason + ", which the text is built from\n")) << run.err;
+  }
+  EXPECT_EQ(Slurp(mine), mineBytes);
+  EXPECT_EQ(Slurp(registry), registryBytes);
+  EXPECT_EQ(Entries(folder), 3u);
 }
 
 TEST(Cli, OutputNamedAsItsOwnStandardOutputAppendsToIt) {
@@ -320,6 +352,19 @@ TEST(Cli, CardsFilesAndDetectionCombineInTheOrderGiven) {
   const CliRun missing = Cli("--banks --cards " + (folder / "none.ini").string());
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.err, "Error: Can't read " + (folder / "none.ini").string() + ": there is no such file\n");
+
+  // Any other reason a file cannot be looked at is the system's.
+  fs::remove(folder / "loop.ini");
+  fs::create_symlink("loop.ini", folder / "loop.ini");
+  const struct {
+    fs::path file;
+    int error;
+  } unreadable[] = {{folder / "loop.ini", ELOOP}, {mine / "cards.ini", ENOTDIR}};
+  for (const auto& c : unreadable) {
+    const CliRun run = Cli("--banks --cards " + c.file.string());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Error: Can't read " + c.file.string() + ": " + std::strerror(c.error) + "\n");
+  }
 }
 
 // A detection that fails says why, once, and not that there is no card.

@@ -33,7 +33,7 @@ TEST(SaveRules, FailureNamesTheFullPathAndTheReason) {
 }
 
 #ifndef _WIN32  // symbolic links need privileges on Windows
-TEST(SaveRules, ABankFileIsFoundByWhatItIsNotByItsName) {
+TEST(SaveRules, AnInputFileIsFoundByWhatItIsNotByItsName) {
   const fs::path folder = fs::temp_directory_path() / ("bankscriber-save-rules-" + std::to_string(::getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder / "sub");
@@ -55,9 +55,16 @@ TEST(SaveRules, ABankFileIsFoundByWhatItIsNotByItsName) {
       {folder / "Bankdump.ins", std::nullopt},
       {folder / "new.ins", std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(BankFileAt(cards, c.target.string()), c.bank) << c.target;
-  EXPECT_EQ(OverBankFileMessage("/x/v.ins", gm),
+  InputFiles inputs = BankInputFiles(cards);
+  for (const auto& c : cases) {
+    const std::optional<InputFile> input = InputFileAt(inputs, c.target.string());
+    EXPECT_EQ(input ? std::optional(input->path) : std::nullopt, c.bank) << c.target;
+  }
+  EXPECT_EQ(OverInputFileMessage("/x/v.ins", *InputFileAt(inputs, gm)),
             "Can't save file /x/v.ins\nIt is the bank file " + gm + ", which the text is built from");
+  inputs.push_back({(folder / "Bankdump.ins").string(), CardsFileKind});
+  EXPECT_EQ(OverInputFileReason(*InputFileAt(inputs, (folder / "Bankdump.ins").string())),
+            "It is the cards file " + (folder / "Bankdump.ins").string() + ", which the text is built from");
   fs::remove_all(folder);
 }
 #endif

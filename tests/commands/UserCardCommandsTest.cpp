@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -223,3 +226,140 @@ TEST(UserCardCommands, BankFileNames) {
   for (const char* name : {"/a.sf2", "/a.SF2", "C:\\b.Sbk", "x.sf3"}) EXPECT_TRUE(IsBankFileName(name)) << name;
   for (const char* name : {"/a.sf2.txt", "sf2", "/a.ins", "/a.sf", ""}) EXPECT_FALSE(IsBankFileName(name)) << name;
 }
+
+TEST(UserCardCommands, NoChangeReachesTheInventoryWhileABuildReadsIt) {
+  Window window(ScratchFile("building"));
+  ASSERT_TRUE(window.user.AddBankFiles(-1, {"/a.sf2", "/b.sf2"}, window.prompt));
+  const std::string file = Slurp(window.file);
+  const std::vector<std::function<bool()>> changes = {
+      [&] { return window.user.AddBankFiles(-1, {"/dropped.sf2"}, window.prompt); },
+      [&] { return window.user.NewCard("New", window.prompt); },
+      [&] { return window.user.RenameCard(1, "Renamed", window.prompt); },
+      [&] { return window.user.SetBankNumber({1, 0}, "7", window.prompt); },
+      [&] { return window.user.Move({1, 0}, 1, window.prompt); },
+      [&] { return window.user.Remove({1}, window.prompt); },
+      [&] { return window.user.Banks(Detect({}), window.prompt) == BanksOutcome::Changed; },
+  };
+  const TAweControl* read = nullptr;
+  const BuildText build = [&](const TAweControl& cards, Prompt& prompt, int) {
+    read = &cards;
+    for (const auto& change : changes) {
+      EXPECT_FALSE(change());
+      // The build's cards are still the window's, unchanged.
+      EXPECT_EQ(window.main.Cards(), &cards);
+      EXPECT_EQ(cards.BanksText(), window.main.LastBanksText());
+      prompt.Progress(1, 1, "/a.sf2");
+    }
+    return std::string("built\r\n");
+  };
+  EXPECT_EQ(window.main.Rebuild(0, build, window.prompt), BuildOutcome::Shown);
+  EXPECT_EQ(window.main.Cards(), read);
+  EXPECT_EQ(Slurp(window.file), file);
+  EXPECT_EQ(window.prompt.errors, std::vector<std::string>(changes.size(), BuildingMessage));
+  // Once the build is over, changes go through again.
+  EXPECT_TRUE(window.user.AddBankFiles(-1, {"/dropped.sf2"}, window.prompt));
+}
+
+TEST(UserCardCommands, AFailedDetectionStillListsTheUsersCards) {
+  const fs::path file = ScratchFile("detection-fails");
+  const MakeInventory fails = [](Prompt&) -> std::unique_ptr<TAweControl> {
+    throw std::runtime_error("Can't read registry file 'demo.reg': not a regular file");
+  };
+  {
+    // Without cards of the user's the command fails as it did.
+    ScriptedPrompt prompt;
+    TMainCommands main;
+    TUserCardCommands user(main, file.string());
+    EXPECT_THROW(user.Banks(fails, prompt), std::runtime_error);
+    EXPECT_EQ(main.Cards(), nullptr);
+  }
+  std::ofstream(file) << "[Mine]\n0=/sf2/mine.sf2\n";
+  ScriptedPrompt prompt;
+  TMainCommands main;
+  TUserCardCommands user(main, file.string());
+  EXPECT_EQ(user.Banks(fails, prompt), BanksOutcome::Changed);
+  EXPECT_EQ(prompt.errors, std::vector<std::string>{"Can't read registry file 'demo.reg': not a regular file"});
+  EXPECT_EQ(main.LastBanksText(), "Mine\r\n  000 - /sf2/mine.sf2\r\n");
+  EXPECT_TRUE(user.IsUserCard(0));
+}
+
+TEST(UserCardCommands, AChangeNeverWritesAFileTooLargeToReadBack) {
+  const fs::path file = ScratchFile("too-large");
+  Window window(file, {});
+  window.prompt.errors.clear();  // no card yet
+  ASSERT_TRUE(window.user.NewCard("x", window.prompt));
+  // The file grown to just under the limit by the card's name alone.
+  const std::size_t room = MaxUserCardsFileSize - fs::file_size(file);
+  ASSERT_TRUE(window.user.RenameCard(0, std::string(room + 1, 'x'), window.prompt));
+  ASSERT_EQ(fs::file_size(file), MaxUserCardsFileSize);
+  const std::string text = Slurp(file);
+
+  EXPECT_FALSE(window.user.AddBankFiles(0, {"/a.sf2"}, window.prompt));
+  EXPECT_FALSE(window.user.NewCard("y", window.prompt));
+  ASSERT_EQ(window.prompt.errors.size(), 2u);
+  EXPECT_EQ(window.prompt.errors[0],
+            "Can't change your cards: the file " + file.string() + " would grow past 16 MB, too large for a cards file");
+  EXPECT_EQ(Slurp(file), text);
+  EXPECT_EQ(ReadUserCardsFile(file.string()).size(), 1u);
+  // A change that shrinks it goes through.
+  EXPECT_TRUE(window.user.RenameCard(0, "short", window.prompt));
+}
+
+TEST(UserCardCommands, TwoWindowsOnOneFileLoseNoChange) {
+  const fs::path file = ScratchFile("two-windows");
+  Window a(file, {}), b(file, {});
+  a.prompt.errors.clear();  // no card yet
+  b.prompt.errors.clear();
+  // Each change starts from the file as the other window left it.
+  ASSERT_TRUE(a.user.NewCard("A", a.prompt));
+  ASSERT_TRUE(b.user.NewCard("B", b.prompt));
+  ASSERT_TRUE(a.user.AddBankFiles(0, {"/a1.sf2"}, a.prompt));
+  ASSERT_TRUE(b.user.AddBankFiles(1, {"/b1.sf2", "/b2.sf2"}, b.prompt));
+  // b's tree is stale: a moves card B to the front, b then renumbers B's
+  // second bank where its tree still shows it.
+  ASSERT_TRUE(a.user.Move({1}, -1, a.prompt));
+  ASSERT_TRUE(b.user.SetBankNumber({1, 1}, "9", b.prompt));
+  ASSERT_TRUE(a.user.RenameCard(1, "A2", a.prompt));
+  EXPECT_EQ(ReadUserCardsFile(file.string()),
+            (std::vector<TCardEntry>{{"B", {{0, "/b1.sf2"}, {9, "/b2.sf2"}}}, {"A2", {{0, "/a1.sf2"}}}}));
+  // A window shows the file as it is once it changes it or runs Banks.
+  b.user.Banks(Detect({}), b.prompt);
+  EXPECT_EQ(a.Listing(), b.Listing());
+  // A change whose card is gone from the file is not made, and says so.
+  ASSERT_TRUE(b.user.Remove({1}, b.prompt));
+  EXPECT_TRUE(a.user.AddBankFiles(1, {"/a2.sf2"}, a.prompt));
+  EXPECT_EQ(a.prompt.errors, std::vector<std::string>{ChangedOnDiskMessage});
+  EXPECT_EQ(a.Listing(), b.Listing());
+  EXPECT_TRUE(b.prompt.errors.empty());
+}
+
+#ifndef _WIN32
+TEST(UserCardCommands, TwoProgramsChangingOneFileAtOnceLoseNoChange) {
+  const fs::path file = ScratchFile("two-programs");
+  // Each program adds its card and then bank files to its last card; the lock
+  // keeps every change of both.
+  const int changes = 40;
+  std::vector<pid_t> children;
+  for (const char* name : {"first", "second"}) {
+    const pid_t child = fork();
+    if (child == 0) {
+      Window window(file, {});
+      bool all = window.user.NewCard(name, window.prompt);
+      for (int i = 0; i < changes; ++i) {
+        const int card = window.main.Cards()->CardCount() - 1;
+        all = window.user.AddBankFiles(card, {"/" + std::string(name) + std::to_string(i) + ".sf2"}, window.prompt) && all;
+      }
+      _exit(all ? 0 : 1);
+    }
+    children.push_back(child);
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  std::size_t banks = 0;
+  for (const TCardEntry& card : ReadUserCardsFile(file.string())) banks += card.banks.size();
+  EXPECT_EQ(banks, 2u * changes);
+}
+#endif

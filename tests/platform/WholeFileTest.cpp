@@ -119,6 +119,34 @@ TEST(WholeFile, ReplacingKeepsModeOwnerGroupAndHardLinks) {
   EXPECT_EQ(Entries(folder), 3u);
 }
 
+TEST(WholeFile, NoInputFileIsWrittenWhateverNameLeadsThere) {
+  const fs::path folder = FreshFolder("inputs");
+  const fs::path bank = folder / "v.sf2", cards = folder / "cards.ini";
+  std::ofstream(bank) << "bank";
+  std::ofstream(cards) << "cards";
+  // Names made after the run looked at its target: links and second names.
+  fs::create_symlink("v.sf2", folder / "link.ins");
+  fs::create_symlink("link.ins", folder / "chain.ins");
+  fs::create_hard_link(bank, folder / "second.ins");
+  fs::create_hard_link(cards, folder / "cards second.ins");
+  const InputFiles inputs = {{bank.string(), BankFileKind}, {cards.string(), CardsFileKind}};
+  const std::string overBank = "It is the bank file " + bank.string() + ", which the text is built from";
+  const std::string overCards = "It is the cards file " + cards.string() + ", which the text is built from";
+  const struct {
+    const char* name;
+    std::string reason;
+  } cases[] = {
+      {"v.sf2", overBank},      {"link.ins", overBank},         {"chain.ins", overBank},
+      {"second.ins", overBank}, {"cards.ini", overCards},       {"cards second.ins", overCards},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WriteWholeFile((folder / c.name).string(), "text", inputs), c.reason) << c.name;
+  EXPECT_EQ(Slurp(bank), "bank");
+  EXPECT_EQ(Slurp(cards), "cards");
+  EXPECT_EQ(Entries(folder), 6u);
+  // Any other file is written.
+  EXPECT_EQ(WriteWholeFile((folder / "out.ins").string(), "text", inputs), "");
+}
+
 TEST(WholeFile, AReadOnlyFileIsNotReplaced) {
   // Even root, whom permissions do not stop, leaves a file nobody may write.
   const fs::path folder = FreshFolder("read-only");

@@ -62,4 +62,18 @@ TEST(WholeFile, AFailureLeavesTheOldFileAndNoPartialFile) {
   EXPECT_EQ(Entries(folder), 2u);
 }
 
+TEST(WholeFile, NoInputFileIsReplacedWhateverNameLeadsThere) {
+  const fs::path folder = FreshFolder("inputs");
+  const fs::path bank = folder / "v.sf2";
+  std::ofstream(bank) << "bank";
+  ASSERT_TRUE(CreateHardLinkA((folder / "second.ins").string().c_str(), bank.string().c_str(), nullptr));
+  const InputFiles inputs = {{bank.string(), BankFileKind}};
+  const std::string reason = "It is the bank file " + bank.string() + ", which the text is built from";
+  for (const char* name : {"v.sf2", "V.SF2", "second.ins"})
+    EXPECT_EQ(WriteWholeFile((folder / name).string(), "text", inputs), reason) << name;
+  EXPECT_EQ(Slurp(bank), "bank");
+  EXPECT_EQ(Entries(folder), 2u);
+  EXPECT_EQ(WriteWholeFile((folder / "out.ins").string(), "text", inputs), "");
+}
+
 }  // namespace

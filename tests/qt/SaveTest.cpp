@@ -46,13 +46,17 @@ struct SavingForm {
   ScriptedMessages messages;
   ScriptedSaveDialog dialog;
   std::unique_ptr<TMainForm> form;
+  std::string cardsFile, registryFile;
 
   SavingForm() {
     machine.cards = DemoCards;
     machine.build = [](int) { return std::string("; head\n[A]\r\n0=Piano\r\n\r\n"); };
   }
   void Open() {
-    form = std::make_unique<TMainForm>(machine.Services(), messages, dialog);
+    MainServices services = machine.Services();
+    services.userCardsFile = cardsFile;
+    services.registryFile = registryFile;
+    form = std::make_unique<TMainForm>(std::move(services), messages, dialog);
     form->Start();
     form->show();
     form->activateWindow();
@@ -159,6 +163,33 @@ class SaveTest final : public QObject {
     }
     QCOMPARE(Read(bank), std::string("RIFF bank bytes"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+  }
+
+  void neverSavesOverTheCardsFileOrTheRegistryFile() {
+    QTemporaryDir folder;
+    SavingForm saving;
+    saving.cardsFile = folder.filePath("cards.ini").toStdString();
+    saving.registryFile = folder.filePath("system.reg").toStdString();
+    const std::string cards = "[Mine]\r\n0=/sf2/mine.sf2\r\n";
+    Write(QString::fromStdString(saving.cardsFile), cards);
+    Write(QString::fromStdString(saving.registryFile), "REGEDIT4\r\n");
+    QVERIFY(QFile::link(QString::fromStdString(saving.cardsFile), folder.filePath("link.ins")));
+    saving.Open();
+    const std::pair<QString, std::string> cases[] = {
+        {QString::fromStdString(saving.cardsFile), "cards file " + saving.cardsFile},
+        {folder.filePath("link.ins"), "cards file " + saving.cardsFile},
+        {QString::fromStdString(saving.registryFile), "registry file " + saving.registryFile},
+    };
+    for (const auto& [target, what] : cases) {
+      saving.messages.shown.clear();
+      saving.dialog.nextFileNames.push_back(target.toStdString());
+      QTest::mouseClick(saving.form->btnSave, Qt::LeftButton);
+      QCOMPARE(saving.messages.shown.size(), size_t(1));
+      QCOMPARE(saving.messages.shown[0].text,
+               "Can't save file " + target.toStdString() + "\nIt is the " + what + ", which the text is built from");
+    }
+    QCOMPARE(Read(QString::fromStdString(saving.cardsFile)), cards);
+    QCOMPARE(Read(QString::fromStdString(saving.registryFile)), std::string("REGEDIT4\r\n"));
   }
 
   void aWriteThatFailsHalfwayKeepsTheOldFileWhole() {

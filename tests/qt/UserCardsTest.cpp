@@ -172,13 +172,13 @@ class UserCardsTest final : public QObject {
     QCOMPARE(Texts(window.Tree()), before);
     QVERIFY(window.dialogs.asked.empty());
 
-    window.dialogs.texts = {"My [own] SoundFonts", "-1", "12x"};
+    window.dialogs.texts = {"My [own] SoundFonts", "-1", "12\fx"};
     window.Key(window.Node(1), Qt::Key_F2);
     window.Key(window.Node(1, 1), Qt::Key_F2);
     QCOMPARE(window.dialogs.asked, std::vector<std::string>({"Rename card: Mine", "Bank number: 1"}));
     window.Key(window.Node(1, 1), Qt::Key_F2);
     QCOMPARE(window.messages.shown.back().text,
-             std::string("Bad bank number '12x': expected a whole number from -2147483648 to 2147483647"));
+             std::string("Bad bank number '12\\fx': expected a whole number from -2147483648 to 2147483647"));
     window.Key(window.Node(1, 1), Qt::Key_Up, Qt::ControlModifier);
     QCOMPARE(window.Tree()->currentItem(), window.Node(1, 0));
     window.Key(window.Node(2), Qt::Key_Up, Qt::ControlModifier);
@@ -255,6 +255,48 @@ class UserCardsTest final : public QObject {
     QCOMPARE(copied, "My SoundFonts\r\n  000 - " + TimGM + "\r\n  001 - " + Fluid + "\r\nDrums [1]\r\n  4294967168 - " +
                          TimGM + "\r\n");
     QCOMPARE(Cli("--banks --cards " + file), copied);
+  }
+
+  void dropsAndKeysInsideABuildLeaveItsCardsAlone() {
+    QTemporaryDir folder;
+    Window window;
+    window.machine.cards = DemoCards;
+    window.Open(folder.filePath("cards.ini").toStdString());
+    window.Drop(window.form->bvSpace, {5, 5}, {QString::fromStdString(TimGM)});
+    const QStringList tree = Texts(window.Tree());
+    bool kept = false;
+    window.machine.build = [&](int) {
+      // As the build's progress hands the window its queued events.
+      const TAweControl* cards = window.form->Commands().Cards();
+      window.Drop(window.form->bvSpace, {5, 5}, {QString::fromStdString(Fluid)});
+      window.dialogs.answers.push_back(true);
+      window.Tree()->setCurrentItem(window.Node(2));
+      window.form->CardsView->RemoveItem->trigger();
+      window.dialogs.texts.push_back("New");
+      window.form->CardsView->NewCardItem->trigger();
+      kept = window.form->Commands().Cards() == cards && window.form->Commands().Building();
+      return std::string("built\r\n");
+    };
+    window.form->btnPreview->click();
+    QVERIFY(kept);
+    QCOMPARE(window.messages.shown.size(), size_t(3));
+    for (const auto& box : window.messages.shown) QCOMPARE(box.text, std::string(BuildingMessage));
+    window.form->btnBanks->click();
+    QCOMPARE(Texts(window.Tree()), tree);
+  }
+
+  void aFailedDetectionStillShowsTheUsersCards() {
+    QTemporaryDir folder;
+    const std::string file = folder.filePath("cards.ini").toStdString();
+    std::ofstream(file) << "[Mine]\n0=" << TimGM << "\n";
+    Window window;
+    window.machine.detectionFails = true;
+    window.Open(file);
+    QCOMPARE(window.messages.shown.size(), size_t(1));
+    QCOMPARE(window.messages.shown[0].text, std::string("Detection failed"));
+    QCOMPARE(Texts(window.Tree()), QStringList({"Mine", "  000 - " + QString::fromStdString(TimGM)}));
+    window.form->btnPreview->click();
+    QCOMPARE(window.machine.builds, 1);
   }
 
   void aMalformedFileIsShownAndLeftAsItWas() {

@@ -220,13 +220,13 @@ TEST_CASE(RenamingRenumberingMovingAndRemovingByKeysAndMenu) {
   CHECK(onBank.states == (std::vector<UINT>{On, On, Off, On, On, On, On, On}));
   CHECK_EQ(onBank.removeText, "&Remove bank file\tDel");
 
-  window.dialogs.texts = {"My [own] SoundFonts", "-1", "12x"};
+  window.dialogs.texts = {"My [own] SoundFonts", "-1", "12\fx"};
   window.Key(window.Node(1), VK_F2);
   window.Key(window.Node(1, 1), VK_F2);
   CHECK(window.dialogs.asked == (std::vector<std::string>{"Rename card: Mine", "Bank number: 1"}));
   window.Key(window.Node(1, 1), VK_F2);
   CHECK_EQ(LastShown(window.messages),
-           "Bad bank number '12x': expected a whole number from -2147483648 to 2147483647");
+           "Bad bank number '12\\fx': expected a whole number from -2147483648 to 2147483647");
   window.Key(window.Node(1, 1), VK_UP, {VK_CONTROL});
   CHECK_EQ(TreeView_GetSelection(window.Tree()), window.Node(1, 0));
   window.Key(window.Node(2), VK_UP, {VK_CONTROL});
@@ -270,6 +270,60 @@ TEST_CASE(AnEmptyTreeTellsHowToAddBankFiles) {
   Click(form, form.btnBanks);
   CHECK_EQ(LastShown(window.messages), NoCardMessage);
   CHECK_EQ(TreeText(form.AweTree), hint);
+}
+
+TEST_CASE(DropsAndKeysInsideABuildLeaveItsCardsAlone) {
+  const std::string file = NewCardsFile("building");
+  CardsWindow window;
+  TMainForm& form = window.Open(file);
+  window.Drop({5, 5}, {"C:\\sf2\\Fluid.sf2"});
+  const std::string tree = TreeText(form.AweTree);
+  bool kept = false;
+  window.machine.build = [&](int) {
+    // As the build's progress hands the window its queued messages.
+    const TAweControl* cards = form.Commands().Cards();
+    window.Drop({5, 5}, {"C:\\sf2\\TimGM.sf2"});
+    window.dialogs.answers.push_back(true);
+    TreeView_SelectItem(window.Tree(), window.Node(2));
+    SendMessageA(form.Handle(), WM_COMMAND, MAKEWPARAM(idRemoveItem, 0), 0);
+    window.dialogs.texts.push_back("New");
+    SendMessageA(form.Handle(), WM_COMMAND, MAKEWPARAM(idNewCardItem, 0), 0);
+    kept = form.Commands().Cards() == cards && form.Commands().Building();
+    return std::string("built\r\n");
+  };
+  Click(form, form.btnPreview);
+  CHECK(kept);
+  CHECK_EQ(window.messages.shown.size(), size_t(3));
+  for (const auto& box : window.messages.shown) CHECK_EQ(box.text, std::string(BuildingMessage));
+  Click(form, form.btnBanks);
+  CHECK_EQ(TreeText(form.AweTree), tree);
+}
+
+TEST_CASE(AFailedDetectionStillShowsTheUsersCards) {
+  const std::string file = NewCardsFile("detection-fails");
+  CreateDirectoryA(file.substr(0, file.rfind('\\')).c_str(), nullptr);
+  std::ofstream(file) << "[Mine]\n0=C:\\sf2\\Fluid.sf2\n";
+  CardsWindow window;
+  window.machine.detectionFails = true;
+  TMainForm& form = window.Open(file);
+  CHECK_EQ(window.messages.shown.size(), 1u);
+  CHECK_EQ(LastShown(window.messages), "Detection failed");
+  CHECK_EQ(TreeText(form.AweTree), std::string("+Mine\n  000 - C:\\sf2\\Fluid.sf2\n"));
+  Click(form, form.btnPreview);
+  CHECK_EQ(window.machine.builds, 1);
+}
+
+TEST_CASE(SaveNeverReplacesTheCardsFile) {
+  const std::string file = NewCardsFile("save-over");
+  CardsWindow window;
+  TMainForm& form = window.Open(file);
+  window.Drop({5, 5}, {"C:\\sf2\\Fluid.sf2"});
+  const std::string cards = Slurp(file);
+  window.dialog.nextFileNames.push_back(file);
+  Click(form, form.btnSave);
+  CHECK_EQ(LastShown(window.messages),
+           "Can't save file " + file + "\nIt is the cards file " + file + ", which the text is built from");
+  CHECK_EQ(Slurp(file), cards);
 }
 
 TEST_CASE(AMalformedFileIsShownAndLeftAsItWas) {
