@@ -19,7 +19,10 @@
 #include "cards/UserCards.h"
 #include "commands/SaveRules.h"
 #include "ins/INSfile.h"
+#include "ins/MidnamText.h"
+#include "ins/ReaperText.h"
 #include "ins/PreviewLines.h"
+#include "platform/FileNames.h"
 #include "platform/WholeFile.h"
 
 namespace {
@@ -76,10 +79,31 @@ bool InputIsTerminal() {
 #endif
 }
 
-std::string OutputText(const CommandLine& line, const TAweControl& cards, ConsolePrompt& prompt) {
-  if (line.output == OutputKind::Banks) return cards.BanksText();
-  const std::string built = TINSfile(cards.Cards(), prompt).Build(line.mode);
-  return line.output == OutputKind::Raw ? built : PreviewText(built);
+// The files to write, the first one to the output; nothing when the text is
+// empty. REAPER's note-name files are named to go beside the bank file.
+std::vector<NamedText> OutputFiles(const CommandLine& line, const TAweControl& cards, ConsolePrompt& prompt) {
+  if (line.output == OutputKind::Banks) return {{"", cards.BanksText()}};
+  TINSfile builder(cards.Cards(), prompt);
+  if (line.format == OutputFormat::Ins) {
+    const std::string built = builder.Build(line.mode);
+    if (built.empty()) return {};
+    return {{"", line.output == OutputKind::Raw ? built : PreviewText(built)}};
+  }
+  const std::optional<InstrumentDocument> document = builder.BuildDocument(line.mode);
+  if (!document) return {};
+  if (line.format == OutputFormat::Midnam) return {{"", MidnamText(*document)}};
+  std::vector<NamedText> files = ReaperFiles(*document, *line.outputFile);
+  for (NamedText& file : files) file.fileName = std::string(PathPart(*line.outputFile)) + file.fileName;
+  files.front().fileName.clear();
+  return files;
+}
+
+// A file beside the output that would take the place of a bank file.
+std::optional<std::string> OverBankFile(const std::vector<NamedText>& files, const TAweControl& cards) {
+  for (std::size_t i = 1; i < files.size(); ++i)
+    if (const auto bank = BankFileAt(cards.Cards(), files[i].fileName))
+      return "Can't save file " + files[i].fileName + ": " + OverBankFileReason(*bank);
+  return std::nullopt;
 }
 
 std::string WhyEmpty(const CommandLine& line, const ConsolePrompt& prompt) {
@@ -101,6 +125,19 @@ int WriteOutput(const CommandLine& line, const std::string& text) {
   if (failure.empty()) return 0;
   std::cerr << "Can't save file " << *line.outputFile << ": " << failure << "\n";
   return 1;
+}
+
+// The output, then the files beside it, each replaced whole; the first
+// failure ends the writing.
+int WriteFiles(const CommandLine& line, const std::vector<NamedText>& files) {
+  if (const int status = WriteOutput(line, files.front().text); status != 0) return status;
+  for (std::size_t i = 1; i < files.size(); ++i) {
+    const std::string failure = WriteWholeFile(files[i].fileName, files[i].text);
+    if (failure.empty()) continue;
+    std::cerr << "Can't save file " << files[i].fileName << ": " << failure << "\n";
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -138,12 +175,16 @@ int main(int argc, char** argv) {
         return 1;
       }
     }
-    const std::string text = OutputText(line, *cards, prompt);
-    if (text.empty()) {
+    const std::vector<NamedText> files = OutputFiles(line, *cards, prompt);
+    if (files.empty() || files.front().text.empty()) {
       std::cerr << WhyEmpty(line, prompt) << "\n";
       return 1;
     }
-    return WriteOutput(line, text);
+    if (const auto refused = OverBankFile(files, *cards)) {
+      std::cerr << *refused << "\n";
+      return 1;
+    }
+    return WriteFiles(line, files);
   } catch (const DetectionFailed&) {
     return 1;
   } catch (const std::exception& error) {
