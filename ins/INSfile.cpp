@@ -13,12 +13,12 @@ namespace {
 
 // The bank's sections into the document's tables; its definition lines, now
 // pointing at where those sections stand, to the card's.
-void PlaceBank(BankNames&& bank, SectionTable& patches, SectionTable& notes, CardDefinitions& card) {
+void PlaceBank(BankNames& bank, SectionTable& patches, SectionTable& notes, CardDefinitions& card) {
   std::vector<std::uint32_t> patchAt, noteAt;
-  patchAt.reserve(bank.patchSections.size());
-  for (NameSection& section : bank.patchSections) patchAt.push_back(patches.Place(std::move(section)));
-  noteAt.reserve(bank.noteSections.size());
-  for (NameSection& section : bank.noteSections) noteAt.push_back(notes.Place(std::move(section)));
+  patchAt.reserve(bank.patchSections.Size());
+  for (std::size_t s = 0; s < bank.patchSections.Size(); ++s) patchAt.push_back(patches.Place(bank.patchSections[s]));
+  noteAt.reserve(bank.noteSections.Size());
+  for (std::size_t s = 0; s < bank.noteSections.Size(); ++s) noteAt.push_back(notes.Place(bank.noteSections[s]));
   const auto point = [&](std::vector<DefinitionRef>& from, std::vector<DefinitionRef>& into) {
     for (DefinitionRef ref : from) {
       ref.section = (ref.kind == DefinitionRef::Patch ? patchAt : noteAt)[ref.section];
@@ -48,7 +48,7 @@ std::optional<InstrumentDocument> TINSfile::BuildDocument(int mode) {
       const int result = ReadBank(mode, entry.number, entry.path, bank);
       if (result == brAbort) return std::nullopt;
       if (result == brDone) note.banks.push_back({entry.number, entry.path});
-      PlaceBank(std::move(bank), patches, notes, definitions);
+      PlaceBank(bank, patches, notes, definitions);
     }
     if (!definitions.melodic.empty() || !definitions.drum.empty()) {
       // Square brackets would end the heading; two cards of one name would

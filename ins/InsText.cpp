@@ -35,7 +35,7 @@ class TextLines {
 
 // A key run names its first key, with the run after the name.
 template <class Lines>
-void AddSection(Lines& lines, const NameSection& section) {
+void AddSection(Lines& lines, const NameSectionView& section) {
   lines.Add("");
   lines.Add("[", section.Name(), "]");
   for (const NameEntry& entry : section.Entries()) {
@@ -48,7 +48,7 @@ void AddSection(Lines& lines, const NameSection& section) {
 
 template <class Lines>
 void AddDefinitionLines(Lines& lines, std::span<const DefinitionRef> refs,
-                        std::span<const NameSection> patchSections, std::span<const NameSection> noteSections) {
+                        const SectionList& patchSections, const SectionList& noteSections) {
   for (const DefinitionRef& ref : refs) {
     if (ref.kind == DefinitionRef::Patch)
       lines.Add("Patch[", ref.bank, "]=", patchSections[ref.section].Name());
@@ -91,9 +91,9 @@ std::string InsText(const InstrumentDocument& document) {
   }
   output.append(ModeComment(document.mode)).append(";\n\n").append(Separator).append(".Patch Names\n");
   TextLines lines(output);
-  for (const NameSection& section : document.patchSections) AddSection(lines, section);
+  for (std::size_t s = 0; s < document.patchSections.Size(); ++s) AddSection(lines, document.patchSections[s]);
   output.append("\n").append(Separator).append(".Note Names\n");
-  for (const NameSection& section : document.noteSections) AddSection(lines, section);
+  for (std::size_t s = 0; s < document.noteSections.Size(); ++s) AddSection(lines, document.noteSections[s]);
   output.append("\n").append(FixedTables).append(Separator).append(".Instrument Definitions\n\n");
   for (const CardDefinitions& card : document.definitions)
     if (!card.melodic.empty()) AddDefinition(lines, card.heading, " / x", card.melodic, document);
@@ -104,8 +104,8 @@ std::string InsText(const InstrumentDocument& document) {
 
 void AppendBankLines(const BankNames& names, LineList& patchLines, LineList& noteLines, LineList& melodicLines,
                      LineList& drumLines) {
-  for (const NameSection& section : names.patchSections) AddSection(patchLines, section);
-  for (const NameSection& section : names.noteSections) AddSection(noteLines, section);
+  for (std::size_t s = 0; s < names.patchSections.Size(); ++s) AddSection(patchLines, names.patchSections[s]);
+  for (std::size_t s = 0; s < names.noteSections.Size(); ++s) AddSection(noteLines, names.noteSections[s]);
   AddDefinitionLines(melodicLines, names.melodic, names.patchSections, names.noteSections);
   AddDefinitionLines(drumLines, names.drum, names.patchSections, names.noteSections);
 }

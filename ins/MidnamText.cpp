@@ -80,7 +80,7 @@ class Writer {
   }
 
   void Bank(const DefinitionRef& ref, const KeyLists& keys, std::size_t patch, std::set<std::uint32_t>& noteLists) {
-    const NameSection& section = document_.patchSections[ref.section];
+    const NameSectionView section = document_.patchSections[ref.section];
     const std::string name = XmlName(section.Name());
     out_ += "      <PatchBank Name=\"" + name + "\">\n";
     if (ref.bank >= 0 && ref.bank <= 127)
@@ -102,7 +102,7 @@ class Writer {
     out_ += "        </PatchNameList>\n      </PatchBank>\n";
   }
 
-  void NoteList(const NameSection& section) {
+  void NoteList(const NameSectionView& section) {
     out_ += "    <NoteNameList Name=\"" + XmlName(section.Name()) + "\">\n";
     for (const NameEntry& entry : section.Entries()) {
       const std::string name = XmlName(section.Text(entry));

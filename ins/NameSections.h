@@ -4,42 +4,76 @@
 // definitions refer to sections by index; they never hold names themselves.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // One entry of a section: a name for a program, or for a run of keys that play
-// one sample (first and last equal for a program or a single key).
+// one sample (first and last equal for a program or a single key). Its name
+// lies in the section's text.
 struct NameEntry {
   std::uint16_t first = 0, last = 0;
-  std::uint32_t begin = 0, end = 0;  // the name, in the section's text
+  std::uint32_t begin = 0, end = 0;
 };
 
-class NameSection {
+// One section of a list, valid while the list is not changed.
+class NameSectionView {
  public:
-  NameSection() = default;
-  explicit NameSection(std::string name) : name_(std::move(name)) {}
+  NameSectionView(std::string_view text, std::size_t nameSize, std::span<const NameEntry> entries)
+      : text_(text), nameSize_(nameSize), entries_(entries) {}
+  std::string_view Name() const { return text_.substr(0, nameSize_); }
+  std::span<const NameEntry> Entries() const { return entries_; }
+  std::string_view Text(const NameEntry& entry) const { return text_.substr(entry.begin, entry.end - entry.begin); }
 
-  const std::string& Name() const { return name_; }
-  void Rename(std::string name) { name_ = std::move(name); }
+ private:
+  std::string_view text_;  // the name, then the entries' names
+  std::size_t nameSize_;
+  std::span<const NameEntry> entries_;
+};
 
-  // Appends an entry; the pieces of its name are joined.
+// Sections in order, all in two buffers: a bank of many sections costs no
+// allocation per section, and the whole list goes back to the system at once.
+class SectionList {
+ public:
+  // Starts a section; its name is the pieces joined.
   template <class... Pieces>
-  void Add(std::uint16_t first, std::uint16_t last, const Pieces&... pieces) {
-    const auto begin = static_cast<std::uint32_t>(text_.size());
+  void Open(const Pieces&... pieces) {
+    sections_.push_back({text_.size(), 0, entries_.size()});
     (text_.append(std::string_view(pieces)), ...);
-    entries_.push_back({first, last, begin, static_cast<std::uint32_t>(text_.size())});
+    sections_.back().nameSize = text_.size() - sections_.back().textAt;
   }
 
-  const std::vector<NameEntry>& Entries() const { return entries_; }
-  std::string_view Text(const NameEntry& entry) const {
-    return std::string_view(text_).substr(entry.begin, entry.end - entry.begin);
+  // Adds an entry to the section started last; its name is the pieces joined.
+  template <class... Pieces>
+  void Add(std::uint16_t first, std::uint16_t last, const Pieces&... pieces) {
+    const std::size_t at = sections_.back().textAt, begin = text_.size() - at;
+    (text_.append(std::string_view(pieces)), ...);
+    entries_.push_back({first, last, static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(text_.size() - at)});
+  }
+
+  // Adds a copy of a section under a name.
+  void Copy(const NameSectionView& section, std::string_view name) {
+    Open(name);
+    for (const NameEntry& entry : section.Entries()) Add(entry.first, entry.last, section.Text(entry));
+  }
+
+  std::size_t Size() const { return sections_.size(); }
+  NameSectionView operator[](std::size_t index) const {
+    const Where& where = sections_[index];
+    const std::size_t textEnd = index + 1 < sections_.size() ? sections_[index + 1].textAt : text_.size();
+    const std::size_t entriesEnd = index + 1 < sections_.size() ? sections_[index + 1].entriesAt : entries_.size();
+    return {std::string_view(text_).substr(where.textAt, textEnd - where.textAt), where.nameSize,
+            std::span<const NameEntry>(entries_).subspan(where.entriesAt, entriesEnd - where.entriesAt)};
   }
 
  private:
-  std::string name_;
+  struct Where {
+    std::size_t textAt, nameSize, entriesAt;
+  };
   std::string text_;
   std::vector<NameEntry> entries_;
+  std::vector<Where> sections_;
 };
 
 // A line of a definition: the patch names of a MIDI bank, or the note names of
@@ -54,7 +88,7 @@ struct DefinitionRef {
 // What one bank file gives: its sections, and the definition lines that refer
 // to them, melodic and drum channel apart.
 struct BankNames {
-  std::vector<NameSection> patchSections, noteSections;
+  SectionList patchSections, noteSections;
   std::vector<DefinitionRef> melodic, drum;
 };
 
@@ -80,7 +114,7 @@ struct CardNote {
 struct InstrumentDocument {
   int mode = 0;
   std::vector<CardNote> cards;
-  std::vector<NameSection> patchSections, noteSections;
+  SectionList patchSections, noteSections;
   std::vector<CardDefinitions> definitions;
 
   bool Empty() const { return definitions.empty(); }

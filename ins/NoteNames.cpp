@@ -38,7 +38,7 @@ bool Qualifies(int mode, const KeySamples& keys) {
 }
 
 // One entry per run of keys that play the same sample.
-void AddKeyEntries(const KeySamples& keys, NameSection& section) {
+void AddKeyEntries(const KeySamples& keys, SectionList& sections) {
   for (std::size_t i = 0; i < keys.size();) {
     const int first = keys[i].first;
     int last = keys[i].last;
@@ -46,7 +46,7 @@ void AddKeyEntries(const KeySamples& keys, NameSection& section) {
     for (; next < keys.size() && keys[next].first == last + 1 && Same(keys[i].sample, keys[next].sample); ++next)
       last = keys[next].last;
     const NameText text(keys[i].sample);
-    section.Add(static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(last), text.View());
+    sections.Add(static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(last), text.View());
     i = next;
   }
 }
@@ -68,18 +68,19 @@ void AddNoteNames(const BankRecords& records, const PresetIndex& index, int mode
   KeySamples keys;
   for (const VisitedBank bank : ExaminedBanks(mode, bankNumber)) {
     for (int program = 0; program < PresetIndex::Programs; ++program) {
-      NameSection* section = nullptr;
+      bool opened = false;
       for (const std::uint32_t preset : index.Presets(bank.fileBank, program)) {
         mapper.MapKeys(preset, keys);
         if (keys.empty() || !Qualifies(mode, keys)) continue;
-        if (!section) {
+        if (!opened) {
           const PresetName name(records.presets.Record(preset));
-          const auto at = static_cast<std::uint32_t>(names.noteSections.size());
-          section = &names.noteSections.emplace_back(std::string(name.Text()) + " (" + baseName + ")");
+          const auto at = static_cast<std::uint32_t>(names.noteSections.Size());
+          names.noteSections.Open(name.Text(), " (", baseName, ")");
+          opened = true;
           (bank.fileBank == sf::DrumBank ? names.drum : names.melodic)
               .push_back({DefinitionRef::Key, bank.midiBank, static_cast<std::uint16_t>(program), at});
         }
-        AddKeyEntries(keys, *section);
+        AddKeyEntries(keys, names.noteSections);
       }
     }
   }

@@ -6,12 +6,13 @@
 void AddPatchNames(const BankRecords& records, const PresetIndex& index, std::int32_t bankNumber,
                    const std::string& baseName, BankNames& names) {
   for (const VisitedBank bank : VisitedBanks(bankNumber)) {
-    NameSection* section = nullptr;
+    bool opened = false;
     for (int program = 0; program < PresetIndex::Programs; ++program) {
       for (const std::uint32_t preset : index.Presets(bank.fileBank, program)) {
-        if (!section) {
-          const auto at = static_cast<std::uint32_t>(names.patchSections.size());
-          section = &names.patchSections.emplace_back(baseName + "/" + std::to_string(bank.fileBank));
+        if (!opened) {
+          const auto at = static_cast<std::uint32_t>(names.patchSections.Size());
+          names.patchSections.Open(baseName, "/", std::to_string(bank.fileBank));
+          opened = true;
           if (bank.fileBank == sf::DrumBank)
             names.drum.push_back({DefinitionRef::Patch, bankNumber, 0, at});
           else
@@ -19,7 +20,7 @@ void AddPatchNames(const BankRecords& records, const PresetIndex& index, std::in
         }
         const PresetName name(records.presets.Record(preset));
         const auto p = static_cast<std::uint16_t>(program);
-        section->Add(p, p, name.Text(), " (", baseName, ")");
+        names.patchSections.Add(p, p, name.Text(), " (", baseName, ")");
       }
     }
   }

@@ -18,7 +18,7 @@ bool IsDeviceName(std::string_view name) {
 }
 
 // A note-name file: a comment, then a line per key.
-std::string NoteFile(const NameSection& section) {
+std::string NoteFile(const NameSectionView& section) {
   std::string text = "# MIDI note/CC name map: " + Utf8Name(section.Name()) + "\n";
   for (const NameEntry& entry : section.Entries()) {
     const std::string name = Utf8Name(section.Text(entry));
@@ -50,7 +50,7 @@ class Writer {
     bank += "\n// " + Utf8Name(card.heading) + "\n";
     for (const DefinitionRef& ref : card.melodic) {
       if (ref.kind == DefinitionRef::Key) continue;
-      const NameSection& section = document_.patchSections[ref.section];
+      const NameSectionView section = document_.patchSections[ref.section];
       bank += "\nBank " + std::to_string(ref.bank) + " 0 " + Utf8Name(section.Name()) + "\n";
       for (const NameEntry& entry : section.Entries())
         bank += std::to_string(entry.first) + " " + Utf8Name(section.Text(entry)) + "\n";
@@ -63,7 +63,7 @@ class Writer {
   void Drums(const CardDefinitions& card, std::string& bank) {
     for (const DefinitionRef& ref : card.drum) {
       if (ref.kind == DefinitionRef::Patch) {
-        const NameSection& section = document_.patchSections[ref.section];
+        const NameSectionView section = document_.patchSections[ref.section];
         bank += "\n// Channel 10, bank " + std::to_string(ref.bank) + ": " + Utf8Name(section.Name()) + "\n";
         for (const NameEntry& entry : section.Entries())
           bank += "// " + std::to_string(entry.first) + " " + Utf8Name(section.Text(entry)) + "\n";
@@ -78,7 +78,7 @@ class Writer {
   const std::string& NoteFileOf(std::uint32_t section) {
     const auto known = noteFiles_.find(section);
     if (known != noteFiles_.end()) return known->second;
-    const NameSection& notes = document_.noteSections[section];
+    const NameSectionView notes = document_.noteSections[section];
     std::string name = fileNames_.Claim(SafeFileName(stem_ + " - " + Utf8Name(notes.Name()))) + ".txt";
     files_.push_back({name, NoteFile(notes)});
     return noteFiles_.emplace(section, std::move(name)).first->second;

@@ -1,10 +1,11 @@
 #include "ins/SectionTable.h"
 
 #include "ins/LineList.h"
+#include "ins/UniqueNames.h"
 
 namespace {
 
-constexpr std::uint64_t Prime = 0x100000001b3u;
+constexpr std::uint64_t Prime = 0x100000001b3u, Basis = 0xcbf29ce484222325u;
 
 std::uint64_t FoldedHash(std::string_view text, std::uint64_t hash) {
   for (const char c : text) hash = (hash ^ static_cast<std::uint8_t>(c >= 'a' && c <= 'z' ? c - 32 : c)) * Prime;
@@ -13,22 +14,22 @@ std::uint64_t FoldedHash(std::string_view text, std::uint64_t hash) {
 
 }  // namespace
 
-const std::string& SectionTable::Given(std::uint32_t index) const {
+std::string_view SectionTable::Given(std::uint32_t index) const {
   if (index != Probe)
     if (const auto renamed = given_.find(index); renamed != given_.end()) return renamed->second;
   return At(index).Name();
 }
 
 std::size_t SectionTable::Hash::operator()(std::uint32_t index) const {
-  const NameSection& section = table->At(index);
-  std::uint64_t hash = FoldedHash(table->Given(index), 0xcbf29ce484222325u);
+  const NameSectionView section = table->At(index);
+  std::uint64_t hash = FoldedHash(table->Given(index), Basis);
   for (const NameEntry& entry : section.Entries())
     hash = FoldedHash(section.Text(entry), (hash ^ (entry.first << 16 | entry.last)) * Prime);
   return static_cast<std::size_t>(hash);
 }
 
 bool SectionTable::Same::operator()(std::uint32_t a, std::uint32_t b) const {
-  const NameSection &x = table->At(a), &y = table->At(b);
+  const NameSectionView x = table->At(a), y = table->At(b);
   if (x.Entries().size() != y.Entries().size() || !SameTextIgnoringCase(table->Given(a), table->Given(b)))
     return false;
   for (std::size_t i = 0; i < x.Entries().size(); ++i) {
@@ -38,19 +39,47 @@ bool SectionTable::Same::operator()(std::uint32_t a, std::uint32_t b) const {
   return true;
 }
 
-std::uint32_t SectionTable::Place(NameSection&& section) {
+std::size_t SectionTable::NameHash::operator()(std::uint32_t index) const {
+  return static_cast<std::size_t>(FoldedHash(table->NameAt(index), Basis));
+}
+
+bool SectionTable::SameName::operator()(std::uint32_t a, std::uint32_t b) const {
+  return SameTextIgnoringCase(table->NameAt(a), table->NameAt(b));
+}
+
+bool SectionTable::Taken(std::string_view name) {
+  probeName_ = name;
+  const bool taken = byName_.contains(Probe);
+  probeName_ = {};
+  return taken;
+}
+
+std::string SectionTable::Claim(std::string_view given) {
+  if (!Taken(given)) return std::string(given);
+  unsigned& suffix = nextSuffix_.try_emplace(FoldedName(given), 2).first->second;
+  for (;; ++suffix) {
+    std::string candidate = std::string(given) + " #" + std::to_string(suffix);
+    if (!Taken(candidate)) {
+      ++suffix;
+      return candidate;
+    }
+  }
+}
+
+std::uint32_t SectionTable::Place(const NameSectionView& section) {
   probe_ = &section;
   const auto same = byContent_.find(Probe);
   probe_ = nullptr;
   if (same != byContent_.end()) return *same;
 
-  const auto index = static_cast<std::uint32_t>(sections_.size());
-  std::string name = names_.Claim(section.Name());
-  if (name != section.Name()) {
+  const auto index = static_cast<std::uint32_t>(sections_.Size());
+  if (!Taken(section.Name())) {
+    sections_.Copy(section, section.Name());
+  } else {
     given_.emplace(index, section.Name());
-    section.Rename(std::move(name));
+    sections_.Copy(section, Claim(section.Name()));
   }
-  sections_.push_back(std::move(section));
   byContent_.insert(index);
+  byName_.insert(index);
   return index;
 }

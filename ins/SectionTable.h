@@ -11,21 +11,33 @@
 #include <vector>
 
 #include "ins/NameSections.h"
-#include "ins/UniqueNames.h"
 
 class SectionTable {
  public:
-  // The index the section stands at: the same one's, or a new one's.
-  std::uint32_t Place(NameSection&& section);
+  SectionTable() = default;
+  // Its lookup holds a pointer to it.
+  SectionTable(const SectionTable&) = delete;
+  SectionTable& operator=(const SectionTable&) = delete;
 
-  std::vector<NameSection> Take() { return std::move(sections_); }
+  // The index the section stands at: the same one's, or that of a copy.
+  std::uint32_t Place(const NameSectionView& section);
+
+  SectionList Take() { return std::move(sections_); }
 
  private:
   static constexpr std::uint32_t Probe = UINT32_MAX;  // the section being placed
-  const NameSection& At(std::uint32_t index) const { return index == Probe ? *probe_ : sections_[index]; }
+  NameSectionView At(std::uint32_t index) const { return index == Probe ? *probe_ : sections_[index]; }
   // The name a section was given, before it stood under a name of its own.
-  const std::string& Given(std::uint32_t index) const;
+  std::string_view Given(std::uint32_t index) const;
 
+  // The name a section stands under, or the one being looked up.
+  std::string_view NameAt(std::uint32_t index) const { return index == Probe ? probeName_ : sections_[index].Name(); }
+  bool Taken(std::string_view name);
+  // given itself when no section stands under it, else given with the first
+  // free suffix.
+  std::string Claim(std::string_view given);
+
+  // Sameness: the given name and the entries, letter case aside.
   struct Hash {
     const SectionTable* table;
     std::size_t operator()(std::uint32_t index) const;
@@ -34,10 +46,23 @@ class SectionTable {
     const SectionTable* table;
     bool operator()(std::uint32_t a, std::uint32_t b) const;
   };
+  // The names sections stand under, letter case aside.
+  struct NameHash {
+    const SectionTable* table;
+    std::size_t operator()(std::uint32_t index) const;
+  };
+  struct SameName {
+    const SectionTable* table;
+    bool operator()(std::uint32_t a, std::uint32_t b) const;
+  };
 
-  std::vector<NameSection> sections_;
+  SectionList sections_;
   std::unordered_map<std::uint32_t, std::string> given_;  // of the renamed sections
-  const NameSection* probe_ = nullptr;
+  const NameSectionView* probe_ = nullptr;
+  std::string_view probeName_;
   std::unordered_set<std::uint32_t, Hash, Same> byContent_{0, Hash{this}, Same{this}};
-  UniqueNames names_;
+  std::unordered_set<std::uint32_t, NameHash, SameName> byName_{0, NameHash{this}, SameName{this}};
+  // Where the search for a free suffix goes on, by folded given name, so that
+  // many sections of one name cost no more than as many lookups.
+  std::unordered_map<std::string, unsigned> nextSuffix_;
 };

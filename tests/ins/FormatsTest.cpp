@@ -62,8 +62,8 @@ TEST(ReaperFiles, TinyBankGivesTheHandWrittenBankAndNoteFiles) {
 TEST(ReaperFiles, NoteFilesOfNamesThatMeetWhenMadeSafeStandApart) {
   InstrumentDocument document;
   for (const char* name : {"Kit/1", "Kit:1", "kit_1"}) {
-    NameSection& section = document.noteSections.emplace_back(name);
-    section.Add(36, 36, "Kick");
+    document.noteSections.Open(name);
+    document.noteSections.Add(36, 36, "Kick");
   }
   CardDefinitions& card = document.definitions.emplace_back();
   card.heading = "AWE";

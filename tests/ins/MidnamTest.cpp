@@ -29,8 +29,10 @@ TEST(MidnamText, EscapesNamesAndWritesThemAsUtf8WithoutControlCharacters) {
   const std::string card = "A&B <\"AWE\"> 'x'\x01", kit = "Kit & <\xE9>\x1F", bank = "b\"&'/0\x7F",
                     patch = "P<\x93q\x94>&", key = "K&\x02<\x80>";
   InstrumentDocument document;
-  document.patchSections.emplace_back(bank).Add(5, 5, patch);
-  document.noteSections.emplace_back(kit).Add(36, 37, key);
+  document.patchSections.Open(bank);
+  document.patchSections.Add(5, 5, patch);
+  document.noteSections.Open(kit);
+  document.noteSections.Add(36, 37, key);
   CardDefinitions& definitions = document.definitions.emplace_back();
   definitions.heading = card;
   definitions.drum = {{DefinitionRef::Patch, 3, 0, 0}, {DefinitionRef::Key, 3, 5, 0}};
