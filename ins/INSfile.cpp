@@ -14,11 +14,8 @@ namespace {
 // The bank's sections into the document's tables; its definition lines, now
 // pointing at where those sections stand, to the card's.
 void PlaceBank(BankNames& bank, SectionTable& patches, SectionTable& notes, CardDefinitions& card) {
-  std::vector<std::uint32_t> patchAt, noteAt;
-  patchAt.reserve(bank.patchSections.Size());
-  for (std::size_t s = 0; s < bank.patchSections.Size(); ++s) patchAt.push_back(patches.Place(bank.patchSections[s]));
-  noteAt.reserve(bank.noteSections.Size());
-  for (std::size_t s = 0; s < bank.noteSections.Size(); ++s) noteAt.push_back(notes.Place(bank.noteSections[s]));
+  const std::vector<std::uint32_t> patchAt = patches.PlaceAll(std::move(bank.patchSections));
+  const std::vector<std::uint32_t> noteAt = notes.PlaceAll(std::move(bank.noteSections));
   const auto point = [&](std::vector<DefinitionRef>& from, std::vector<DefinitionRef>& into) {
     for (DefinitionRef ref : from) {
       ref.section = (ref.kind == DefinitionRef::Patch ? patchAt : noteAt)[ref.section];
@@ -65,5 +62,5 @@ std::optional<InstrumentDocument> TINSfile::BuildDocument(int mode) {
 
 std::string TINSfile::Build(int mode) {
   std::optional<InstrumentDocument> document = BuildDocument(mode);
-  return document ? InsText(*document) : std::string();
+  return document ? InsText(std::move(*document)) : std::string();
 }

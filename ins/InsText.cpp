@@ -33,6 +33,29 @@ class TextLines {
   std::string& text_;
 };
 
+// Counts what TextLines would write, so that the output is allocated once.
+class CountedLines {
+ public:
+  template <class... Parts>
+  void Add(const Parts&... parts) {
+    (Count(parts), ...);
+    size += 2;
+  }
+  std::size_t size = 0;
+
+ private:
+  void Count(std::string_view part) { size += part.size(); }
+  void Count(const char* part) { size += std::string_view(part).size(); }
+  template <std::integral Number>
+  void Count(Number number) {
+    char digits[16];
+    size += static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, static_cast<std::uint32_t>(number)).ptr - digits);
+  }
+};
+
+template <class Lines>
+void AddSections(Lines& lines, const SectionList& sections);
+
 // A key run names its first key, with the run after the name.
 template <class Lines>
 void AddSection(Lines& lines, const NameSectionView& section) {
@@ -70,6 +93,18 @@ void AddDefinition(Lines& defs, std::string_view heading, std::string_view chann
   defs.Add("");
 }
 
+template <class Lines>
+void AddSections(Lines& lines, const SectionList& sections) {
+  for (std::size_t s = 0; s < sections.Size(); ++s) AddSection(lines, sections[s]);
+}
+
+template <class Lines>
+std::size_t SectionsSize(const SectionList& sections) {
+  CountedLines counted;
+  AddSections(counted, sections);
+  return counted.size;
+}
+
 const char* ModeComment(int mode) {
   switch (mode) {
     case 0: return ";\n;  - note names extracted for drum banks only\n";
@@ -81,7 +116,16 @@ const char* ModeComment(int mode) {
 
 }  // namespace
 
-std::string InsText(const InstrumentDocument& document) {
+std::string InsText(InstrumentDocument document) {
+  // The definitions first, so that each name part can go as soon as it is in
+  // the output, which is allocated once: the document is never held twice.
+  std::string definitions;
+  TextLines defs(definitions);
+  for (const CardDefinitions& card : document.definitions)
+    if (!card.melodic.empty()) AddDefinition(defs, card.heading, " / x", card.melodic, document);
+  for (const CardDefinitions& card : document.definitions)
+    if (!card.drum.empty()) AddDefinition(defs, card.heading, " / 10", card.drum, document);
+
   std::string output = std::string(Separator) + ";\n;  ********** Cakewalk instrument file **********\n" +
                        ";  Created by Bankscriber v1.20 for loaded banks:\n;\n";
   for (const CardNote& card : document.cards) {
@@ -90,22 +134,25 @@ std::string InsText(const InstrumentDocument& document) {
       output += ";     " + BankNumberText(bank.number) + " - " + OneLineName(bank.path) + "\n";
   }
   output.append(ModeComment(document.mode)).append(";\n\n").append(Separator).append(".Patch Names\n");
+  const std::string_view fixed = FixedTables;
+  output.reserve(output.size() + SectionsSize<CountedLines>(document.patchSections) +
+                 SectionsSize<CountedLines>(document.noteSections) + 2 + 2 * std::string_view(Separator).size() +
+                 std::string_view(".Note Names\n").size() + fixed.size() +
+                 std::string_view(".Instrument Definitions\n\n").size() + definitions.size());
   TextLines lines(output);
-  for (std::size_t s = 0; s < document.patchSections.Size(); ++s) AddSection(lines, document.patchSections[s]);
+  AddSections(lines, document.patchSections);
+  document.patchSections = SectionList();
   output.append("\n").append(Separator).append(".Note Names\n");
-  for (std::size_t s = 0; s < document.noteSections.Size(); ++s) AddSection(lines, document.noteSections[s]);
-  output.append("\n").append(FixedTables).append(Separator).append(".Instrument Definitions\n\n");
-  for (const CardDefinitions& card : document.definitions)
-    if (!card.melodic.empty()) AddDefinition(lines, card.heading, " / x", card.melodic, document);
-  for (const CardDefinitions& card : document.definitions)
-    if (!card.drum.empty()) AddDefinition(lines, card.heading, " / 10", card.drum, document);
+  AddSections(lines, document.noteSections);
+  document.noteSections = SectionList();
+  output.append("\n").append(fixed).append(Separator).append(".Instrument Definitions\n\n").append(definitions);
   return output;
 }
 
 void AppendBankLines(const BankNames& names, LineList& patchLines, LineList& noteLines, LineList& melodicLines,
                      LineList& drumLines) {
-  for (std::size_t s = 0; s < names.patchSections.Size(); ++s) AddSection(patchLines, names.patchSections[s]);
-  for (std::size_t s = 0; s < names.noteSections.Size(); ++s) AddSection(noteLines, names.noteSections[s]);
+  AddSections(patchLines, names.patchSections);
+  AddSections(noteLines, names.noteSections);
   AddDefinitionLines(melodicLines, names.melodic, names.patchSections, names.noteSections);
   AddDefinitionLines(drumLines, names.drum, names.patchSections, names.noteSections);
 }

@@ -83,3 +83,32 @@ std::uint32_t SectionTable::Place(const NameSectionView& section) {
   byName_.insert(index);
   return index;
 }
+
+// The first bank's list becomes the table's own when every section of it
+// stands under its own name, as is usual: its sections are then not copied.
+bool SectionTable::TakeWhole(SectionList& bank) {
+  if (sections_.Size() != 0) return false;
+  sections_ = std::move(bank);
+  for (std::uint32_t index = 0; index < sections_.Size(); ++index) {
+    if (byContent_.contains(index) || Taken(sections_[index].Name())) {
+      bank = std::move(sections_);
+      sections_ = SectionList();
+      byContent_.clear();
+      byName_.clear();
+      return false;
+    }
+    byContent_.insert(index);
+    byName_.insert(index);
+  }
+  return true;
+}
+
+std::vector<std::uint32_t> SectionTable::PlaceAll(SectionList&& bank) {
+  std::vector<std::uint32_t> at(bank.Size());
+  if (TakeWhole(bank)) {
+    for (std::uint32_t index = 0; index < at.size(); ++index) at[index] = index;
+    return at;
+  }
+  for (std::size_t index = 0; index < at.size(); ++index) at[index] = Place(bank[index]);
+  return at;
+}

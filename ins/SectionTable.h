@@ -22,9 +22,14 @@ class SectionTable {
   // The index the section stands at: the same one's, or that of a copy.
   std::uint32_t Place(const NameSectionView& section);
 
+  // Places every section of a bank, in order; the index each stands at.
+  std::vector<std::uint32_t> PlaceAll(SectionList&& bank);
+
   SectionList Take() { return std::move(sections_); }
 
  private:
+  bool TakeWhole(SectionList& bank);
+
   static constexpr std::uint32_t Probe = UINT32_MAX;  // the section being placed
   NameSectionView At(std::uint32_t index) const { return index == Probe ? *probe_ : sections_[index]; }
   // The name a section was given, before it stood under a name of its own.
