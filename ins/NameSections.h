@@ -5,16 +5,20 @@
 
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "ins/TextBuffer.h"
 
 // One entry of a section: a name for a program, or for a run of keys that play
 // one sample (first and last equal for a program or a single key). Its name
 // lies in the section's text.
 struct NameEntry {
-  std::uint16_t first = 0, last = 0;
-  std::uint32_t begin = 0, end = 0;
+  std::uint8_t first = 0, last = 0;  // programs and keys are 0 to 127
+  std::uint16_t size = 0;
+  std::uint32_t begin = 0;
 };
 
 // One section of a list, valid while the list is not changed.
@@ -24,7 +28,7 @@ class NameSectionView {
       : text_(text), nameSize_(nameSize), entries_(entries) {}
   std::string_view Name() const { return text_.substr(0, nameSize_); }
   std::span<const NameEntry> Entries() const { return entries_; }
-  std::string_view Text(const NameEntry& entry) const { return text_.substr(entry.begin, entry.end - entry.begin); }
+  std::string_view Text(const NameEntry& entry) const { return text_.substr(entry.begin, entry.size); }
 
  private:
   std::string_view text_;  // the name, then the entries' names
@@ -33,23 +37,38 @@ class NameSectionView {
 };
 
 // Sections in order, all in two buffers: a bank of many sections costs no
-// allocation per section, and the whole list goes back to the system at once.
+// allocation per section, the text grows without being held twice, and the
+// whole list goes back to the system at once.
 class SectionList {
  public:
+  SectionList() = default;
+  SectionList(const SectionList& other) : entries_(other.entries_), sections_(other.sections_) {
+    text_.Append(other.text_.View());
+  }
+  SectionList(SectionList&&) = default;
+  SectionList& operator=(SectionList other) {
+    std::swap(text_, other.text_);
+    std::swap(entries_, other.entries_);
+    std::swap(sections_, other.sections_);
+    return *this;
+  }
+
   // Starts a section; its name is the pieces joined.
   template <class... Pieces>
   void Open(const Pieces&... pieces) {
-    sections_.push_back({text_.size(), 0, entries_.size()});
-    (text_.append(std::string_view(pieces)), ...);
-    sections_.back().nameSize = text_.size() - sections_.back().textAt;
+    sections_.push_back({text_.Size(), 0, entries_.size()});
+    (text_.Append(std::string_view(pieces)), ...);
+    sections_.back().nameSize = text_.Size() - sections_.back().textAt;
   }
 
   // Adds an entry to the section started last; its name is the pieces joined.
   template <class... Pieces>
-  void Add(std::uint16_t first, std::uint16_t last, const Pieces&... pieces) {
-    const std::size_t at = sections_.back().textAt, begin = text_.size() - at;
-    (text_.append(std::string_view(pieces)), ...);
-    entries_.push_back({first, last, static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(text_.size() - at)});
+  void Add(int first, int last, const Pieces&... pieces) {
+    const std::size_t at = sections_.back().textAt, begin = text_.Size() - at;
+    (text_.Append(std::string_view(pieces)), ...);
+    if (text_.Size() - at - begin > UINT16_MAX || begin > UINT32_MAX) throw std::length_error("A name is too long");
+    entries_.push_back({static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(last),
+                        static_cast<std::uint16_t>(text_.Size() - at - begin), static_cast<std::uint32_t>(begin)});
   }
 
   // Adds a copy of a section under a name.
@@ -61,9 +80,9 @@ class SectionList {
   std::size_t Size() const { return sections_.size(); }
   NameSectionView operator[](std::size_t index) const {
     const Where& where = sections_[index];
-    const std::size_t textEnd = index + 1 < sections_.size() ? sections_[index + 1].textAt : text_.size();
+    const std::size_t textEnd = index + 1 < sections_.size() ? sections_[index + 1].textAt : text_.Size();
     const std::size_t entriesEnd = index + 1 < sections_.size() ? sections_[index + 1].entriesAt : entries_.size();
-    return {std::string_view(text_).substr(where.textAt, textEnd - where.textAt), where.nameSize,
+    return {text_.View().substr(where.textAt, textEnd - where.textAt), where.nameSize,
             std::span<const NameEntry>(entries_).subspan(where.entriesAt, entriesEnd - where.entriesAt)};
   }
 
@@ -71,7 +90,7 @@ class SectionList {
   struct Where {
     std::size_t textAt, nameSize, entriesAt;
   };
-  std::string text_;
+  TextBuffer text_;
   std::vector<NameEntry> entries_;
   std::vector<Where> sections_;
 };

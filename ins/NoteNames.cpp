@@ -46,7 +46,7 @@ void AddKeyEntries(const KeySamples& keys, SectionList& sections) {
     for (; next < keys.size() && keys[next].first == last + 1 && Same(keys[i].sample, keys[next].sample); ++next)
       last = keys[next].last;
     const NameText text(keys[i].sample);
-    sections.Add(static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(last), text.View());
+    sections.Add(first, last, text.View());
     i = next;
   }
 }

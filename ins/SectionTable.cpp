@@ -12,26 +12,15 @@ std::uint64_t FoldedHash(std::string_view text, std::uint64_t hash) {
   return hash;
 }
 
-}  // namespace
-
-std::string_view SectionTable::Given(std::uint32_t index) const {
-  if (index != Probe)
-    if (const auto renamed = given_.find(index); renamed != given_.end()) return renamed->second;
-  return At(index).Name();
+// Spreads every bit over the upper half, which the slots index by.
+std::uint64_t Mixed(std::uint64_t hash) {
+  hash ^= hash >> 29;
+  hash *= 0xbf58476d1ce4e5b9u;
+  return hash ^ hash >> 32;
 }
 
-std::size_t SectionTable::Hash::operator()(std::uint32_t index) const {
-  const NameSectionView section = table->At(index);
-  std::uint64_t hash = FoldedHash(table->Given(index), Basis);
-  for (const NameEntry& entry : section.Entries())
-    hash = FoldedHash(section.Text(entry), (hash ^ (entry.first << 16 | entry.last)) * Prime);
-  return static_cast<std::size_t>(hash);
-}
-
-bool SectionTable::Same::operator()(std::uint32_t a, std::uint32_t b) const {
-  const NameSectionView x = table->At(a), y = table->At(b);
-  if (x.Entries().size() != y.Entries().size() || !SameTextIgnoringCase(table->Given(a), table->Given(b)))
-    return false;
+bool SameEntries(const NameSectionView& x, const NameSectionView& y) {
+  if (x.Entries().size() != y.Entries().size()) return false;
   for (std::size_t i = 0; i < x.Entries().size(); ++i) {
     const NameEntry &e = x.Entries()[i], &f = y.Entries()[i];
     if (e.first != f.first || e.last != f.last || !SameTextIgnoringCase(x.Text(e), y.Text(f))) return false;
@@ -39,19 +28,29 @@ bool SectionTable::Same::operator()(std::uint32_t a, std::uint32_t b) const {
   return true;
 }
 
-std::size_t SectionTable::NameHash::operator()(std::uint32_t index) const {
-  return static_cast<std::size_t>(FoldedHash(table->NameAt(index), Basis));
+}  // namespace
+
+std::string_view SectionTable::Given(std::uint32_t index) const {
+  if (const auto renamed = given_.find(index); renamed != given_.end()) return renamed->second;
+  return sections_[index].Name();
 }
 
-bool SectionTable::SameName::operator()(std::uint32_t a, std::uint32_t b) const {
-  return SameTextIgnoringCase(table->NameAt(a), table->NameAt(b));
+std::uint64_t SectionTable::ContentHash(const NameSectionView& section, std::string_view given) const {
+  std::uint64_t hash = FoldedHash(given, Basis);
+  for (const NameEntry& entry : section.Entries())
+    hash = FoldedHash(section.Text(entry), (hash ^ (entry.first << 8 | entry.last)) * Prime);
+  return Mixed(hash);
 }
 
-bool SectionTable::Taken(std::string_view name) {
-  probeName_ = name;
-  const bool taken = byName_.contains(Probe);
-  probeName_ = {};
-  return taken;
+int SectionTable::FindSame(const NameSectionView& section, std::uint64_t hash) const {
+  return byContent_.Find(hash, [&](int index) {
+    return SameTextIgnoringCase(Given(index), section.Name()) && SameEntries(sections_[index], section);
+  });
+}
+
+bool SectionTable::Taken(std::string_view name) const {
+  return byName_.Find(Mixed(FoldedHash(name, Basis)),
+                      [&](int index) { return SameTextIgnoringCase(sections_[index].Name(), name); }) >= 0;
 }
 
 std::string SectionTable::Claim(std::string_view given) {
@@ -67,10 +66,8 @@ std::string SectionTable::Claim(std::string_view given) {
 }
 
 std::uint32_t SectionTable::Place(const NameSectionView& section) {
-  probe_ = &section;
-  const auto same = byContent_.find(Probe);
-  probe_ = nullptr;
-  if (same != byContent_.end()) return *same;
+  const std::uint64_t hash = ContentHash(section, section.Name());
+  if (const int same = FindSame(section, hash); same >= 0) return static_cast<std::uint32_t>(same);
 
   const auto index = static_cast<std::uint32_t>(sections_.Size());
   if (!Taken(section.Name())) {
@@ -79,8 +76,8 @@ std::uint32_t SectionTable::Place(const NameSectionView& section) {
     given_.emplace(index, section.Name());
     sections_.Copy(section, Claim(section.Name()));
   }
-  byContent_.insert(index);
-  byName_.insert(index);
+  byContent_.Add(hash, static_cast<int>(index));
+  byName_.Add(Mixed(FoldedHash(sections_[index].Name(), Basis)), static_cast<int>(index));
   return index;
 }
 
@@ -90,15 +87,17 @@ bool SectionTable::TakeWhole(SectionList& bank) {
   if (sections_.Size() != 0) return false;
   sections_ = std::move(bank);
   for (std::uint32_t index = 0; index < sections_.Size(); ++index) {
-    if (byContent_.contains(index) || Taken(sections_[index].Name())) {
+    const NameSectionView section = sections_[index];
+    const std::uint64_t hash = ContentHash(section, section.Name());
+    if (FindSame(section, hash) >= 0 || Taken(section.Name())) {
       bank = std::move(sections_);
       sections_ = SectionList();
-      byContent_.clear();
-      byName_.clear();
+      byContent_ = HashSlots();
+      byName_ = HashSlots();
       return false;
     }
-    byContent_.insert(index);
-    byName_.insert(index);
+    byContent_.Add(hash, static_cast<int>(index));
+    byName_.Add(Mixed(FoldedHash(section.Name(), Basis)), static_cast<int>(index));
   }
   return true;
 }
