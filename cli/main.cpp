@@ -81,17 +81,24 @@ bool InputIsTerminal() {
 
 // The files to write, the first one to the output; nothing when the text is
 // empty. REAPER's note-name files are named to go beside the bank file.
+// A list of one file, its text moved in: a list built from braces would copy it.
+std::vector<NamedText> OneFile(std::string text) {
+  std::vector<NamedText> files(1);
+  files.front().text = std::move(text);
+  return files;
+}
+
 std::vector<NamedText> OutputFiles(const CommandLine& line, const TAweControl& cards, ConsolePrompt& prompt) {
-  if (line.output == OutputKind::Banks) return {{"", cards.BanksText()}};
+  if (line.output == OutputKind::Banks) return OneFile(cards.BanksText());
   TINSfile builder(cards.Cards(), prompt);
   if (line.format == OutputFormat::Ins) {
-    const std::string built = builder.Build(line.mode);
+    std::string built = builder.Build(line.mode);
     if (built.empty()) return {};
-    return {{"", line.output == OutputKind::Raw ? built : PreviewText(built)}};
+    return OneFile(line.output == OutputKind::Raw ? std::move(built) : PreviewText(built));
   }
   const std::optional<InstrumentDocument> document = builder.BuildDocument(line.mode);
   if (!document) return {};
-  if (line.format == OutputFormat::Midnam) return {{"", MidnamText(*document)}};
+  if (line.format == OutputFormat::Midnam) return OneFile(MidnamText(*document));
   std::vector<NamedText> files = ReaperFiles(*document, *line.outputFile);
   for (NamedText& file : files) file.fileName = std::string(PathPart(*line.outputFile)) + file.fileName;
   files.front().fileName.clear();
