@@ -54,15 +54,7 @@ bool SectionTable::Taken(std::string_view name) const {
 }
 
 std::string SectionTable::Claim(std::string_view given) {
-  if (!Taken(given)) return std::string(given);
-  unsigned& suffix = nextSuffix_.try_emplace(FoldedName(given), 2).first->second;
-  for (;; ++suffix) {
-    std::string candidate = std::string(given) + " #" + std::to_string(suffix);
-    if (!Taken(candidate)) {
-      ++suffix;
-      return candidate;
-    }
-  }
+  return FirstFreeName(given, [&](std::string_view name) { return Taken(name); }, nextSuffix_);
 }
 
 std::uint32_t SectionTable::Place(const NameSectionView& section) {

@@ -39,7 +39,5 @@ class SectionTable {
   std::unordered_map<std::uint32_t, std::string> given_;  // of the renamed sections
   HashSlots byContent_;  // by the hash of the given name and the entries
   HashSlots byName_;     // by the hash of the name a section stands under
-  // Where the search for a free suffix goes on, by folded given name, so that
-  // many sections of one name cost no more than as many lookups.
-  std::unordered_map<std::string, unsigned> nextSuffix_;
+  std::unordered_map<std::string, unsigned> nextSuffix_;  // see FirstFreeName
 };
