@@ -3,13 +3,15 @@
 #include "cards/UserCards.h"
 
 const char* const Usage =
-    "Usage: bankscriber-cli [--mode M] [--on-error skip|abort] [--raw | --banks] [-o FILE]\n"
+    "Usage: bankscriber-cli [--mode M] [--on-error skip|abort] [--format F] [--raw | --banks] [-o FILE]\n"
     "                       (--detect | --cards FILE | --card NAME [--bank N=PATH ...]) ...\n"
     "\n"
     "Writes the Cakewalk instrument definition of the given cards and banks.\n"
     "  --mode M         note names for: 0 or drums (drum banks only, the default),\n"
     "                   1 or auto (autodetected drums), 2 or multi (all multilayered)\n"
     "  --on-error A     answer every question about a bad bank file: skip or abort\n"
+    "  --format F       ins (Cakewalk, the default), midnam (MIDI Name Document) or\n"
+    "                   reaper (a .reabank named by -o, note-name files beside it)\n"
     "  --raw            write the text exactly as built (mixed line ends)\n"
     "  --banks          write the listing of cards and banks instead\n"
     "  -o FILE          write to FILE, replacing it only once the whole text is written\n"
@@ -26,6 +28,13 @@ int ParseMode(const std::string& text) {
   if (text == "1" || text == "auto") return 1;
   if (text == "2" || text == "multi") return 2;
   throw UsageError("Unknown mode '" + text + "': use 0, 1, 2, drums, auto or multi");
+}
+
+OutputFormat ParseFormat(const std::string& text) {
+  if (text == "ins") return OutputFormat::Ins;
+  if (text == "midnam") return OutputFormat::Midnam;
+  if (text == "reaper") return OutputFormat::Reaper;
+  throw UsageError("Unknown format '" + text + "': use ins, midnam or reaper");
 }
 
 Reply ParseAnswer(const std::string& text) {
@@ -72,6 +81,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     else if (option == "--on-error") line.onError = ParseAnswer(value());
     else if (option == "--detect") line.cards.emplace_back(DetectedCards{});
     else if (option == "--cards") line.cards.push_back(CardsFile{value()});
+    else if (option == "--format") line.format = ParseFormat(value());
     else if (option == "--raw") raw = true;
     else if (option == "--banks") banks = true;
     else if (option == "-o") line.outputFile = value();
@@ -85,6 +95,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else throw UsageError("Unknown option '" + option + "'");
   }
   if (raw && banks) throw UsageError("--raw and --banks cannot go together");
+  if (line.format != OutputFormat::Ins && (raw || banks))
+    throw UsageError(std::string(raw ? "--raw" : "--banks") + " goes with the ins format only");
+  if (line.format == OutputFormat::Reaper && !line.outputFile && !line.help)
+    throw UsageError("--format reaper writes several files: name the bank file with -o FILE");
   line.output = raw ? OutputKind::Raw : banks ? OutputKind::Banks : OutputKind::Preview;
   if (!line.help && line.cards.empty())
     throw UsageError("No card given: use --detect, --cards FILE, or --card NAME --bank N=PATH");

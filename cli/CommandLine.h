@@ -1,6 +1,6 @@
 #pragma once
 // The command line of bankscriber-cli:
-//   bankscriber-cli [--mode M] [--on-error skip|abort] [--raw | --banks] [-o FILE]
+//   bankscriber-cli [--mode M] [--on-error skip|abort] [--format F] [--raw | --banks] [-o FILE]
 //                   (--detect | --cards FILE | --card NAME [--bank N=PATH ...]) ...
 // The cards are listed in the order their options are given.
 
@@ -20,6 +20,10 @@ class UsageError : public std::runtime_error {
 
 enum class OutputKind { Preview, Raw, Banks };
 
+// The file format written: Cakewalk .ins, MIDI Name Document, or REAPER's
+// bank file with its note-name files.
+enum class OutputFormat { Ins, Midnam, Reaper };
+
 // Where cards come from: given on the command line, the machine's, or those
 // of a user's cards file.
 struct DetectedCards {};
@@ -32,6 +36,7 @@ struct CommandLine {
   int mode = 0;
   std::optional<Reply> onError;  // answers every question when set
   OutputKind output = OutputKind::Preview;
+  OutputFormat format = OutputFormat::Ins;
   std::optional<std::string> outputFile;
   std::vector<CardSource> cards;
   bool help = false;

@@ -21,7 +21,10 @@
 #include "cards/UserCards.h"
 #include "commands/SaveRules.h"
 #include "ins/INSfile.h"
+#include "ins/MidnamText.h"
+#include "ins/ReaperText.h"
 #include "ins/PreviewLines.h"
+#include "platform/FileNames.h"
 #include "platform/WholeFile.h"
 #ifndef _WIN32
 #include "platform/RegistrySource.h"
@@ -109,10 +112,39 @@ bool InputIsTerminal() {
 #endif
 }
 
-std::string OutputText(const CommandLine& line, const TAweControl& cards, ConsolePrompt& prompt) {
-  if (line.output == OutputKind::Banks) return cards.BanksText();
-  const std::string built = TINSfile(cards.Cards(), prompt).Build(line.mode);
-  return line.output == OutputKind::Raw ? built : PreviewText(built);
+// The files to write, the first one to the output; nothing when the text is
+// empty. REAPER's note-name files are named to go beside the bank file.
+// A list of one file, its text moved in: a list built from braces would copy it.
+std::vector<NamedText> OneFile(std::string text) {
+  std::vector<NamedText> files(1);
+  files.front().text = std::move(text);
+  return files;
+}
+
+std::vector<NamedText> OutputFiles(const CommandLine& line, const TAweControl& cards, ConsolePrompt& prompt) {
+  if (line.output == OutputKind::Banks) return OneFile(cards.BanksText());
+  TINSfile builder(cards.Cards(), prompt);
+  if (line.format == OutputFormat::Ins) {
+    std::string built = builder.Build(line.mode);
+    if (built.empty()) return {};
+    return OneFile(line.output == OutputKind::Raw ? std::move(built) : PreviewText(built));
+  }
+  const std::optional<InstrumentDocument> document = builder.BuildDocument(line.mode);
+  if (!document) return {};
+  if (line.format == OutputFormat::Midnam) return OneFile(MidnamText(*document));
+  std::vector<NamedText> files = ReaperFiles(*document, *line.outputFile);
+  for (NamedText& file : files) file.fileName = std::string(PathPart(*line.outputFile)) + file.fileName;
+  files.front().fileName.clear();
+  return files;
+}
+
+// A file beside the output that would take the place of a file the text is
+// made from.
+std::optional<std::string> OverInputFile(const std::vector<NamedText>& files, const InputFiles& inputs) {
+  for (std::size_t i = 1; i < files.size(); ++i)
+    if (const auto input = InputFileAt(inputs, files[i].fileName))
+      return "Can't save file " + files[i].fileName + ": " + OverInputFileReason(*input);
+  return std::nullopt;
 }
 
 std::string WhyEmpty(const CommandLine& line, const ConsolePrompt& prompt) {
@@ -134,6 +166,19 @@ int WriteOutput(const CommandLine& line, const std::string& text, const InputFil
   if (failure.empty()) return 0;
   std::cerr << "Can't save file " << *line.outputFile << ": " << failure << "\n";
   return 1;
+}
+
+// The output, then the files beside it, each replaced whole; the first
+// failure ends the writing.
+int WriteFiles(const CommandLine& line, const std::vector<NamedText>& files, const InputFiles& inputs) {
+  if (const int status = WriteOutput(line, files.front().text, inputs); status != 0) return status;
+  for (std::size_t i = 1; i < files.size(); ++i) {
+    const std::string failure = WriteWholeFile(files[i].fileName, files[i].text, inputs);
+    if (failure.empty()) continue;
+    std::cerr << "Can't save file " << files[i].fileName << ": " << failure << "\n";
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -172,12 +217,16 @@ int main(int argc, char** argv) {
         return 1;
       }
     }
-    const std::string text = OutputText(line, *cards, prompt);
-    if (text.empty()) {
+    const std::vector<NamedText> files = OutputFiles(line, *cards, prompt);
+    if (files.empty() || files.front().text.empty()) {
       std::cerr << WhyEmpty(line, prompt) << "\n";
       return 1;
     }
-    return WriteOutput(line, text, inputs);
+    if (const auto refused = OverInputFile(files, inputs)) {
+      std::cerr << *refused << "\n";
+      return 1;
+    }
+    return WriteFiles(line, files, inputs);
   } catch (const DetectionFailed&) {
     return 1;
   } catch (const std::exception& error) {

@@ -1,13 +1,9 @@
 #include "ins/INSfile.h"
 
-#include <algorithm>
-#include <string_view>
-
-#include "ins/BankSections.h"
 #include "ins/BuildProgress.h"
-#include "ins/Formats.h"
-#include "ins/InstrumentTables.h"
+#include "ins/InsText.h"
 #include "ins/OneLineNames.h"
+#include "ins/SectionTable.h"
 #include "ins/UniqueNames.h"
 
 TINSfile::TINSfile(std::span<const TCardEntry> cards, Prompt& prompt, const FileOpener& files)
@@ -15,85 +11,56 @@ TINSfile::TINSfile(std::span<const TCardEntry> cards, Prompt& prompt, const File
 
 namespace {
 
-// A card's definition: its heading and settings, its lines, and an empty line.
-void AddDefinition(LineList& defs, std::string_view heading, std::string_view channels, LineList& lines) {
-  defs.Add("[", heading, channels, "]");
-  defs.Add("BankSelMethod=1");
-  defs.Add("Control=Awe32/64 Controllers");
-  defs.Add("RPN=Awe32/64 RPN");
-  defs.Add("NRPN=Awe32/64 NRPN");
-  defs.AppendLines(std::move(lines));
-  defs.Add("");
-}
-
-// The parts are the bulk of the document: each lets its buffer go once it is
-// in the output, so that the document is not held twice.
-void MoveInto(std::string& output, LineList& lines) {
-  output += lines.Text();
-  lines = LineList();
-}
-
-const char* ModeComment(int mode) {
-  switch (mode) {
-    case nmDrumBanks: return ";\n;  - note names extracted for drum banks only\n";
-    case nmAutoDrums: return ";\n;  - note names extracted for autodetected drums\n";
-    case nmMultilayered: return ";\n;  - note names extracted for all multisampled instruments\n";
-    default: return "";
-  }
+// The bank's sections into the document's tables; its definition lines, now
+// pointing at where those sections stand, to the card's.
+void PlaceBank(BankNames& bank, SectionTable& patches, SectionTable& notes, CardDefinitions& card) {
+  const std::vector<std::uint32_t> patchAt = patches.PlaceAll(std::move(bank.patchSections));
+  const std::vector<std::uint32_t> noteAt = notes.PlaceAll(std::move(bank.noteSections));
+  const auto point = [&](std::vector<DefinitionRef>& from, std::vector<DefinitionRef>& into) {
+    for (DefinitionRef ref : from) {
+      ref.section = (ref.kind == DefinitionRef::Patch ? patchAt : noteAt)[ref.section];
+      into.push_back(ref);
+    }
+  };
+  point(bank.melodic, card.melodic);
+  point(bank.drum, card.drum);
 }
 
 }  // namespace
 
-std::string TINSfile::Build(int mode) {
-  std::string output = std::string(Separator) + ";\n;  ********** Cakewalk instrument file **********\n" +
-                       ";  Created by Bankscriber v1.20 for loaded banks:\n;\n";
-  {
-    // The builders' tables and buffers go before the output is joined.
-    BankLines bank;  // the lines of the bank just read
-    LineList cardMelodicDefs, cardDrumDefs;
-    NamePart patchPart(PatchNames), notePart(NoteNames);
-    UniqueNames headings;
-    TBuildProgress progress(Cards, prompt_);
+std::optional<InstrumentDocument> TINSfile::BuildDocument(int mode) {
+  InstrumentDocument document;
+  document.mode = mode;
+  SectionTable patches, notes;
+  UniqueNames headings;
+  TBuildProgress progress(Cards, prompt_);
 
-    for (const TCardEntry& card : Cards) {
-      output += ";  " + OneLineName(card.name) + "\n";
-      for (const TBankEntry& entry : card.banks) {
-        if (!progress.Next(entry.path)) return {};
-        const int result = ReadBank(mode, entry.number, entry.path, bank.patchNames, bank.noteNames,
-                                    bank.melodicDefs, bank.drumDefs);
-        if (result == brAbort) return {};
-        if (result == brDone)
-          output += ";     " + BankNumberText(entry.number) + " - " + OneLineName(entry.path) + "\n";
-        PlaceBankSections(bank, patchPart, notePart);
-        cardMelodicDefs.AppendLines(std::move(bank.melodicDefs));
-        cardDrumDefs.AppendLines(std::move(bank.drumDefs));
-      }
-      if (!cardMelodicDefs.Empty() || !cardDrumDefs.Empty()) {
-        // Square brackets would end the heading; two cards of one name would
-        // give two definitions of one name.
-        const std::string heading = headings.Claim(WithoutBrackets(OneLineName(card.name)));
-        if (!cardMelodicDefs.Empty()) AddDefinition(MelodicDefs, heading, " / x", cardMelodicDefs);
-        if (!cardDrumDefs.Empty()) AddDefinition(DrumDefs, heading, " / 10", cardDrumDefs);
-      }
-      cardMelodicDefs.Clear();
-      cardDrumDefs.Clear();
+  for (const TCardEntry& card : Cards) {
+    CardNote& note = document.cards.emplace_back();
+    note.name = card.name;
+    CardDefinitions definitions;
+    for (const TBankEntry& entry : card.banks) {
+      if (!progress.Next(entry.path)) return std::nullopt;
+      BankNames bank;
+      const int result = ReadBank(mode, entry.number, entry.path, bank);
+      if (result == brAbort) return std::nullopt;
+      if (result == brDone) note.banks.push_back({entry.number, entry.path});
+      PlaceBank(bank, patches, notes, definitions);
+    }
+    if (!definitions.melodic.empty() || !definitions.drum.empty()) {
+      // Square brackets would end the heading; two cards of one name would
+      // give two definitions of one name.
+      definitions.heading = headings.Claim(WithoutBrackets(OneLineName(card.name)));
+      document.definitions.push_back(std::move(definitions));
     }
   }
+  if (document.Empty()) return std::nullopt;
+  document.patchSections = patches.Take();
+  document.noteSections = notes.Take();
+  return document;
+}
 
-  if (MelodicDefs.Empty() && DrumDefs.Empty()) return {};
-  const std::string_view head = ModeComment(mode);
-  const std::string_view joints[] = {";\n\n", Separator, ".Patch Names\n", "\n", Separator, ".Note Names\n",
-                                     "\n", FixedTables, Separator, ".Instrument Definitions\n\n"};
-  std::size_t size = output.size() + head.size() + PatchNames.Text().size() + NoteNames.Text().size() +
-                     MelodicDefs.Text().size() + DrumDefs.Text().size();
-  for (const std::string_view joint : joints) size += joint.size();
-  output.reserve(size);
-  output.append(head).append(joints[0]).append(joints[1]).append(joints[2]);
-  MoveInto(output, PatchNames);
-  output.append(joints[3]).append(joints[4]).append(joints[5]);
-  MoveInto(output, NoteNames);
-  output.append(joints[6]).append(joints[7]).append(joints[8]).append(joints[9]);
-  MoveInto(output, MelodicDefs);
-  MoveInto(output, DrumDefs);
-  return output;
+std::string TINSfile::Build(int mode) {
+  std::optional<InstrumentDocument> document = BuildDocument(mode);
+  return document ? InsText(std::move(*document)) : std::string();
 }

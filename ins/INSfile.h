@@ -3,11 +3,13 @@
 // Cakewalk instrument definition text.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "ins/CardBanks.h"
 #include "ins/LineList.h"
+#include "ins/NameSections.h"
 #include "platform/Prompt.h"
 #include "platform/ReadOnlyFile.h"
 
@@ -26,19 +28,21 @@ class TINSfile {
   // build or nothing could be defined. Call it once per object.
   std::string Build(int mode);
 
+  // The document as data, or nothing when the user aborted or cancelled the
+  // build or nothing could be defined. Build writes it as .ins text.
+  std::optional<InstrumentDocument> BuildDocument(int mode);
+
   // Reads one bank file loaded at bankNumber and appends its patch-name,
   // note-name, melodic and drum definition lines. A file that cannot be read
   // becomes a question: Abort gives brAbort, any other answer brSkipped, and
   // then nothing is appended.
   int ReadBank(int mode, std::int32_t bankNumber, const std::string& fileName, LineList& patchLines,
                LineList& noteLines, LineList& melodicLines, LineList& drumLines) const;
+  // The same, giving the bank's sections and definition lines as data.
+  int ReadBank(int mode, std::int32_t bankNumber, const std::string& fileName, BankNames& names) const;
 
  private:
   std::span<const TCardEntry> Cards;
   Prompt& prompt_;
   const FileOpener& files_;
-  LineList PatchNames;
-  LineList NoteNames;
-  LineList MelodicDefs;
-  LineList DrumDefs;
 };

@@ -37,8 +37,8 @@ bool Qualifies(int mode, const KeySamples& keys) {
   }
 }
 
-// One line per run of keys that play the same sample.
-void AddKeyLines(const KeySamples& keys, LineList& noteNames) {
+// One entry per run of keys that play the same sample.
+void AddKeyEntries(const KeySamples& keys, SectionList& sections) {
   for (std::size_t i = 0; i < keys.size();) {
     const int first = keys[i].first;
     int last = keys[i].last;
@@ -46,11 +46,7 @@ void AddKeyLines(const KeySamples& keys, LineList& noteNames) {
     for (; next < keys.size() && keys[next].first == last + 1 && Same(keys[i].sample, keys[next].sample); ++next)
       last = keys[next].last;
     const NameText text(keys[i].sample);
-    const std::string_view name = text.View();
-    if (last == first)
-      noteNames.Add(first, "=", name);
-    else
-      noteNames.Add(first, "=", name, " (", first, "-", last, ")");
+    sections.Add(first, last, text.View());
     i = next;
   }
 }
@@ -67,24 +63,24 @@ std::vector<VisitedBank> ExaminedBanks(int mode, std::int32_t bankNumber) {
 }  // namespace
 
 void AddNoteNames(const BankRecords& records, const PresetIndex& index, int mode, std::int32_t bankNumber,
-                  const std::string& baseName, BankLines& lines) {
+                  const std::string& baseName, BankNames& names) {
   KeyMapper mapper(records);
   KeySamples keys;
   for (const VisitedBank bank : ExaminedBanks(mode, bankNumber)) {
     for (int program = 0; program < PresetIndex::Programs; ++program) {
-      bool headerDone = false;
+      bool opened = false;
       for (const std::uint32_t preset : index.Presets(bank.fileBank, program)) {
         mapper.MapKeys(preset, keys);
         if (keys.empty() || !Qualifies(mode, keys)) continue;
-        if (!headerDone) {
+        if (!opened) {
           const PresetName name(records.presets.Record(preset));
-          lines.noteNames.Add("");
-          lines.noteNames.Add("[", name.Text(), " (", baseName, ")]");
-          (bank.fileBank == sf::DrumBank ? lines.drumDefs : lines.melodicDefs)
-              .Add("Key[", bank.midiBank, ",", program, "]=", name.Text(), " (", baseName, ")");
-          headerDone = true;
+          const auto at = static_cast<std::uint32_t>(names.noteSections.Size());
+          names.noteSections.Open(name.Text(), " (", baseName, ")");
+          opened = true;
+          (bank.fileBank == sf::DrumBank ? names.drum : names.melodic)
+              .push_back({DefinitionRef::Key, bank.midiBank, static_cast<std::uint16_t>(program), at});
         }
-        AddKeyLines(keys, lines.noteNames);
+        AddKeyEntries(keys, names.noteSections);
       }
     }
   }

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "ins/BankLines.h"
 #include "ins/BankRecords.h"
+#include "ins/NameSections.h"
 #include "ins/PresetIndex.h"
 
 void AddNoteNames(const BankRecords& records, const PresetIndex& index, int mode, std::int32_t bankNumber,
-                  const std::string& baseName, BankLines& lines);
+                  const std::string& baseName, BankNames& names);

@@ -4,22 +4,23 @@
 #include "ins/VisitedBanks.h"
 
 void AddPatchNames(const BankRecords& records, const PresetIndex& index, std::int32_t bankNumber,
-                   const std::string& baseName, BankLines& lines) {
+                   const std::string& baseName, BankNames& names) {
   for (const VisitedBank bank : VisitedBanks(bankNumber)) {
-    bool headerDone = false;
+    bool opened = false;
     for (int program = 0; program < PresetIndex::Programs; ++program) {
       for (const std::uint32_t preset : index.Presets(bank.fileBank, program)) {
-        if (!headerDone) {
-          lines.patchNames.Add("");
-          lines.patchNames.Add("[", baseName, "/", bank.fileBank, "]");
+        if (!opened) {
+          const auto at = static_cast<std::uint32_t>(names.patchSections.Size());
+          names.patchSections.Open(baseName, "/", std::to_string(bank.fileBank));
+          opened = true;
           if (bank.fileBank == sf::DrumBank)
-            lines.drumDefs.Add("Patch[", bankNumber, "]=", baseName, "/128");
+            names.drum.push_back({DefinitionRef::Patch, bankNumber, 0, at});
           else
-            lines.melodicDefs.Add("Patch[", bank.midiBank, "]=", baseName, "/", bank.fileBank);
-          headerDone = true;
+            names.melodic.push_back({DefinitionRef::Patch, bank.midiBank, 0, at});
         }
         const PresetName name(records.presets.Record(preset));
-        lines.patchNames.Add(program, "=", name.Text(), " (", baseName, ")");
+        const auto p = static_cast<std::uint16_t>(program);
+        names.patchSections.Add(p, p, name.Text(), " (", baseName, ")");
       }
     }
   }

@@ -1,9 +1,9 @@
 // Reading one bank file into instrument definition lines.
 
 #include "ins/BankBody.h"
-#include "ins/BankLines.h"
 #include "ins/BankRecords.h"
 #include "ins/INSfile.h"
+#include "ins/InsText.h"
 #include "ins/NameText.h"
 #include "ins/NoteNames.h"
 #include "ins/PatchNames.h"
@@ -16,7 +16,7 @@ enum class BankFailure { None, CannotOpen, Corrupted };
 // The file is open only until its preset data is read, and the block lives
 // only as long as this call, so neither outlasts a failure.
 BankFailure ReadLines(const FileOpener& files, int mode, std::int32_t bankNumber, const std::string& fileName,
-                      BankLines& lines) {
+                      BankNames& names) {
   try {
     BankBody body;
     {
@@ -27,8 +27,8 @@ BankFailure ReadLines(const FileOpener& files, int mode, std::int32_t bankNumber
     const BankRecords records = LocateRecords(body.Data());
     const PresetIndex index(records);
     const std::string baseName = BaseName(fileName);
-    AddPatchNames(records, index, bankNumber, baseName, lines);
-    if (body.version >= 2) AddNoteNames(records, index, mode, bankNumber, baseName, lines);
+    AddPatchNames(records, index, bankNumber, baseName, names);
+    if (body.version >= 2) AddNoteNames(records, index, mode, bankNumber, baseName, names);
     return BankFailure::None;
   } catch (const CorruptedBank&) {
     return BankFailure::Corrupted;
@@ -37,18 +37,13 @@ BankFailure ReadLines(const FileOpener& files, int mode, std::int32_t bankNumber
 
 }  // namespace
 
-int TINSfile::ReadBank(int mode, std::int32_t bankNumber, const std::string& fileName, LineList& patchLines,
-                       LineList& noteLines, LineList& melodicLines, LineList& drumLines) const {
+int TINSfile::ReadBank(int mode, std::int32_t bankNumber, const std::string& fileName, BankNames& names) const {
   BankFailure failure;
   {
-    BankLines lines;
-    failure = ReadLines(files_, mode, bankNumber, fileName, lines);
+    BankNames read;
+    failure = ReadLines(files_, mode, bankNumber, fileName, read);
     if (failure == BankFailure::None) {
-      // As through the text form: a name that holds a line break comes out as two lines.
-      patchLines.AppendLines(std::move(lines.patchNames));
-      noteLines.AppendLines(std::move(lines.noteNames));
-      melodicLines.AppendLines(std::move(lines.melodicDefs));
-      drumLines.AppendLines(std::move(lines.drumDefs));
+      names = std::move(read);
       return brDone;
     }
   }
@@ -56,4 +51,12 @@ int TINSfile::ReadBank(int mode, std::int32_t bankNumber, const std::string& fil
                                    ? "Can't open " + fileName + "\nDo you want to SKIP processing this file?"
                                    : "Corrupted file " + fileName + "\nDo you want to SKIP processing it?";
   return prompt_.AskYesAbort(question) == Reply::Abort ? brAbort : brSkipped;
+}
+
+int TINSfile::ReadBank(int mode, std::int32_t bankNumber, const std::string& fileName, LineList& patchLines,
+                       LineList& noteLines, LineList& melodicLines, LineList& drumLines) const {
+  BankNames names;
+  const int result = ReadBank(mode, bankNumber, fileName, names);
+  if (result == brDone) AppendBankLines(names, patchLines, noteLines, melodicLines, drumLines);
+  return result;
 }

@@ -10,14 +10,8 @@ std::string FoldedName(std::string_view name) {
 }
 
 std::string UniqueNames::Claim(const std::string& name) {
-  std::string key = FoldedName(name);
-  if (taken_.insert(key).second) return name;
-  unsigned& suffix = nextSuffix_.try_emplace(std::move(key), 2).first->second;
-  for (;; ++suffix) {
-    std::string candidate = name + " #" + std::to_string(suffix);
-    if (taken_.insert(FoldedName(candidate)).second) {
-      ++suffix;
-      return candidate;
-    }
-  }
+  std::string claimed =
+      FirstFreeName(name, [&](std::string_view n) { return taken_.contains(FoldedName(n)); }, nextSuffix_);
+  taken_.insert(FoldedName(claimed));
+  return claimed;
 }

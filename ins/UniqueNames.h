@@ -12,6 +12,24 @@
 // differ only in letter case meet.
 std::string FoldedName(std::string_view name);
 
+// given itself when taken(given) is false, else given with the first suffix
+// that taken refuses. suffixes keeps, by folded given name, where the search
+// goes on, so that many names of one given name cost no more than as many
+// lookups.
+template <class Taken>
+std::string FirstFreeName(std::string_view given, const Taken& taken,
+                          std::unordered_map<std::string, unsigned>& suffixes) {
+  if (!taken(given)) return std::string(given);
+  unsigned& suffix = suffixes.try_emplace(FoldedName(given), 2).first->second;
+  for (;; ++suffix) {
+    std::string candidate = std::string(given) + " #" + std::to_string(suffix);
+    if (!taken(candidate)) {
+      ++suffix;
+      return candidate;
+    }
+  }
+}
+
 class UniqueNames {
  public:
   // name itself when no name equal to it has been claimed, else name with the
@@ -20,7 +38,5 @@ class UniqueNames {
 
  private:
   std::unordered_set<std::string> taken_;
-  // Where the search for a free suffix goes on, so that many sections of one
-  // name cost no more than as many lookups.
   std::unordered_map<std::string, unsigned> nextSuffix_;
 };

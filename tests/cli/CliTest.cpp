@@ -94,6 +94,10 @@ TEST(CommandLine, RejectsWhatMakesNoSense) {
            {{"--card-file", "A"}, "Unknown option '--card-file'"},
            {{}, "No card given: use --detect, --cards FILE, or --card NAME --bank N=PATH"},
            {{"--mode", "1", "--banks"}, "No card given"},
+           {{"--card", "A", "--format", "xml"}, "Unknown format 'xml': use ins, midnam or reaper"},
+           {{"--card", "A", "--format", "midnam", "--raw"}, "--raw goes with the ins format only"},
+           {{"--card", "A", "--banks", "--format", "reaper", "-o", "x"}, "--banks goes with the ins format only"},
+           {{"--card", "A", "--format", "reaper"}, "--format reaper writes several files: name the bank file with -o FILE"},
        }) {
     try {
       ParseCommandLine(c.arguments);
@@ -229,6 +233,35 @@ TEST(Cli, NeverSavesOverTheCardsFileOrTheRegistryFileItReads) {
   EXPECT_EQ(Slurp(mine), mineBytes);
   EXPECT_EQ(Slurp(registry), registryBytes);
   EXPECT_EQ(Entries(folder), 3u);
+}
+
+TEST(Cli, WritesEachFormatAndReapersNoteFilesBesideItsBankFile) {
+  const fs::path folder = FreshScratch("formats");
+  const std::string card = " --mode auto --card AWE --bank 0=" + Gm;
+  const CliRun midnam = Cli("--format midnam" + card);
+  EXPECT_EQ(midnam.status, 0) << midnam.err;
+  EXPECT_TRUE(midnam.out.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n")) << midnam.out.substr(0, 80);
+  EXPECT_NE(midnam.out.find("<Patch Number=\"0\" Name=\"Piano 1 (TimGM6mb)\" ProgramChange=\"0\"/>"), std::string::npos);
+  EXPECT_EQ(Cli("--format ins" + card).out, Cli(card).out);
+
+  const CliRun reaper = Cli("--format reaper -o " + (folder / "gm.reabank").string() + card);
+  EXPECT_EQ(reaper.status, 0) << reaper.err;
+  EXPECT_TRUE(Slurp(folder / "gm.reabank").find("\nBank 0 0 TimGM6mb/0\n0 Piano 1 (TimGM6mb)\n") != std::string::npos);
+  EXPECT_TRUE(Slurp(folder / "gm - Standard (TimGM6mb).txt").find("\n36 ") != std::string::npos);
+  EXPECT_EQ(Entries(folder), 11u);  // the bank file and a note file per kit
+}
+
+TEST(Cli, NeverSavesANoteFileOverABankFile) {
+  const fs::path folder = FreshScratch("note-over-bank");
+  const fs::path bank = folder / "gm - Standard (TimGM6mb).txt";
+  fs::copy_file(Gm, bank);
+  const CliRun run = Cli("--format reaper -o " + (folder / "gm.reabank").string() + " --card A --bank 0=" + Gm +
+                         " --bank 1='" + bank.string() + "'");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "Can't save file " + bank.string() + ": It is the bank file " + bank.string() +
+                         ", which the text is built from\n");
+  EXPECT_EQ(Slurp(bank), Slurp(Gm));
+  EXPECT_EQ(Entries(folder), 1u);
 }
 
 TEST(Cli, OutputNamedAsItsOwnStandardOutputAppendsToIt) {

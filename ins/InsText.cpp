@@ -1,0 +1,158 @@
+#include "ins/InsText.h"
+
+#include <charconv>
+#include <concepts>
+#include <span>
+#include <string_view>
+
+#include "ins/Formats.h"
+#include "ins/InstrumentTables.h"
+#include "ins/OneLineNames.h"
+
+namespace {
+
+// The document's own lines go straight into the output, each ending in CR LF,
+// as a line list's text form ends them.
+class TextLines {
+ public:
+  explicit TextLines(std::string& text) : text_(text) {}
+  template <class... Parts>
+  void Add(const Parts&... parts) {
+    (Append(parts), ...);
+    text_.append("\r\n");
+  }
+
+ private:
+  void Append(std::string_view part) { text_.append(part); }
+  void Append(const char* part) { text_.append(part); }
+  template <std::integral Number>
+  void Append(Number number) {
+    char digits[16];
+    text_.append(digits, std::to_chars(digits, digits + sizeof digits, static_cast<std::uint32_t>(number)).ptr);
+  }
+  std::string& text_;
+};
+
+// Counts what TextLines would write, so that the output is allocated once.
+class CountedLines {
+ public:
+  template <class... Parts>
+  void Add(const Parts&... parts) {
+    (Count(parts), ...);
+    size += 2;
+  }
+  std::size_t size = 0;
+
+ private:
+  void Count(std::string_view part) { size += part.size(); }
+  void Count(const char* part) { size += std::string_view(part).size(); }
+  template <std::integral Number>
+  void Count(Number number) {
+    char digits[16];
+    size += static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, static_cast<std::uint32_t>(number)).ptr - digits);
+  }
+};
+
+template <class Lines>
+void AddSections(Lines& lines, const SectionList& sections);
+
+// A key run names its first key, with the run after the name.
+template <class Lines>
+void AddSection(Lines& lines, const NameSectionView& section) {
+  lines.Add("");
+  lines.Add("[", section.Name(), "]");
+  for (const NameEntry& entry : section.Entries()) {
+    if (entry.first == entry.last)
+      lines.Add(entry.first, "=", section.Text(entry));
+    else
+      lines.Add(entry.first, "=", section.Text(entry), " (", entry.first, "-", entry.last, ")");
+  }
+}
+
+template <class Lines>
+void AddDefinitionLines(Lines& lines, std::span<const DefinitionRef> refs,
+                        const SectionList& patchSections, const SectionList& noteSections) {
+  for (const DefinitionRef& ref : refs) {
+    if (ref.kind == DefinitionRef::Patch)
+      lines.Add("Patch[", ref.bank, "]=", patchSections[ref.section].Name());
+    else
+      lines.Add("Key[", ref.bank, ",", ref.program, "]=", noteSections[ref.section].Name());
+  }
+}
+
+// A card's definition: its heading and settings, its lines, and an empty line.
+template <class Lines>
+void AddDefinition(Lines& defs, std::string_view heading, std::string_view channels,
+                   std::span<const DefinitionRef> refs, const InstrumentDocument& document) {
+  defs.Add("[", heading, channels, "]");
+  defs.Add("BankSelMethod=1");
+  defs.Add("Control=Awe32/64 Controllers");
+  defs.Add("RPN=Awe32/64 RPN");
+  defs.Add("NRPN=Awe32/64 NRPN");
+  AddDefinitionLines(defs, refs, document.patchSections, document.noteSections);
+  defs.Add("");
+}
+
+template <class Lines>
+void AddSections(Lines& lines, const SectionList& sections) {
+  for (std::size_t s = 0; s < sections.Size(); ++s) AddSection(lines, sections[s]);
+}
+
+template <class Lines>
+std::size_t SectionsSize(const SectionList& sections) {
+  CountedLines counted;
+  AddSections(counted, sections);
+  return counted.size;
+}
+
+const char* ModeComment(int mode) {
+  switch (mode) {
+    case 0: return ";\n;  - note names extracted for drum banks only\n";
+    case 1: return ";\n;  - note names extracted for autodetected drums\n";
+    case 2: return ";\n;  - note names extracted for all multisampled instruments\n";
+    default: return "";
+  }
+}
+
+}  // namespace
+
+std::string InsText(InstrumentDocument document) {
+  // The definitions first, so that each name part can go as soon as it is in
+  // the output, which is allocated once: the document is never held twice.
+  std::string definitions;
+  TextLines defs(definitions);
+  for (const CardDefinitions& card : document.definitions)
+    if (!card.melodic.empty()) AddDefinition(defs, card.heading, " / x", card.melodic, document);
+  for (const CardDefinitions& card : document.definitions)
+    if (!card.drum.empty()) AddDefinition(defs, card.heading, " / 10", card.drum, document);
+
+  std::string output = std::string(Separator) + ";\n;  ********** Cakewalk instrument file **********\n" +
+                       ";  Created by Bankscriber v1.20 for loaded banks:\n;\n";
+  for (const CardNote& card : document.cards) {
+    output += ";  " + OneLineName(card.name) + "\n";
+    for (const ReadBankNote& bank : card.banks)
+      output += ";     " + BankNumberText(bank.number) + " - " + OneLineName(bank.path) + "\n";
+  }
+  output.append(ModeComment(document.mode)).append(";\n\n").append(Separator).append(".Patch Names\n");
+  const std::string_view fixed = FixedTables;
+  output.reserve(output.size() + SectionsSize<CountedLines>(document.patchSections) +
+                 SectionsSize<CountedLines>(document.noteSections) + 2 + 2 * std::string_view(Separator).size() +
+                 std::string_view(".Note Names\n").size() + fixed.size() +
+                 std::string_view(".Instrument Definitions\n\n").size() + definitions.size());
+  TextLines lines(output);
+  AddSections(lines, document.patchSections);
+  document.patchSections = SectionList();
+  output.append("\n").append(Separator).append(".Note Names\n");
+  AddSections(lines, document.noteSections);
+  document.noteSections = SectionList();
+  output.append("\n").append(fixed).append(Separator).append(".Instrument Definitions\n\n").append(definitions);
+  return output;
+}
+
+void AppendBankLines(const BankNames& names, LineList& patchLines, LineList& noteLines, LineList& melodicLines,
+                     LineList& drumLines) {
+  AddSections(patchLines, names.patchSections);
+  AddSections(noteLines, names.noteSections);
+  AddDefinitionLines(melodicLines, names.melodic, names.patchSections, names.noteSections);
+  AddDefinitionLines(drumLines, names.drum, names.patchSections, names.noteSections);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The document written as Cakewalk instrument definition text (.ins).
+
+#include <string>
+
+#include "ins/LineList.h"
+#include "ins/NameSections.h"
+
+// The whole text; the fixed pieces end their lines in LF, the sections and
+// definitions in CR LF. Takes the document, whose sections go as they are
+// written: pass a copy to keep it.
+std::string InsText(InstrumentDocument document);
+
+// One bank's sections and definition lines as the lines of the four parts,
+// appended to the lists.
+void AppendBankLines(const BankNames& names, LineList& patchLines, LineList& noteLines, LineList& melodicLines,
+                     LineList& drumLines);

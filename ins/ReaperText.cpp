@@ -1,0 +1,116 @@
+#include "ins/ReaperText.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+#include "ins/ForeignText.h"
+#include "ins/UniqueNames.h"
+#include "platform/FileNames.h"
+
+namespace {
+
+bool IsDeviceName(std::string_view name) {
+  const std::string stem = FoldedName(name.substr(0, name.find('.')));
+  static constexpr std::array<std::string_view, 4> Plain{"CON", "PRN", "AUX", "NUL"};
+  if (std::find(Plain.begin(), Plain.end(), stem) != Plain.end()) return true;
+  return stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) && stem[3] >= '0' && stem[3] <= '9';
+}
+
+// A note-name file: a comment, then a line per key.
+std::string NoteFile(const NameSectionView& section) {
+  std::string text = "# MIDI note/CC name map: " + Utf8Name(section.Name()) + "\n";
+  for (const NameEntry& entry : section.Entries()) {
+    const std::string name = Utf8Name(section.Text(entry));
+    for (int key = entry.first; key <= entry.last; ++key) text += std::to_string(key) + " " + name + "\n";
+  }
+  return text;
+}
+
+class Writer {
+ public:
+  Writer(const InstrumentDocument& document, const std::string& reabankName)
+      : document_(document), stem_(FileStem(reabankName)) {}
+
+  std::vector<NamedText> Files(const std::string& reabankName) {
+    files_.push_back({reabankName, "// REAPER bank file written by Bankscriber v1.20\n"});
+    for (const CardDefinitions& card : document_.definitions) Card(card);
+    files_.front().text += bank_;
+    return std::move(files_);
+  }
+
+ private:
+  static std::string FileStem(const std::string& path) {
+    const std::string_view name = FileNamePart(path);
+    return std::string(name.substr(0, name.rfind('.')));
+  }
+
+  void Card(const CardDefinitions& card) {
+    std::string& bank = bank_;
+    bank += "\n// " + Utf8Name(card.heading) + "\n";
+    for (const DefinitionRef& ref : card.melodic) {
+      if (ref.kind == DefinitionRef::Key) continue;
+      const NameSectionView section = document_.patchSections[ref.section];
+      bank += "\nBank " + std::to_string(ref.bank) + " 0 " + Utf8Name(section.Name()) + "\n";
+      for (const NameEntry& entry : section.Entries())
+        bank += std::to_string(entry.first) + " " + Utf8Name(section.Text(entry)) + "\n";
+    }
+    for (const DefinitionRef& ref : card.melodic)
+      if (ref.kind == DefinitionRef::Key) NoteFileOf(ref.section);
+    Drums(card, bank);
+  }
+
+  void Drums(const CardDefinitions& card, std::string& bank) {
+    for (const DefinitionRef& ref : card.drum) {
+      if (ref.kind == DefinitionRef::Patch) {
+        const NameSectionView section = document_.patchSections[ref.section];
+        bank += "\n// Channel 10, bank " + std::to_string(ref.bank) + ": " + Utf8Name(section.Name()) + "\n";
+        for (const NameEntry& entry : section.Entries())
+          bank += "// " + std::to_string(entry.first) + " " + Utf8Name(section.Text(entry)) + "\n";
+      } else {
+        bank += "// Channel 10, bank " + std::to_string(ref.bank) + ", program " + std::to_string(ref.program) +
+                ": note names in " + NoteFileOf(ref.section) + "\n";
+      }
+    }
+  }
+
+  // The file of a note section, written once however many programs use it.
+  const std::string& NoteFileOf(std::uint32_t section) {
+    const auto known = noteFiles_.find(section);
+    if (known != noteFiles_.end()) return known->second;
+    const NameSectionView notes = document_.noteSections[section];
+    std::string name = fileNames_.Claim(SafeFileName(stem_ + " - " + Utf8Name(notes.Name()))) + ".txt";
+    files_.push_back({name, NoteFile(notes)});
+    return noteFiles_.emplace(section, std::move(name)).first->second;
+  }
+
+  const InstrumentDocument& document_;
+  std::string stem_;
+  std::vector<NamedText> files_;
+  std::string bank_;  // the bank file's lines after its first
+  std::unordered_map<std::uint32_t, std::string> noteFiles_;
+  UniqueNames fileNames_;
+};
+
+}  // namespace
+
+std::string SafeFileName(std::string_view name) {
+  std::string safe;
+  for (const char c : name) {
+    const bool reserved = static_cast<unsigned char>(c) < 32 || std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos;
+    safe += reserved ? '_' : c;
+  }
+  constexpr std::size_t Most = 100;
+  if (safe.size() > Most) {
+    std::size_t cut = Most;
+    while (cut > 0 && (static_cast<unsigned char>(safe[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+    safe.resize(cut);
+  }
+  while (!safe.empty() && (safe.back() == '.' || safe.back() == ' ')) safe.pop_back();
+  if (safe.empty() || IsDeviceName(safe)) safe.insert(0, "_");
+  return safe;
+}
+
+std::vector<NamedText> ReaperFiles(const InstrumentDocument& document, const std::string& reabankName) {
+  return Writer(document, reabankName).Files(reabankName);
+}

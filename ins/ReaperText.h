@@ -1,0 +1,31 @@
+#pragma once
+// The document written for REAPER: one bank file (.reabank) with the melodic
+// banks, "Bank <MSB> <LSB> <name>" followed by "<program> <name>" lines, and a
+// note-name file per note-name section, "<note> <name>" lines, the form the
+// MIDI editor loads through File > Note/CC names.
+//
+// A melodic bank is selected by controller 0 alone, so its MSB is the MIDI
+// bank and its LSB 0. The drum channel's kits are played by program change
+// alone and REAPER's bank files have no channel, so they stand in the bank
+// file as comments, each naming the note-name file of its kit.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ins/NameSections.h"
+
+struct NamedText {
+  std::string fileName;  // the bank file's as given; the note files' without a folder
+  std::string text;
+};
+
+// The bank file first, then the note-name files that go beside it, each
+// named after reabankName's stem and its section, made safe for Windows and
+// Linux and unique.
+std::vector<NamedText> ReaperFiles(const InstrumentDocument& document, const std::string& reabankName);
+
+// name made safe as a file name part on Windows and Linux: no folder
+// separators, reserved or control characters, no trailing dots or blanks,
+// no device name, at most 100 bytes.
+std::string SafeFileName(std::string_view name);

@@ -1,0 +1,105 @@
+#include "ins/SectionTable.h"
+
+#include "ins/LineList.h"
+#include "ins/UniqueNames.h"
+
+namespace {
+
+constexpr std::uint64_t Prime = 0x100000001b3u, Basis = 0xcbf29ce484222325u;
+
+std::uint64_t FoldedHash(std::string_view text, std::uint64_t hash) {
+  for (const char c : text) hash = (hash ^ static_cast<std::uint8_t>(c >= 'a' && c <= 'z' ? c - 32 : c)) * Prime;
+  return hash;
+}
+
+// Spreads every bit over the upper half, which the slots index by.
+std::uint64_t Mixed(std::uint64_t hash) {
+  hash ^= hash >> 29;
+  hash *= 0xbf58476d1ce4e5b9u;
+  return hash ^ hash >> 32;
+}
+
+bool SameEntries(const NameSectionView& x, const NameSectionView& y) {
+  if (x.Entries().size() != y.Entries().size()) return false;
+  for (std::size_t i = 0; i < x.Entries().size(); ++i) {
+    const NameEntry &e = x.Entries()[i], &f = y.Entries()[i];
+    if (e.first != f.first || e.last != f.last || !SameTextIgnoringCase(x.Text(e), y.Text(f))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string_view SectionTable::Given(std::uint32_t index) const {
+  if (const auto renamed = given_.find(index); renamed != given_.end()) return renamed->second;
+  return sections_[index].Name();
+}
+
+std::uint64_t SectionTable::ContentHash(const NameSectionView& section, std::string_view given) const {
+  std::uint64_t hash = FoldedHash(given, Basis);
+  for (const NameEntry& entry : section.Entries())
+    hash = FoldedHash(section.Text(entry), (hash ^ (entry.first << 8 | entry.last)) * Prime);
+  return Mixed(hash);
+}
+
+int SectionTable::FindSame(const NameSectionView& section, std::uint64_t hash) const {
+  return byContent_.Find(hash, [&](int index) {
+    return SameTextIgnoringCase(Given(index), section.Name()) && SameEntries(sections_[index], section);
+  });
+}
+
+bool SectionTable::Taken(std::string_view name) const {
+  return byName_.Find(Mixed(FoldedHash(name, Basis)),
+                      [&](int index) { return SameTextIgnoringCase(sections_[index].Name(), name); }) >= 0;
+}
+
+std::string SectionTable::Claim(std::string_view given) {
+  return FirstFreeName(given, [&](std::string_view name) { return Taken(name); }, nextSuffix_);
+}
+
+std::uint32_t SectionTable::Place(const NameSectionView& section) {
+  const std::uint64_t hash = ContentHash(section, section.Name());
+  if (const int same = FindSame(section, hash); same >= 0) return static_cast<std::uint32_t>(same);
+
+  const auto index = static_cast<std::uint32_t>(sections_.Size());
+  if (!Taken(section.Name())) {
+    sections_.Copy(section, section.Name());
+  } else {
+    given_.emplace(index, section.Name());
+    sections_.Copy(section, Claim(section.Name()));
+  }
+  byContent_.Add(hash, static_cast<int>(index));
+  byName_.Add(Mixed(FoldedHash(sections_[index].Name(), Basis)), static_cast<int>(index));
+  return index;
+}
+
+// The first bank's list becomes the table's own when every section of it
+// stands under its own name, as is usual: its sections are then not copied.
+bool SectionTable::TakeWhole(SectionList& bank) {
+  if (sections_.Size() != 0) return false;
+  sections_ = std::move(bank);
+  for (std::uint32_t index = 0; index < sections_.Size(); ++index) {
+    const NameSectionView section = sections_[index];
+    const std::uint64_t hash = ContentHash(section, section.Name());
+    if (FindSame(section, hash) >= 0 || Taken(section.Name())) {
+      bank = std::move(sections_);
+      sections_ = SectionList();
+      byContent_ = HashSlots();
+      byName_ = HashSlots();
+      return false;
+    }
+    byContent_.Add(hash, static_cast<int>(index));
+    byName_.Add(Mixed(FoldedHash(section.Name(), Basis)), static_cast<int>(index));
+  }
+  return true;
+}
+
+std::vector<std::uint32_t> SectionTable::PlaceAll(SectionList&& bank) {
+  std::vector<std::uint32_t> at(bank.Size());
+  if (TakeWhole(bank)) {
+    for (std::uint32_t index = 0; index < at.size(); ++index) at[index] = index;
+    return at;
+  }
+  for (std::size_t index = 0; index < at.size(); ++index) at[index] = Place(bank[index]);
+  return at;
+}

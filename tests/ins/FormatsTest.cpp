@@ -1,0 +1,78 @@
+// The document written for other programs: names made UTF-8 and safe, and
+// REAPER's bank and note-name files for a small bank, against files written
+// by hand.
+
+#include <gtest/gtest.h>
+
+#include "ins/ForeignText.h"
+#include "ins/INSfile.h"
+#include "ins/ReaperText.h"
+#include "tests/support/FormatFixture.h"
+#include "tests/support/Slurp.h"
+
+namespace {
+
+const std::string Expected = BANKSCRIBER_SOURCE_DIR "/tests/data/formats/";
+
+TEST(ForeignText, ReadsWhatIsNotUtf8AsWindows1252AndDropsControlCharacters) {
+  const struct {
+    std::string name, utf8, xml;
+  } cases[] = {
+      {"Caf\xE9", "Caf\xC3\xA9", "Caf\xC3\xA9"},                                // Windows-1252 e acute
+      {"Caf\xC3\xA9", "Caf\xC3\xA9", "Caf\xC3\xA9"},                            // already UTF-8: kept
+      {"\x80 \x93x\x94", "\xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D", "\xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D"},
+      {"a\x01" "b\x1F\x7F" "c\x81", "abc", "abc"},                              // control and unassigned bytes
+      {"\xC0\xAF\xED\xA0\x80", "\xC3\x80\xC2\xAF\xC3\xAD\xC2\xA0\xE2\x82\xAC", "\xC3\x80\xC2\xAF\xC3\xAD\xC2\xA0\xE2\x82\xAC"},  // overlong, surrogate
+      {"\xC2\x85x\xEF\xBF\xBE", "x", "x"},                                      // C1 control and U+FFFE in UTF-8
+      {"A&B <C> \"D\" 'E'", "A&B <C> \"D\" 'E'", "A&amp;B &lt;C&gt; &quot;D&quot; &apos;E&apos;"},
+      {"\xE2\x82", "\xC3\xA2\xE2\x80\x9A", "\xC3\xA2\xE2\x80\x9A"},               // cut short
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Utf8Name(c.name), c.utf8) << c.name;
+    EXPECT_EQ(XmlName(c.name), c.xml) << c.name;
+  }
+}
+
+TEST(SafeFileName, KeepsToWhatWindowsAndLinuxBothAccept) {
+  const struct {
+    std::string name, safe;
+  } cases[] = {
+      {"Standard (FluidR3_GM)", "Standard (FluidR3_GM)"},
+      {"a/b\\c:d*e?f\"g<h>i|j", "a_b_c_d_e_f_g_h_i_j"},
+      {"kit\x01\t", "kit__"},
+      {"dots... ", "dots"},
+      {"CON", "_CON"},
+      {"com1.txt", "_com1.txt"},
+      {"", "_"},
+      {std::string(98, 'x') + "\xC3\xA9\xC3\xA9", std::string(98, 'x') + "\xC3\xA9"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SafeFileName(c.name), c.safe) << c.name;
+}
+
+TEST(ReaperFiles, TinyBankGivesTheHandWrittenBankAndNoteFiles) {
+  TinyDocument tiny;
+  const std::vector<NamedText> files = ReaperFiles(tiny.document, "/out/tiny.reabank");
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_EQ(files[0].fileName, "/out/tiny.reabank");
+  EXPECT_EQ(files[0].text, Slurp(Expected + "tiny.reabank"));
+  EXPECT_EQ(files[1].fileName, "tiny - Standard (tiny).txt");
+  EXPECT_EQ(files[1].text, Slurp(Expected + "tiny - Standard (tiny).txt"));
+}
+
+TEST(ReaperFiles, NoteFilesOfNamesThatMeetWhenMadeSafeStandApart) {
+  InstrumentDocument document;
+  for (const char* name : {"Kit/1", "Kit:1", "kit_1"}) {
+    document.noteSections.Open(name);
+    document.noteSections.Add(36, 36, "Kick");
+  }
+  CardDefinitions& card = document.definitions.emplace_back();
+  card.heading = "AWE";
+  for (std::uint32_t s = 0; s < 3; ++s) card.drum.push_back({DefinitionRef::Key, 128, static_cast<std::uint16_t>(s), s});
+  const std::vector<NamedText> files = ReaperFiles(document, "b.reabank");
+  ASSERT_EQ(files.size(), 4u);
+  EXPECT_EQ(files[1].fileName, "b - Kit_1.txt");
+  EXPECT_EQ(files[2].fileName, "b - Kit_1 #2.txt");
+  EXPECT_EQ(files[3].fileName, "b - kit_1 #3.txt");
+}
+
+}  // namespace
