@@ -4,8 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <iostream>
+#include <cstdio>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -20,9 +19,16 @@
 #include "commands/SaveRules.h"
 #include "ins/INSfile.h"
 #include "ins/PreviewLines.h"
+#include "platform/PathStatus.h"
 #include "platform/WholeFile.h"
 
 namespace {
+
+// A line on standard error.
+void Say(const std::string& line) {
+  std::fputs(line.c_str(), stderr);
+  std::fputc('\n', stderr);
+}
 
 // A detection that failed and has said why.
 struct DetectionFailed {};
@@ -33,15 +39,14 @@ std::vector<TCardEntry> MachineCards(Prompt& prompt) {
   try {
     return DetectCards(*ThisMachine(), prompt)->Cards();
   } catch (const std::exception& error) {
-    std::cerr << error.what() << "\n";
+    Say(error.what());
     throw DetectionFailed{};
   }
 }
 
 // The cards of a cards file named on the command line, which has to exist.
 std::vector<TCardEntry> FileCards(const std::string& path) {
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) throw UserCardsError("Can't read " + path + ": there is no such file");
+  if (StatusOf(path).kind == PathStatus::Kind::Missing) throw UserCardsError("Can't read " + path + ": there is no such file");
   return ReadUserCardsFile(path);
 }
 
@@ -94,12 +99,12 @@ int WriteOutput(const CommandLine& line, const std::string& text) {
   if (!line.outputFile) {
     const std::string failure = WriteToDescriptor(STDOUT_FILENO, text);
     if (failure.empty()) return 0;
-    std::cerr << "Can't write the output: " << failure << "\n";
+    Say("Can't write the output: " + failure);
     return 1;
   }
   const std::string failure = WriteWholeFile(*line.outputFile, text);
   if (failure.empty()) return 0;
-  std::cerr << "Can't save file " << *line.outputFile << ": " << failure << "\n";
+  Say("Can't save file " + *line.outputFile + ": " + failure);
   return 1;
 }
 
@@ -115,39 +120,40 @@ int main(int argc, char** argv) {
   try {
     line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const UsageError& error) {
-    std::cerr << "bankscriber-cli: " << error.what() << "\n" << Usage;
+    Say("bankscriber-cli: " + std::string(error.what()));
+    std::fputs(Usage, stderr);
     return 2;
   }
   if (line.help) {
-    std::cout << Usage;
+    std::fputs(Usage, stdout);
     return 0;
   }
 
   try {
-    ConsolePrompt prompt(line.onError, InputIsTerminal() ? &std::cin : nullptr, std::cerr);
+    ConsolePrompt prompt(line.onError, InputIsTerminal() ? stdin : nullptr, stderr);
     const auto cards = std::make_unique<TAweControl>(Inventory(line, prompt));
     if (Detects(line) && cards->CardCount() == 0) {
-      std::cerr << "No AWE32 or AWE64 card found\n";
+      Say("No AWE32 or AWE64 card found");
       return 1;
     }
     // Refused before anything is read or written: the text would take the
     // place of one of its own bank files.
     if (line.outputFile) {
       if (const auto bank = BankFileAt(cards->Cards(), *line.outputFile)) {
-        std::cerr << "Can't save file " << *line.outputFile << ": " << OverBankFileReason(*bank) << "\n";
+        Say("Can't save file " + *line.outputFile + ": " + OverBankFileReason(*bank));
         return 1;
       }
     }
     const std::string text = OutputText(line, *cards, prompt);
     if (text.empty()) {
-      std::cerr << WhyEmpty(line, prompt) << "\n";
+      Say(WhyEmpty(line, prompt));
       return 1;
     }
     return WriteOutput(line, text);
   } catch (const DetectionFailed&) {
     return 1;
   } catch (const std::exception& error) {
-    std::cerr << "Error: " << error.what() << "\n";
+    Say("Error: " + std::string(error.what()));
     return 1;
   }
 }
