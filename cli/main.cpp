@@ -46,7 +46,8 @@ std::vector<TCardEntry> MachineCards(Prompt& prompt) {
 
 // The cards of a cards file named on the command line, which has to exist.
 std::vector<TCardEntry> FileCards(const std::string& path) {
-  if (StatusOf(path).kind == PathStatus::Kind::Missing) throw UserCardsError("Can't read " + path + ": there is no such file");
+  if (StatusOf(path).kind == PathStatus::Kind::Missing)
+    throw UserCardsError("Can't read " + path + ": there is no such file");
   return ReadUserCardsFile(path);
 }
 

@@ -17,7 +17,8 @@ using FolderPathCall = HRESULT(WINAPI*)(HWND, int, HANDLE, DWORD, LPSTR);
 std::optional<std::string> AppDataFolder(const char* library) {
   const HMODULE module = LoadLibraryA(library);
   if (!module) return std::nullopt;
-  const auto call = reinterpret_cast<FolderPathCall>(reinterpret_cast<void*>(GetProcAddress(module, "SHGetFolderPathA")));
+  const auto call =
+      reinterpret_cast<FolderPathCall>(reinterpret_cast<void*>(GetProcAddress(module, "SHGetFolderPathA")));
   char folder[MAX_PATH];
   if (!call || call(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder) != S_OK) return std::nullopt;
   return std::string(folder);

@@ -20,7 +20,8 @@ fs::path FreshFolder(const std::string& name) { return ::FreshFolder("bankscribe
 
 bool HasConsole() {
   DWORD mode = 0;
-  return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) || GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode);
+  return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) ||
+         GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode);
 }
 
 TEST(SaveTarget, DeviceNamesAreRefusedAsDevicesExceptTheNullDevice) {

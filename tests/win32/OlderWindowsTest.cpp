@@ -19,7 +19,8 @@ LRESULT CALLBACK OldToolTips(HWND window, UINT message, WPARAM wParam, LPARAM lP
 
 TEST_CASE(ToolTipsOfOlderCommonControlsGetTheirTools) {
   InitControlClasses(ICC_BAR_CLASSES);
-  const HWND owner = CreateWindowExA(0, "STATIC", "owner", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  const HWND owner =
+      CreateWindowExA(0, "STATIC", "owner", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
   const HWND tips = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP, 0, 0, 0, 0, owner, nullptr, nullptr, nullptr);
   CHECK(tips != nullptr);
   toolTipsProcedure = reinterpret_cast<WNDPROC>(
