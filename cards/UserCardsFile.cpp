@@ -1,16 +1,13 @@
 // Where the user's cards file lives, and reading and writing it whole.
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 
 #include "cards/UserCards.h"
+#include "platform/FileNames.h"
+#include "platform/PathStatus.h"
+#include "platform/ReadOnlyFile.h"
 #include "platform/UserFolder.h"
 #include "platform/WholeFile.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -34,23 +31,19 @@ std::string UserCardsPath() {
 
 std::vector<TCardEntry> ReadUserCardsFile(const std::string& path) {
   if (path.empty()) return {};
-  std::error_code error;
-  const fs::file_status status = fs::status(path, error);
-  if (status.type() == fs::file_type::not_found) return {};
-  if (error) CannotRead(path, error.message());
+  const PathStatus status = StatusOf(path);
+  if (status.kind == PathStatus::Kind::Missing) return {};
+  if (status.kind == PathStatus::Kind::Unknown) CannotRead(path, status.reason);
   // A pipe or a device could keep the reader waiting, or never end.
-  if (!fs::is_regular_file(status)) CannotRead(path, "it is not a plain file");
-  const std::uintmax_t size = fs::file_size(path, error);
-  if (error) CannotRead(path, error.message());
-  if (size > MaxUserCardsFileSize) CannotRead(path, UserCardsTooLargeReason);
+  if (status.kind != PathStatus::Kind::File) CannotRead(path, "it is not a plain file");
+  if (status.size > MaxUserCardsFileSize) CannotRead(path, UserCardsTooLargeReason);
 
-  std::ifstream file(path, std::ios::binary);
-  if (!file) CannotRead(path, std::strerror(errno));
-  std::string text(static_cast<std::size_t>(size), '\0');
-  file.read(text.data(), static_cast<std::streamsize>(size));
-  if (file.bad()) CannotRead(path, std::strerror(errno));
-  // The file may have shrunk since its size was taken.
-  text.resize(static_cast<std::size_t>(file.gcount()));
+  const std::unique_ptr<ReadOnlyFile> file = DiskFiles().Open(path);
+  if (!file) CannotRead(path, LastSystemReason());
+  // The file may have changed since its size was taken.
+  if (file->Size() > MaxUserCardsFileSize) CannotRead(path, UserCardsTooLargeReason);
+  std::string text(static_cast<std::size_t>(file->Size()), '\0');
+  if (!file->ReadAt(0, text.data(), text.size())) CannotRead(path, "it can't be read");
   return ParseUserCards(text, path);
 }
 
@@ -59,11 +52,9 @@ std::string WriteUserCardsFile(const std::string& path, const std::vector<TCardE
   const std::string text = UserCardsText(cards);
   // Never a file that would not be read back.
   if (text.size() > MaxUserCardsFileSize) return UserCardsTooLargeReason;
-  const fs::path folder = fs::path(path).parent_path();
-  std::error_code error;
-  if (!folder.empty() && !fs::is_directory(folder, error)) {
-    fs::create_directories(folder, error);
-    if (error) return error.message();
-  }
+  std::string_view folder = PathPart(path);
+  if (folder.size() > 1 && folder.back() != ':') folder.remove_suffix(1);
+  if (!folder.empty())
+    if (std::string reason = MakeFolders(std::string(folder)); !reason.empty()) return reason;
   return WriteWholeFile(path, text);
 }

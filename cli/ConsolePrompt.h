@@ -1,8 +1,9 @@
 #pragma once
 // Questions and errors on the console: each message goes to standard error,
-// then the answer is taken from the policy, the terminal, or skip.
+// then the answer is taken from the policy, the terminal, or skip. C stdio,
+// not iostreams: the Windows programs link no file streams.
 
-#include <iosfwd>
+#include <cstdio>
 #include <optional>
 
 #include "platform/Prompt.h"
@@ -10,7 +11,7 @@
 class ConsolePrompt : public Prompt {
  public:
   // With no policy, asks on input when it is a terminal, else answers Yes.
-  ConsolePrompt(std::optional<Reply> policy, std::istream* terminal, std::ostream& errors)
+  ConsolePrompt(std::optional<Reply> policy, std::FILE* terminal, std::FILE* errors)
       : policy_(policy), terminal_(terminal), errors_(errors) {}
 
   Reply AskYesAbort(const std::string& message) override;
@@ -20,6 +21,6 @@ class ConsolePrompt : public Prompt {
 
  private:
   std::optional<Reply> policy_;
-  std::istream* terminal_;
-  std::ostream& errors_;
+  std::FILE* terminal_;
+  std::FILE* errors_;
 };

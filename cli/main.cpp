@@ -5,9 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <iostream>
+#include <cstdio>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -25,12 +23,19 @@
 #include "ins/ReaperText.h"
 #include "ins/PreviewLines.h"
 #include "platform/FileNames.h"
+#include "platform/PathStatus.h"
 #include "platform/WholeFile.h"
 #ifndef _WIN32
 #include "platform/RegistrySource.h"
 #endif
 
 namespace {
+
+// A line on standard error.
+void Say(const std::string& line) {
+  std::fputs(line.c_str(), stderr);
+  std::fputc('\n', stderr);
+}
 
 // A detection that failed and has said why.
 struct DetectionFailed {};
@@ -41,24 +46,18 @@ std::vector<TCardEntry> MachineCards(Prompt& prompt) {
   try {
     return DetectCards(*ThisMachine(), prompt)->Cards();
   } catch (const std::exception& error) {
-    std::cerr << error.what() << "\n";
+    Say(error.what());
     throw DetectionFailed{};
   }
 }
 
 // Why a cards file named on the command line, which has to exist, cannot be
 // read: "there is no such file" when it is missing, else the system's reason;
-// empty when it is there. On Windows the file's reader gives other reasons.
+// empty when it is there.
 std::string WhyNotThere(const std::string& path) {
-#ifdef _WIN32
-  if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) return {};
-  const DWORD error = GetLastError();
-  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? "there is no such file" : "";
-#else
-  struct stat status;
-  if (stat(path.c_str(), &status) == 0) return {};
-  return errno == ENOENT ? "there is no such file" : std::strerror(errno);
-#endif
+  const PathStatus status = StatusOf(path);
+  if (status.kind == PathStatus::Kind::Missing) return "there is no such file";
+  return status.kind == PathStatus::Kind::Unknown ? status.reason : std::string();
 }
 
 std::vector<TCardEntry> FileCards(const std::string& path) {
@@ -159,12 +158,12 @@ int WriteOutput(const CommandLine& line, const std::string& text, const InputFil
   if (!line.outputFile) {
     const std::string failure = WriteToDescriptor(STDOUT_FILENO, text);
     if (failure.empty()) return 0;
-    std::cerr << "Can't write the output: " << failure << "\n";
+    Say("Can't write the output: " + failure);
     return 1;
   }
   const std::string failure = WriteWholeFile(*line.outputFile, text, inputs);
   if (failure.empty()) return 0;
-  std::cerr << "Can't save file " << *line.outputFile << ": " << failure << "\n";
+  Say("Can't save file " + *line.outputFile + ": " + failure);
   return 1;
 }
 
@@ -175,7 +174,7 @@ int WriteFiles(const CommandLine& line, const std::vector<NamedText>& files, con
   for (std::size_t i = 1; i < files.size(); ++i) {
     const std::string failure = WriteWholeFile(files[i].fileName, files[i].text, inputs);
     if (failure.empty()) continue;
-    std::cerr << "Can't save file " << files[i].fileName << ": " << failure << "\n";
+    Say("Can't save file " + files[i].fileName + ": " + failure);
     return 1;
   }
   return 0;
@@ -193,19 +192,20 @@ int main(int argc, char** argv) {
   try {
     line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const UsageError& error) {
-    std::cerr << "bankscriber-cli: " << error.what() << "\n" << Usage;
+    Say("bankscriber-cli: " + std::string(error.what()));
+    std::fputs(Usage, stderr);
     return 2;
   }
   if (line.help) {
-    std::cout << Usage;
+    std::fputs(Usage, stdout);
     return 0;
   }
 
   try {
-    ConsolePrompt prompt(line.onError, InputIsTerminal() ? &std::cin : nullptr, std::cerr);
+    ConsolePrompt prompt(line.onError, InputIsTerminal() ? stdin : nullptr, stderr);
     const auto cards = std::make_unique<TAweControl>(Inventory(line, prompt));
     if (Detects(line) && cards->CardCount() == 0) {
-      std::cerr << "No AWE32 or AWE64 card found\n";
+      Say("No AWE32 or AWE64 card found");
       return 1;
     }
     // Refused before the build, and checked again on the file written: the
@@ -213,24 +213,24 @@ int main(int argc, char** argv) {
     const InputFiles inputs = RunInputFiles(line, *cards);
     if (line.outputFile) {
       if (const auto input = InputFileAt(inputs, *line.outputFile)) {
-        std::cerr << "Can't save file " << *line.outputFile << ": " << OverInputFileReason(*input) << "\n";
+        Say("Can't save file " + *line.outputFile + ": " + OverInputFileReason(*input));
         return 1;
       }
     }
     const std::vector<NamedText> files = OutputFiles(line, *cards, prompt);
     if (files.empty() || files.front().text.empty()) {
-      std::cerr << WhyEmpty(line, prompt) << "\n";
+      Say(WhyEmpty(line, prompt));
       return 1;
     }
     if (const auto refused = OverInputFile(files, inputs)) {
-      std::cerr << *refused << "\n";
+      Say(*refused);
       return 1;
     }
     return WriteFiles(line, files, inputs);
   } catch (const DetectionFailed&) {
     return 1;
   } catch (const std::exception& error) {
-    std::cerr << "Error: " << error.what() << "\n";
+    Say("Error: " + std::string(error.what()));
     return 1;
   }
 }

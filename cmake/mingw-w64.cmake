@@ -18,8 +18,15 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # One file on the target machine: the C++ runtime and libgcc linked in.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++ -static")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++ -static")
+set(link_flags "-static-libgcc -static-libstdc++ -static")
+# The 32-bit programs load on Windows 95, which refuses an image whose OS or
+# subsystem version is above 4.0: pinned, not left to the linker's default.
+if(MINGW_ARCH STREQUAL "i686")
+  string(APPEND link_flags
+    " -Wl,--major-os-version=4,--minor-os-version=0,--major-subsystem-version=4,--minor-subsystem-version=0")
+endif()
+set(CMAKE_EXE_LINKER_FLAGS_INIT "${link_flags}")
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "${link_flags}")
 
 # The host's pkg-config must not hand its folders to the cross-build.
 set(ENV{PKG_CONFIG_LIBDIR} "")

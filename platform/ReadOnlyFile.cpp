@@ -1,7 +1,7 @@
 #include "platform/ReadOnlyFile.h"
 
 #ifdef _WIN32
-#include <windows.h>
+#include "platform/WindowsFileCalls.h"
 #else
 #include <cerrno>
 #include <fcntl.h>
@@ -23,18 +23,20 @@ class DiskFile final : public ReadOnlyFile {
 
   std::uint64_t Size() const override { return size_; }
 
+  // Windows 95/98/ME read files only at the file pointer (an OVERLAPPED
+  // offset is for NT): the pointer is placed, then read from.
   bool ReadAt(std::uint64_t offset, void* into, std::size_t count) override {
     if (offset > size_ || count > size_ - offset) return false;
     auto* bytes = static_cast<char*>(into);
+    LONG high = static_cast<LONG>(offset >> 32);
+    if (SetFilePointer(file_, static_cast<LONG>(offset), &high, FILE_BEGIN) == INVALID_SET_FILE_POINTER &&
+        GetLastError() != NO_ERROR)
+      return false;
     while (count > 0) {
-      OVERLAPPED at{};
-      at.Offset = static_cast<DWORD>(offset);
-      at.OffsetHigh = static_cast<DWORD>(offset >> 32);
       const DWORD asked = count > 0x40000000 ? 0x40000000 : static_cast<DWORD>(count);
       DWORD read = 0;
-      if (!ReadFile(file_, bytes, asked, &read, &at) || read == 0) return false;
+      if (!FileCalls().readFile(file_, bytes, asked, &read, nullptr) || read == 0) return false;
       bytes += read;
-      offset += read;
       count -= read;
     }
     return true;
@@ -53,12 +55,12 @@ class DiskFileOpener final : public FileOpener {
         CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return nullptr;
     // A pipe, a console or a device is no bank file.
-    LARGE_INTEGER size{};
-    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileSizeEx(file, &size)) {
+    const std::optional<std::uint64_t> size = DiskFileSize(file);
+    if (!size) {
       CloseHandle(file);
       return nullptr;
     }
-    return std::make_unique<DiskFile>(file, static_cast<std::uint64_t>(size.QuadPart));
+    return std::make_unique<DiskFile>(file, *size);
   }
 };
 

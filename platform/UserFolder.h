@@ -5,6 +5,7 @@
 
 // On Linux $XDG_CONFIG_HOME/bankscriber (an absolute XDG_CONFIG_HOME only,
 // as desktops read it), else $HOME/.config/bankscriber; on Windows the
-// Bankscriber folder in the user's application data folder. Empty when the
-// user has no such folder.
+// Bankscriber folder in the user's application data folder (on Windows 95 or
+// 98 without SHFOLDER.DLL, the Windows folder's "Application Data"). Empty
+// when the user has no such folder.
 std::string UserConfigFolder();

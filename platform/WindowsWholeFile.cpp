@@ -1,7 +1,8 @@
 #ifdef _WIN32
 // Writing a file whole on Windows: the text goes to a new file beside the
-// target, which MoveFileExA then puts in the target's place. A device (NUL,
-// CON, a pipe) cannot be replaced, only written to.
+// target, which then takes the target's place (WindowsSaveTarget.h). The
+// null device and a pipe cannot be replaced, only written to; other device
+// names and read-only files are refused.
 
 #define NOMINMAX
 #define WIN32_LEAN_AND_MEAN
@@ -14,21 +15,12 @@
 #include <cstring>
 
 #include "platform/WholeFile.h"
+#include "platform/WindowsFileCalls.h"
+#include "platform/WindowsSaveTarget.h"
 
 namespace {
 
-// The system's wording of an error code, without its trailing line end.
-std::string Reason(DWORD code) {
-  char* text = nullptr;
-  const DWORD length =
-      FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                     nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
-  std::string reason = length ? std::string(text, length) : "error " + std::to_string(code);
-  LocalFree(text);
-  while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == ' '))
-    reason.pop_back();
-  return reason;
-}
+std::string Reason(DWORD code) { return SystemReason(code); }
 
 std::string LastReason() { return Reason(GetLastError()); }
 
@@ -83,9 +75,8 @@ std::string WriteInPlace(const std::string& path, std::string_view bytes) {
 // A new file beside path that did not exist before, or an invalid handle
 // with the reason.
 HANDLE CreateBeside(const std::string& path, std::string& name, std::string& reason) {
-  const std::string stem = path + ".tmp" + std::to_string(GetCurrentProcessId()) + "-";
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    name = stem + std::to_string(attempt);
+  for (unsigned attempt = 0; attempt < 100; ++attempt) {
+    name = TemporaryNameBeside(path, attempt);
     const HANDLE file =
         CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE) return file;
@@ -110,6 +101,8 @@ std::string WhyInputKept(const std::string& path, std::span<const InputFile> inp
 }  // namespace
 
 std::string WriteWholeFile(const std::string& path, std::string_view bytes, std::span<const InputFile> inputs) {
+  if (const std::string refused = RefusedTarget(path); !refused.empty()) return refused;
+  if (const std::optional<int> console = OwnConsoleOutput(path)) return WriteToDescriptor(*console, bytes);
   if (IsDevice(path)) return WriteInPlace(path, bytes);
   if (std::string refused = WhyInputKept(path, inputs); !refused.empty()) return refused;
 
@@ -121,9 +114,7 @@ std::string WriteWholeFile(const std::string& path, std::string_view bytes, std:
   if (!file.Close() && reason.empty()) reason = LastReason();
   // Checked again last: a link may lead there since.
   if (reason.empty()) reason = WhyInputKept(path, inputs);
-  if (reason.empty() &&
-      !MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-    reason = LastReason();
+  if (reason.empty()) reason = ReplaceWith(temporary, path);
   if (!reason.empty()) DeleteFileA(temporary.c_str());
   return reason;
 }

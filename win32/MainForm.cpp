@@ -1,6 +1,7 @@
 #include "win32/MainForm.h"
 
 #include "win32/DesignFont.h"
+#include "win32/OlderWindows.h"
 #include "win32/Resources.h"
 
 namespace {
@@ -27,8 +28,7 @@ TMainForm::TMainForm(HINSTANCE instance, MainServices services, MessageLayer& me
       messages_(messages),
       saveDialogLayer_(saveDialog),
       userCards_(commands_, services_.userCardsFile) {
-  INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_TREEVIEW_CLASSES | ICC_BAR_CLASSES | ICC_PROGRESS_CLASS};
-  InitCommonControlsEx(&controls);
+  InitControlClasses(ICC_TREEVIEW_CLASSES | ICC_BAR_CLASSES | ICC_PROGRESS_CLASS);
   icon_ = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_PROGRAM), IMAGE_ICON, 32, 32, 0));
   smallIcon_ = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_PROGRAM), IMAGE_ICON,
                                              GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
@@ -152,13 +152,11 @@ void TMainForm::CreateToolTips() {
 
 void TMainForm::AddHint(HWND control, const char* hint) {
   TOOLINFOA tool = {};
-  // The size that the common controls of every Windows version take.
-  tool.cbSize = TTTOOLINFOA_V2_SIZE;
   tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
   tool.hwnd = hwnd_;
   tool.uId = reinterpret_cast<UINT_PTR>(control);
   tool.lpszText = const_cast<char*>(hint);
-  SendMessageA(ToolTips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+  AddTool(ToolTips, tool);
 }
 
 void TMainForm::FillStartingViews() {

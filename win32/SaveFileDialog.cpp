@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "win32/OlderWindows.h"
+
 std::string DialogFilter(const std::string& filter) {
   std::string pairs = filter;
   std::replace(pairs.begin(), pairs.end(), '|', '\0');
@@ -15,7 +17,6 @@ void SetUpSaveDialog(SaveDialogSetup& setup, const TSaveDialogState& state, HWND
   // one too long for the dialog starts afresh.
   if (state.fileName.size() < sizeof setup.fileName) state.fileName.copy(setup.fileName, state.fileName.size());
   OPENFILENAMEA& dialog = setup.dialog;
-  dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = owner;
   dialog.lpstrFilter = setup.filter.c_str();
   dialog.nFilterIndex = 1;
@@ -30,6 +31,6 @@ void SetUpSaveDialog(SaveDialogSetup& setup, const TSaveDialogState& state, HWND
 std::optional<std::string> SaveFileDialog::Execute(const TSaveDialogState& state) {
   SaveDialogSetup setup;
   SetUpSaveDialog(setup, state, owner_);
-  if (!GetSaveFileNameA(&setup.dialog)) return std::nullopt;
+  if (!ShowFileDialog(DialogCalls().save, setup.dialog)) return std::nullopt;
   return std::string(setup.fileName);
 }

@@ -4,6 +4,7 @@
 
 #include "win32/DialogTemplate.h"
 #include "win32/MessageBoxes.h"
+#include "win32/OlderWindows.h"
 
 namespace {
 
@@ -74,7 +75,6 @@ std::vector<std::string> Win32UserCardDialogs::ChooseBankFiles() {
   // is seen to run past the room.
   std::vector<char> buffer(chosenSize_ + 2, '\0');
   OPENFILENAMEA dialog = {};
-  dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = owner_;
   dialog.lpstrFilter = "SoundFont banks (*.sf2, *.sbk, *.sf3)\0*.sf2;*.sbk;*.sf3\0All files (*.*)\0*.*\0";
   dialog.nFilterIndex = 1;
@@ -84,11 +84,11 @@ std::vector<std::string> Win32UserCardDialogs::ChooseBankFiles() {
   dialog.lpstrTitle = "Add bank files";
   dialog.Flags = OFN_ALLOWMULTISELECT | OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY |
                  OFN_ENABLESIZING | OFN_NOCHANGEDIR;
-  const bool chosen = GetOpenFileNameA(&dialog);
+  const bool chosen = ShowFileDialog(DialogCalls().open, dialog);
   // Names that do not fit are said to be too many, never taken for a cancel
   // or for fewer files: Windows' dialog fails with FNERR_BUFFERTOOSMALL,
   // Wine's cuts the list short.
-  if (chosen ? ListEnd(buffer.data()) >= chosenSize_ : CommDlgExtendedError() == FNERR_BUFFERTOOSMALL) {
+  if (chosen ? ListEnd(buffer.data()) >= chosenSize_ : DialogCalls().error() == FNERR_BUFFERTOOSMALL) {
     const BoxStyle style = StyleOf(BoxKind::Error);
     MessageBoxA(owner_, TooManyFilesText, style.caption, style.flags);
     return {};

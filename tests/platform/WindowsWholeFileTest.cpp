@@ -7,23 +7,14 @@
 #include <fstream>
 
 #include "platform/WholeFile.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/Slurp.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path FreshFolder(const std::string& name) {
-  const fs::path folder =
-      fs::temp_directory_path() / ("bankscriber-whole-" + std::to_string(GetCurrentProcessId())) / name;
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  return folder;
-}
-
-std::size_t Entries(const fs::path& folder) {
-  return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
-}
+fs::path FreshFolder(const std::string& name) { return ::FreshFolder("bankscriber-whole", name); }
 
 TEST(WholeFile, ReplacesTheFileByteForByte) {
   const fs::path folder = FreshFolder("replace");

@@ -8,6 +8,7 @@
 
 #include "Check.h"
 #include "Fakes.h"
+#include "win32/OlderWindows.h"
 #include "win32/UserCardDialogs.h"
 
 namespace {
@@ -146,4 +147,33 @@ TEST_CASE(TheOpenDialogsNamesBecomeFullPaths) {
     const std::vector<std::string> files = ChosenFiles(buffer.c_str());
     CHECK(files == c.files);
   }
+}
+
+namespace {
+
+// The open dialog of Windows 95, 98 and NT 4: it knows only the structure's
+// old size and refuses any other with CDERR_STRUCTSIZE.
+DWORD refusal = 0;
+std::vector<DWORD> sizesShown;
+BOOL WINAPI OldOpenDialog(OPENFILENAMEA* dialog) {
+  sizesShown.push_back(dialog->lStructSize);
+  refusal = dialog->lStructSize == OPENFILENAME_SIZE_VERSION_400A ? 0 : CDERR_STRUCTSIZE;
+  return refusal == 0 && GetOpenFileNameA(dialog);
+}
+DWORD WINAPI OldDialogError() { return refusal ? refusal : CommDlgExtendedError(); }
+
+}  // namespace
+
+TEST_CASE(TheOpenDialogOfOlderWindowsGetsTheOldStructure) {
+  const FolderWithTwoBanks banks;
+  DialogCalls().open = OldOpenDialog;
+  DialogCalls().error = OldDialogError;
+  sizesShown.clear();
+  Win32UserCardDialogs dialogs;
+  AnswerWith("Add bank files", ChooseNames("\"a.sf2\" \"Kit.sf2\""));
+  const std::vector<std::string> chosen = dialogs.ChooseBankFiles();
+  DialogCalls() = FileDialogCalls();
+  CHECK(chosen == std::vector<std::string>({banks.path + "\\a.sf2", banks.path + "\\Kit.sf2"}));
+  CHECK(sizesShown == std::vector<DWORD>({sizeof(OPENFILENAMEA), OPENFILENAME_SIZE_VERSION_400A}));
+  answers.clear();
 }

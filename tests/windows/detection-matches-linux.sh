@@ -5,7 +5,8 @@
 # and the system directory. The listing and the document are the Linux
 # build's, with the Windows separator where the program joins paths.
 #   detection-matches-linux.sh LINUX_CLI WINDOWS_CLI EMULATED_DLL NO_ENTRY_DLL SCRATCH RUNNER...
-# LINUX_CLI has the Linux emulated library beside it.
+# LINUX_CLI has the Linux emulated library beside it. RUNNER is the loader of
+# WINDOWS_CLI's kind, so that reg writes the registry view it reads.
 set -uo pipefail
 linux_cli=$1 windows_cli=$2 emulated=$3 no_entry=$4 scratch=$5
 shift 5
@@ -15,7 +16,9 @@ rm -rf "$scratch" && mkdir -p "$scratch" && cd "$scratch" || exit 1
 
 gm=/usr/share/sounds/sf2/TimGM6mb.sf2
 fluid=/usr/share/sounds/sf2/FluidR3_GM.sf2
-wine_system="$WINEPREFIX_FOLDER/drive_c/windows/system32"
+# A 32-bit program's system directory (C:\windows\system32 to it) is
+# syswow64 in a 64-bit prefix: WINE_SYSTEM_FOLDER says which.
+wine_system="$WINEPREFIX_FOLDER/drive_c/windows/${WINE_SYSTEM_FOLDER:-system32}"
 
 # program FOLDER LINUX-LIBRARY WINDOWS-LIBRARY: both programs copied into
 # their own folder, each with the library given (none when empty).
