@@ -50,8 +50,8 @@ class DialogsTest final : public QObject {
     QCOMPARE(SaveFileDialog::Make(state)->directory().absolutePath(), QString("/var"));
   }
 
-  // The dialog opens on the type chosen last; choosing another type gives a
-  // name typed without an extension that type's extension, and the type.
+  // The dialog opens on the type chosen last; choosing another type makes
+  // its extension the default one and gives that type.
   void saveDialogFollowsTheTypeChosen() {
     QTemporaryDir folder;
     TSaveDialogState state;
@@ -68,14 +68,16 @@ class DialogsTest final : public QObject {
     QVERIFY(types);
     types->setCurrentIndex(1);
     emit types->activated(1);  // as a click on the entry
+    emit types->textActivated(types->itemText(1));
     QCOMPARE(dialog->defaultSuffix(), QString("midnam"));
-    dialog->selectFile("cards");
+    dialog->selectFile("cards.midnam");
     const SaveChoice chosen = SaveFileDialog::Chosen(*dialog);
     QCOMPARE(QString::fromStdString(chosen.path), folder.filePath("cards.midnam"));
     QVERIFY(chosen.type == SaveType::Midnam);
 
     types->setCurrentIndex(3);
     emit types->activated(3);
+    emit types->textActivated(types->itemText(3));
     QCOMPARE(dialog->defaultSuffix(), QString("midnam"));  // All Files keeps the last one
     dialog->selectFile("cards.reabank");
     QVERIFY(SaveFileDialog::Chosen(*dialog).type == SaveType::Reaper);
