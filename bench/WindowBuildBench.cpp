@@ -31,7 +31,7 @@ class QuietMessages final : public MessageLayer {
 
 class NoSaveDialog final : public SaveDialogLayer {
  public:
-  std::optional<std::string> Execute(const TSaveDialogState&) override { return std::nullopt; }
+  std::optional<SaveChoice> Execute(const TSaveDialogState&) override { return std::nullopt; }
 };
 
 struct Times {

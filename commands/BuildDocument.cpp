@@ -1,7 +1,12 @@
 #include "ins/INSfile.h"
+#include "ins/InsText.h"
 #include "commands/MainCommands.h"
 
-std::string BuildDocument(const TAweControl& cards, Prompt& prompt, int mode) {
-  TINSfile document(cards.Cards(), prompt);
-  return document.Build(mode);
+BuiltText BuildDocument(const TAweControl& cards, Prompt& prompt, int mode) {
+  TINSfile builder(cards.Cards(), prompt);
+  std::optional<InstrumentDocument> document = builder.BuildDocument(mode);
+  if (!document) return {};
+  // The text is written from a copy: the document stays for Save's other formats.
+  auto kept = std::make_shared<const InstrumentDocument>(*document);
+  return BuiltText(InsText(std::move(*document)), std::move(kept));
 }

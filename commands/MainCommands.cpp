@@ -58,6 +58,7 @@ bool TMainCommands::TakeListing() {
   if (listing == lastBanksText_) return false;
   lastBanksText_ = std::move(listing);
   lines_.Clear();
+  document_.reset();
   return true;
 }
 
@@ -70,6 +71,7 @@ void TMainCommands::RefuseWhileBuilding() const {
 BuildOutcome TMainCommands::Rebuild(int mode, const BuildText& build, Prompt& prompt) {
   RefuseWhileBuilding();
   lines_.Clear();
+  document_.reset();
   lastMode_ = mode;
   TBuildWatch watch(prompt);
   struct Flag {
@@ -77,7 +79,9 @@ BuildOutcome TMainCommands::Rebuild(int mode, const BuildText& build, Prompt& pr
     explicit Flag(bool& f) : flag(f) { flag = true; }
     ~Flag() { flag = false; }
   } building(building_);
-  lines_ = PreviewLines(build(*cards_, watch, mode));
+  BuiltText built = build(*cards_, watch, mode);
+  lines_ = PreviewLines(built.text);
+  document_ = std::move(built.document);
   if (!lines_.Empty()) return BuildOutcome::Shown;
   return watch.endedByUser ? BuildOutcome::EndedByUser : BuildOutcome::NothingToDefine;
 }

@@ -13,12 +13,24 @@
 
 #include "cards/AweControl.h"
 #include "ins/LineList.h"
+#include "ins/NameSections.h"
 #include "platform/Prompt.h"
 
 // Makes a fresh inventory of the machine's cards; may throw.
 using MakeInventory = std::function<std::unique_ptr<TAweControl>(Prompt&)>;
-// Builds the instrument definition text for an inventory in a note-name mode.
-using BuildText = std::function<std::string(const TAweControl&, Prompt&, int mode)>;
+// What a build gives: the .ins text, and the document it was written from,
+// which Save writes in the other formats; a build that only gives text
+// leaves those formats nothing to write.
+struct BuiltText {
+  BuiltText(std::string insText = {}, std::shared_ptr<const InstrumentDocument> from = {})
+      : text(std::move(insText)), document(std::move(from)) {}
+  BuiltText(const char* insText) : text(insText) {}
+
+  std::string text;
+  std::shared_ptr<const InstrumentDocument> document;
+};
+// Builds the instrument definition for an inventory in a note-name mode.
+using BuildText = std::function<BuiltText(const TAweControl&, Prompt&, int mode)>;
 
 enum class BanksOutcome { NoCard, Unchanged, Changed };
 // How a build ended: its text shown, ended by the user (Abort, or the
@@ -66,6 +78,9 @@ class TMainCommands {
   // The text Save writes, valid until the next command; nothing without a
   // card or without lines.
   std::optional<std::string_view> SaveText() const;
+  // The document the shown lines were written from, while they are shown;
+  // nothing when the build gave none.
+  const InstrumentDocument* SaveDocument() const { return lines_.Empty() ? nullptr : document_.get(); }
 
   std::vector<TreeCard> Tree() const;
 
@@ -84,6 +99,7 @@ class TMainCommands {
   void RefuseWhileBuilding() const;
 
   LineList lines_;
+  std::shared_ptr<const InstrumentDocument> document_;
 };
 
 // The example the views show until a command replaces it: the tree explains
@@ -92,4 +108,4 @@ std::vector<TreeCard> StartingTree();
 std::vector<std::string> StartingPreview();
 
 // The real builder: a TINSfile made for the inventory, built once, released.
-std::string BuildDocument(const TAweControl& cards, Prompt& prompt, int mode);
+BuiltText BuildDocument(const TAweControl& cards, Prompt& prompt, int mode);

@@ -1,24 +1,65 @@
 #include "commands/SaveCommand.h"
 
+#include "ins/MidnamText.h"
+#include "platform/FileNames.h"
 #include "platform/WholeFile.h"
 
-void SaveThroughDialog(std::string_view text, std::span<const TCardEntry> cards, TSaveDialogState& state,
+namespace {
+
+std::vector<NamedText> OneFile(const std::string& path, std::string text) {
+  std::vector<NamedText> files(1);
+  files.front() = {path, std::move(text)};
+  return files;
+}
+
+// The first file of the list that would take the place of an input file.
+std::optional<std::pair<std::string, InputFile>> OverInputFile(const std::vector<NamedText>& files,
+                                                               const InputFiles& inputs) {
+  for (const NamedText& file : files)
+    if (const std::optional<InputFile> input = InputFileAt(inputs, file.fileName))
+      return std::pair(file.fileName, *input);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<NamedText> SaveFiles(const SaveContent& content, SaveType type, const std::string& path) {
+  if (type == SaveType::Ins) return OneFile(path, std::string(content.insText));
+  if (!content.document) return {};
+  if (type == SaveType::Midnam) return OneFile(path, MidnamText(*content.document));
+  std::vector<NamedText> files = ReaperFiles(*content.document, path);
+  for (NamedText& file : files) file.fileName = std::string(PathPart(path)) + file.fileName;
+  files.front().fileName = path;
+  return files;
+}
+
+void SaveThroughDialog(const SaveContent& content, std::span<const TCardEntry> cards, TSaveDialogState& state,
                        const MainServices& services, SaveDialogLayer& dialog, MessageLayer& messages) {
   if (state.initialFolder.empty())
     state.initialFolder = InitialSaveFolder(services.cakewalkCommand(), services.programFolder);
-  const std::optional<std::string> chosen = dialog.Execute(state);
+  const std::optional<SaveChoice> chosen = dialog.Execute(state);
   if (!chosen) return;
-  state.fileName = *chosen;
+  state.fileName = chosen->path;
+  state.type = chosen->type;
   const InputFiles inputs = WindowInputFiles(cards, services);
-  if (const std::optional<InputFile> input = InputFileAt(inputs, *chosen)) {
-    messages.ShowError(OverInputFileMessage(*chosen, *input));
+  const std::vector<NamedText> files = SaveFiles(content, chosen->type, chosen->path);
+  if (files.empty()) {
+    messages.ShowError("Can't save file " + chosen->path + "\n" + NoDocumentReason);
     return;
   }
-  // Written whole beside the target and then put in its place, so a failed
-  // save never costs the user the file that was there; the inputs are
-  // checked again on the file actually written.
-  const std::string failure = WriteWholeFile(*chosen, text, inputs);
-  if (!failure.empty()) messages.ShowWarning(SaveFailureMessage(*chosen, failure));
+  if (const auto over = OverInputFile(files, inputs)) {
+    messages.ShowError(OverInputFileMessage(over->first, over->second));
+    return;
+  }
+  // Each written whole beside its target and then put in its place, so a
+  // failed save never costs the user the file that was there; the inputs
+  // are checked again on the file actually written.
+  for (const NamedText& file : files) {
+    const std::string failure = WriteWholeFile(file.fileName, file.text, inputs);
+    if (failure.empty()) continue;
+    messages.ShowWarning(SaveFailureMessage(file.fileName, failure));
+    return;
+  }
 }
 
 InputFiles WindowInputFiles(std::span<const TCardEntry> cards, const MainServices& services) {

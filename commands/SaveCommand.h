@@ -1,29 +1,56 @@
 #pragma once
 // The part of Save .INS after the preview: the dialog's first folder, the
-// dialog, and a write that keeps the old file when it fails.
+// dialog, and writes that keep the old files when they fail.
 
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "commands/MainServices.h"
 #include "commands/MessageLayer.h"
 #include "commands/SaveRules.h"
+#include "ins/NameSections.h"
+#include "ins/ReaperText.h"
+
+// What the user chose in the save dialog.
+struct SaveChoice {
+  SaveChoice(std::string name, SaveType chosenType = SaveType::Ins) : path(std::move(name)), type(chosenType) {}
+
+  std::string path;
+  SaveType type;
+};
+
+// What there is to save: the shown .ins text, and the document it was
+// written from (nothing when the build gave none).
+struct SaveContent {
+  std::string_view insText;
+  const InstrumentDocument* document = nullptr;
+};
 
 class SaveDialogLayer {
  public:
   virtual ~SaveDialogLayer() = default;
-  // The chosen file's full name, or nothing when the user cancelled.
-  virtual std::optional<std::string> Execute(const TSaveDialogState& state) = 0;
+  // The chosen file's full name and type, or nothing when the user cancelled.
+  virtual std::optional<SaveChoice> Execute(const TSaveDialogState& state) = 0;
 };
 
 // Looks the first folder up while it is empty, runs the dialog, remembers the
-// chosen name and writes text there. No file the text is built from (a bank
-// file of cards, the user's cards file, the registry file) is ever written
-// over, and a failed write shows the warning with the system's reason.
-void SaveThroughDialog(std::string_view text, std::span<const TCardEntry> cards, TSaveDialogState& state,
+// chosen name and type and writes the files of that type there. No file the
+// text is built from (a bank file of cards, the user's cards file, the
+// registry file) is ever written over: one such file among them and none is
+// written. A failed write shows the warning with the system's reason and
+// ends the save.
+void SaveThroughDialog(const SaveContent& content, std::span<const TCardEntry> cards, TSaveDialogState& state,
                        const MainServices& services, SaveDialogLayer& dialog, MessageLayer& messages);
+
+// The files a save of this type writes at path, the chosen file first; for
+// REAPER the note-name files follow in path's folder. Empty when the type
+// needs the document and there is none.
+std::vector<NamedText> SaveFiles(const SaveContent& content, SaveType type, const std::string& path);
+// Why a type other than .ins cannot be saved from a build that gave no document.
+inline constexpr const char* NoDocumentReason = "Only the Cakewalk instrument definition was built";
 
 // The files a window's text is built from, each with what it is.
 InputFiles WindowInputFiles(std::span<const TCardEntry> cards, const MainServices& services);

@@ -2,6 +2,7 @@
 
 #include "platform/FileNames.h"
 #include "platform/Machine.h"
+#include "platform/TextCase.h"
 
 std::string InitialSaveFolder(const std::optional<std::string>& cakewalkCommand, const std::string& programFolder) {
   if (!cakewalkCommand) return programFolder;
@@ -10,6 +11,25 @@ std::string InitialSaveFolder(const std::optional<std::string>& cakewalkCommand,
   const char* const separators = PathSeparator == '\\' ? "\\:" : "\\:/";
   const std::size_t last = cakewalkCommand->find_last_of(separators);
   return last == std::string::npos ? std::string() : cakewalkCommand->substr(0, last + 1);
+}
+
+const char* SaveTypeExtension(SaveType type) {
+  switch (type) {
+    case SaveType::Midnam: return "midnam";
+    case SaveType::Reaper: return "reabank";
+    case SaveType::Ins: break;
+  }
+  return SaveDefaultExt;
+}
+
+SaveType SaveTypeOfFilter(int filterIndex, const std::string& fileName) {
+  constexpr SaveType types[] = {SaveType::Ins, SaveType::Midnam, SaveType::Reaper};
+  if (filterIndex >= 1 && filterIndex <= 3) return types[filterIndex - 1];
+  const std::size_t dot = fileName.find_last_of('.');
+  const std::string_view extension = dot == std::string::npos ? std::string_view() : std::string_view(fileName).substr(dot + 1);
+  for (const SaveType type : types)
+    if (EqualIgnoringAsciiCase(extension, SaveTypeExtension(type))) return type;
+  return SaveType::Ins;
 }
 
 std::string SaveFailureMessage(const std::string& path, const std::string& reason) {

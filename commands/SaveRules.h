@@ -11,14 +11,29 @@
 
 inline constexpr const char* SaveDefaultExt = "ins";
 inline constexpr const char* SaveFirstFileName = "Bankdump.ins";
-// Display text and pattern pairs.
-inline constexpr const char* SaveFilter = "Cakewalk Instrument Files (*.ins)|*.ins|All Files (*.*)|*.*";
+// Display text and pattern pairs, one pair per file type in the order of
+// SaveType, then every file.
+inline constexpr const char* SaveFilter =
+    "Cakewalk Instrument Files (*.ins)|*.ins|MIDI Name Documents (*.midnam)|*.midnam|"
+    "REAPER Bank Files (*.reabank)|*.reabank|All Files (*.*)|*.*";
+
+// The file types Save writes, in the order of the filter's pairs.
+enum class SaveType { Ins, Midnam, Reaper };
+
+// The extension a name of this type gets when the user types none.
+const char* SaveTypeExtension(SaveType type);
+// The type of the filter pair numbered from 1, as the dialogs count; "All
+// Files" and anything past it go by the name's extension, .ins when none fits.
+SaveType SaveTypeOfFilter(int filterIndex, const std::string& fileName);
+// The filter pair numbered from 1 that shows files of this type.
+inline int SaveFilterIndex(SaveType type) { return static_cast<int>(type) + 1; }
 inline constexpr const char* CakewalkCommandKey = "\\Software\\CLASSES\\Cakewalk.Document\\shell\\open\\command";
 
 // What the save dialog remembers while the window lives.
 struct TSaveDialogState {
   std::string initialFolder;  // empty until first looked up
   std::string fileName = SaveFirstFileName;
+  SaveType type = SaveType::Ins;  // the type chosen last
 };
 
 // The folder the dialog first opens: Cakewalk's own folder, taken from the

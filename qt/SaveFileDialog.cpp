@@ -17,16 +17,30 @@ std::unique_ptr<QFileDialog> SaveFileDialog::Make(const TSaveDialogState& state)
   auto dialog = std::make_unique<QFileDialog>();
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
-  dialog->setNameFilters(NameFilters(SaveFilter));
-  dialog->setDefaultSuffix(SaveDefaultExt);
+  const QStringList filters = NameFilters(SaveFilter);
+  dialog->setNameFilters(filters);
+  dialog->selectNameFilter(filters.value(SaveFilterIndex(state.type) - 1));
+  dialog->setDefaultSuffix(SaveTypeExtension(state.type));
+  // A name typed without an extension gets the one of the type chosen.
+  QFileDialog* const shown = dialog.get();
+  QObject::connect(shown, &QFileDialog::filterSelected, shown, [shown, filters](const QString& filter) {
+    const int index = static_cast<int>(filters.indexOf(filter)) + 1;
+    if (index >= 1 && index <= 3) shown->setDefaultSuffix(SaveTypeExtension(SaveTypeOfFilter(index, {})));
+  });
   if (!state.initialFolder.empty()) dialog->setDirectory(QString::fromStdString(state.initialFolder));
   // A remembered full name opens its own folder, as the dialog did last time.
   dialog->selectFile(QString::fromStdString(state.fileName));
   return dialog;
 }
 
-std::optional<std::string> SaveFileDialog::Execute(const TSaveDialogState& state) {
+std::optional<SaveChoice> SaveFileDialog::Execute(const TSaveDialogState& state) {
   const std::unique_ptr<QFileDialog> dialog = Make(state);
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
-  return dialog->selectedFiles().first().toStdString();
+  return Chosen(*dialog);
+}
+
+SaveChoice SaveFileDialog::Chosen(const QFileDialog& dialog) {
+  const std::string path = dialog.selectedFiles().first().toStdString();
+  const int index = static_cast<int>(NameFilters(SaveFilter).indexOf(dialog.selectedNameFilter())) + 1;
+  return SaveChoice(path, SaveTypeOfFilter(index, path));
 }

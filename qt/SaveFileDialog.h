@@ -11,10 +11,12 @@
 
 class SaveFileDialog final : public SaveDialogLayer {
  public:
-  std::optional<std::string> Execute(const TSaveDialogState& state) override;
+  std::optional<SaveChoice> Execute(const TSaveDialogState& state) override;
 
   // The dialog as it opens for state.
   static std::unique_ptr<QFileDialog> Make(const TSaveDialogState& state);
   // The filter's display text and pattern pairs as the dialog's name filters.
   static QStringList NameFilters(const std::string& filter);
+  // The name and type an accepted dialog gives.
+  static SaveChoice Chosen(const QFileDialog& dialog);
 };

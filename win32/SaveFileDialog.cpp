@@ -19,18 +19,25 @@ void SetUpSaveDialog(SaveDialogSetup& setup, const TSaveDialogState& state, HWND
   OPENFILENAMEA& dialog = setup.dialog;
   dialog.hwndOwner = owner;
   dialog.lpstrFilter = setup.filter.c_str();
-  dialog.nFilterIndex = 1;
+  dialog.nFilterIndex = SaveFilterIndex(state.type);
   dialog.lpstrFile = setup.fileName;
   dialog.nMaxFile = sizeof setup.fileName;
   dialog.lpstrInitialDir = setup.initialFolder.empty() ? nullptr : setup.initialFolder.c_str();
-  dialog.lpstrDefExt = SaveDefaultExt;
+  // The dialog appends the chosen filter's extension to a name typed without
+  // one; the older dialogs append this one, that of the type chosen last.
+  dialog.lpstrDefExt = SaveTypeExtension(state.type);
   dialog.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_ENABLESIZING | OFN_EXPLORER |
                  OFN_NOCHANGEDIR;
 }
 
-std::optional<std::string> SaveFileDialog::Execute(const TSaveDialogState& state) {
+SaveChoice ChosenInSaveDialog(const SaveDialogSetup& setup) {
+  const std::string path(setup.fileName);
+  return SaveChoice(path, SaveTypeOfFilter(static_cast<int>(setup.dialog.nFilterIndex), path));
+}
+
+std::optional<SaveChoice> SaveFileDialog::Execute(const TSaveDialogState& state) {
   SaveDialogSetup setup;
   SetUpSaveDialog(setup, state, owner_);
   if (!ShowFileDialog(DialogCalls().save, setup.dialog)) return std::nullopt;
-  return std::string(setup.fileName);
+  return ChosenInSaveDialog(setup);
 }

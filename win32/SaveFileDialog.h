@@ -21,6 +21,8 @@ struct SaveDialogSetup {
   OPENFILENAMEA dialog = {};
 };
 void SetUpSaveDialog(SaveDialogSetup& setup, const TSaveDialogState& state, HWND owner);
+// The name and type a dialog set up so gives once the user has chosen.
+SaveChoice ChosenInSaveDialog(const SaveDialogSetup& setup);
 
 // The filter's display text and pattern pairs, "|"-separated, as the dialog
 // takes them: each ended by a NUL, the whole by a second one.
@@ -29,7 +31,7 @@ std::string DialogFilter(const std::string& filter);
 class SaveFileDialog final : public SaveDialogLayer {
  public:
   void SetOwner(HWND owner) { owner_ = owner; }
-  std::optional<std::string> Execute(const TSaveDialogState& state) override;
+  std::optional<SaveChoice> Execute(const TSaveDialogState& state) override;
 
  private:
   HWND owner_ = nullptr;

@@ -56,7 +56,7 @@ TEST(MainCommands, StartsWithAnExampleOfTheSectionsABuildWrites) {
   // A document built from a real bank has the example's sections, in its order.
   RecordingPrompt prompt;
   const TAweControl cards(std::vector<TCardEntry>{{"Card", {{0, "/usr/share/sounds/sf2/TimGM6mb.sf2"}}}});
-  const std::string built = BuildDocument(cards, prompt, 0);
+  const std::string built = BuildDocument(cards, prompt, 0).text;
   ASSERT_FALSE(built.empty());
   LineList document;
   document.SetText(built);

@@ -1,5 +1,7 @@
 // The real message boxes and save dialog as the window opens them.
 
+#include <QComboBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "qt/MessageBoxes.h"
@@ -37,12 +39,48 @@ class DialogsTest final : public QObject {
     const auto dialog = SaveFileDialog::Make(state);
     QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
     QCOMPARE(dialog->defaultSuffix(), QString("ins"));
-    QCOMPARE(dialog->nameFilters(), QStringList({"Cakewalk Instrument Files (*.ins)", "All Files (*)"}));
+    QCOMPARE(dialog->nameFilters(),
+             QStringList({"Cakewalk Instrument Files (*.ins)", "MIDI Name Documents (*.midnam)",
+                          "REAPER Bank Files (*.reabank)", "All Files (*)"}));
+    QCOMPARE(dialog->selectedNameFilter(), QString("Cakewalk Instrument Files (*.ins)"));
     QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
     QCOMPARE(dialog->directory().absolutePath(), QString("/tmp"));
 
     state.fileName = "/var/Bankdump.ins";
     QCOMPARE(SaveFileDialog::Make(state)->directory().absolutePath(), QString("/var"));
+  }
+
+  // The dialog opens on the type chosen last; choosing another type makes
+  // its extension the default one and gives that type.
+  void saveDialogFollowsTheTypeChosen() {
+    QTemporaryDir folder;
+    TSaveDialogState state;
+    state.initialFolder = folder.path().toStdString() + "/";
+    state.fileName = "cards";
+    state.type = SaveType::Reaper;
+    const auto dialog = SaveFileDialog::Make(state);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    QCOMPARE(dialog->selectedNameFilter(), QString("REAPER Bank Files (*.reabank)"));
+    QCOMPARE(dialog->defaultSuffix(), QString("reabank"));
+
+    dialog->show();
+    auto* const types = dialog->findChild<QComboBox*>("fileTypeCombo");
+    QVERIFY(types);
+    types->setCurrentIndex(1);
+    emit types->activated(1);  // as a click on the entry
+    emit types->textActivated(types->itemText(1));
+    QCOMPARE(dialog->defaultSuffix(), QString("midnam"));
+    dialog->selectFile("cards.midnam");
+    const SaveChoice chosen = SaveFileDialog::Chosen(*dialog);
+    QCOMPARE(QString::fromStdString(chosen.path), folder.filePath("cards.midnam"));
+    QVERIFY(chosen.type == SaveType::Midnam);
+
+    types->setCurrentIndex(3);
+    emit types->activated(3);
+    emit types->textActivated(types->itemText(3));
+    QCOMPARE(dialog->defaultSuffix(), QString("midnam"));  // All Files keeps the last one
+    dialog->selectFile("cards.reabank");
+    QVERIFY(SaveFileDialog::Chosen(*dialog).type == SaveType::Reaper);
   }
 };
 

@@ -11,6 +11,8 @@
 #include <sys/resource.h>
 
 #include "Fakes.h"
+#include "ins/INSfile.h"
+#include "ins/MidnamText.h"
 
 namespace {
 
@@ -47,6 +49,7 @@ struct SavingForm {
   ScriptedSaveDialog dialog;
   std::unique_ptr<TMainForm> form;
   std::string cardsFile, registryFile;
+  BuildText realBuild;  // the real builder in place of the machine's text
 
   SavingForm() {
     machine.cards = DemoCards;
@@ -56,6 +59,7 @@ struct SavingForm {
     MainServices services = machine.Services();
     services.userCardsFile = cardsFile;
     services.registryFile = registryFile;
+    if (realBuild) services.buildText = realBuild;
     form = std::make_unique<TMainForm>(std::move(services), messages, dialog);
     form->Start();
     form->show();
@@ -100,6 +104,45 @@ class SaveTest final : public QObject {
     QCOMPARE(saving.machine.cakewalkLookups, 1);
     QCOMPARE(saving.machine.builds, 1);
     QCOMPARE(QApplication::focusWidget(), form.btnSave);
+  }
+
+  // Each type writes its own format from the document of the Preview shown;
+  // the list and Copy all stay the .ins text, and nothing is built again.
+  void savesTheTypeChosenFromThePreviewsDocument() {
+    const std::string timGM = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+    if (!QFileInfo::exists(QString::fromStdString(timGM))) QSKIP("needs timgm6mb-soundfont");
+    QTemporaryDir folder;
+    SavingForm saving;
+    saving.machine.cards = {{"SB AWE32 MIDI Synth [620]", {{0, timGM}}}};
+    int builds = 0;
+    saving.realBuild = [&builds](const TAweControl& cards, Prompt& prompt, int mode) {
+      ++builds;
+      return BuildDocument(cards, prompt, mode);
+    };
+    saving.Open();
+    TMainForm& form = *saving.form;
+    const std::string ins = folder.filePath("cards.ins").toStdString();
+    const std::string midnam = folder.filePath("cards.midnam").toStdString();
+    const std::string reabank = folder.filePath("cards.reabank").toStdString();
+    saving.dialog.nextFileNames = {SaveChoice(ins), SaveChoice(midnam, SaveType::Midnam),
+                                   SaveChoice(reabank, SaveType::Reaper)};
+    for (int i = 0; i < 3; ++i) QTest::mouseClick(form.btnSave, Qt::LeftButton);
+
+    QVERIFY(saving.messages.shown.empty());
+    QCOMPARE(builds, 1);
+    const std::string shown = saving.form->Commands().CopyText(false);
+    QCOMPARE(Read(QString::fromStdString(ins)), shown);
+    ScriptedMessages quiet;
+    const InstrumentDocument document =
+        *TINSfile(saving.machine.cards, quiet).BuildDocument(saving.form->Commands().LastMode());
+    QCOMPARE(Read(QString::fromStdString(midnam)), MidnamText(document));
+    const std::vector<NamedText> reaper = ReaperFiles(document, reabank);
+    QCOMPARE(Read(QString::fromStdString(reabank)), reaper.front().text);
+    QVERIFY(reaper.size() > 1);  // the drum kit's note names go beside the bank file
+    for (std::size_t i = 1; i < reaper.size(); ++i)
+      QCOMPARE(Read(folder.filePath(QString::fromStdString(reaper[i].fileName))), reaper[i].text);
+    QCOMPARE(form.PreviewText->model()->rowCount(), saving.form->Commands().Lines().Count());
+    QCOMPARE(saving.dialog.opened.back().type, SaveType::Midnam);
   }
 
   void firstFolderIsTheProgramsWithoutTheKeyAndIsLookedUpWhileEmpty() {

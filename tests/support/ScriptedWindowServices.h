@@ -38,19 +38,20 @@ class ScriptedMessages final : public MessageLayer {
   std::deque<Reply> answers;
 };
 
-// Answers the save dialog with the next file name, or cancels when none is
-// left; remembers how the dialog was set each time.
+// Answers the save dialog with the next file name and type (.ins unless
+// given), or cancels when none is left; remembers how the dialog was set
+// each time.
 class ScriptedSaveDialog final : public SaveDialogLayer {
  public:
-  std::optional<std::string> Execute(const TSaveDialogState& state) override {
+  std::optional<SaveChoice> Execute(const TSaveDialogState& state) override {
     opened.push_back(state);
     if (nextFileNames.empty()) return std::nullopt;
-    std::string name = nextFileNames.front();
+    SaveChoice choice = nextFileNames.front();
     nextFileNames.pop_front();
-    return name;
+    return choice;
   }
 
-  std::deque<std::string> nextFileNames;
+  std::deque<SaveChoice> nextFileNames;
   std::vector<TSaveDialogState> opened;
 };
 
@@ -58,7 +59,7 @@ class ScriptedSaveDialog final : public SaveDialogLayer {
 // returns, the Cakewalk key.
 struct FakeMachine {
   std::vector<TCardEntry> cards;
-  std::function<std::string(int mode)> build = [](int mode) { return "mode " + std::to_string(mode) + "\r\n"; };
+  std::function<BuiltText(int mode)> build = [](int mode) { return "mode " + std::to_string(mode) + "\r\n"; };
   std::optional<std::string> cakewalkCommand;
   int detections = 0;
   int builds = 0;

@@ -194,7 +194,9 @@ TEST_CASE(SaveDialogIsSetAsDesigned) {
   CHECK_EQ(std::string(dialog.lpstrInitialDir), "C:\\Cakewalk\\");
   CHECK_EQ(std::string(dialog.lpstrDefExt), "ins");
   // The filter is pairs of texts, each ending in a NUL, and one NUL more.
-  constexpr char filter[] = "Cakewalk Instrument Files (*.ins)\0*.ins\0All Files (*.*)\0*.*\0";
+  constexpr char filter[] =
+      "Cakewalk Instrument Files (*.ins)\0*.ins\0MIDI Name Documents (*.midnam)\0*.midnam\0"
+      "REAPER Bank Files (*.reabank)\0*.reabank\0All Files (*.*)\0*.*\0";
   CHECK_EQ(std::string(dialog.lpstrFilter, sizeof filter), std::string(filter, sizeof filter));
   const DWORD wanted = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_ENABLESIZING;
   CHECK_EQ(dialog.Flags & wanted, wanted);
@@ -204,4 +206,12 @@ TEST_CASE(SaveDialogIsSetAsDesigned) {
   SaveDialogSetup first;
   SetUpSaveDialog(first, TSaveDialogState{}, nullptr);
   CHECK(first.dialog.lpstrInitialDir == nullptr);
+
+  // It opens on the type chosen last, with its extension.
+  TSaveDialogState reaper;
+  reaper.type = SaveType::Reaper;
+  SaveDialogSetup again;
+  SetUpSaveDialog(again, reaper, nullptr);
+  CHECK_EQ(again.dialog.nFilterIndex, 3u);
+  CHECK_EQ(std::string(again.dialog.lpstrDefExt), "reabank");
 }

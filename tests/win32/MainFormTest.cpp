@@ -6,6 +6,8 @@
 #include "Check.h"
 #include "Fakes.h"
 #include "tests/support/Slurp.h"
+#include "ins/INSfile.h"
+#include "ins/MidnamText.h"
 
 namespace {
 
@@ -249,6 +251,40 @@ TEST_CASE(SaveOpensTheDialogInCakewalksFolderAndWritesTheLines) {
   bare.Open();
   Click(*bare.form, bare.form->btnSave);
   CHECK_EQ(bare.dialog.opened.at(0).initialFolder, "C:\\Program Files\\Bankscriber\\");
+}
+
+// Each type chosen in the dialog writes its own format from the document of
+// the Preview shown; the list stays the .ins lines and nothing is built again.
+TEST_CASE(SaveWritesTheTypeChosenFromThePreviewsDocument) {
+  const std::string timGM = "Z:\\usr\\share\\sounds\\sf2\\TimGM6mb.sf2";
+  TestForm test({{"SB AWE32 MIDI Synth [620]", {{0, timGM}}}});
+  int builds = 0;
+  test.machine.build = [&](int mode) {
+    ++builds;
+    ScriptedMessages quiet;
+    return BuildDocument(TAweControl(test.machine.cards), quiet, mode);
+  };
+  const std::string stem = TempFolder() + "bankscriber-save-types";
+  test.dialog.nextFileNames = {SaveChoice(stem + ".midnam", SaveType::Midnam),
+                               SaveChoice(stem + ".reabank", SaveType::Reaper), SaveChoice(stem + ".ins")};
+  TMainForm& form = test.Open();
+  for (int i = 0; i < 3; ++i) Click(form, form.btnSave);
+
+  CHECK(test.messages.shown.empty());
+  CHECK_EQ(builds, 1);
+  ScriptedMessages quiet;
+  const InstrumentDocument document = *TINSfile(test.machine.cards, quiet).BuildDocument(form.Commands().LastMode());
+  CHECK_EQ(Slurp(stem + ".midnam"), MidnamText(document));
+  const std::vector<NamedText> reaper = ReaperFiles(document, stem + ".reabank");
+  CHECK(reaper.size() > 1);
+  CHECK_EQ(Slurp(stem + ".reabank"), reaper.front().text);
+  for (std::size_t i = 1; i < reaper.size(); ++i) {
+    CHECK_EQ(Slurp(TempFolder() + reaper[i].fileName), reaper[i].text);
+    std::remove((TempFolder() + reaper[i].fileName).c_str());
+  }
+  CHECK_EQ(Slurp(stem + ".ins"), std::string(form.Commands().Lines().Text()));
+  CHECK_EQ(static_cast<int>(SendMessageA(form.PreviewText, LB_GETCOUNT, 0, 0)), form.Commands().Lines().Count());
+  for (const char* extension : {".midnam", ".reabank", ".ins"}) std::remove((stem + extension).c_str());
 }
 
 TEST_CASE(SaveWithoutCardSavesNothingAndOpensNoDialog) {

@@ -9,6 +9,7 @@
 #include "Check.h"
 #include "Fakes.h"
 #include "win32/OlderWindows.h"
+#include "win32/SaveFileDialog.h"
 #include "win32/UserCardDialogs.h"
 
 namespace {
@@ -175,5 +176,40 @@ TEST_CASE(TheOpenDialogOfOlderWindowsGetsTheOldStructure) {
   DialogCalls() = FileDialogCalls();
   CHECK(chosen == std::vector<std::string>({banks.path + "\\a.sf2", banks.path + "\\Kit.sf2"}));
   CHECK(sizesShown == std::vector<DWORD>({sizeof(OPENFILENAMEA), OPENFILENAME_SIZE_VERSION_400A}));
+  answers.clear();
+}
+
+// The save dialog hands back the type picked in its list, and a name typed
+// without an extension gets that type's.
+TEST_CASE(TheSaveDialogGivesTheTypeChosenAndItsExtension) {
+  const FolderWithTwoBanks banks;
+  const struct {
+    int pick;  // the list's entry, from 0
+    const char* typed;
+    SaveType type;
+    const char* file;
+  } cases[] = {
+      {1, "cards", SaveType::Midnam, "cards.midnam"},
+      {2, "cards", SaveType::Reaper, "cards.reabank"},
+      {0, "cards", SaveType::Ins, "cards.ins"},
+      {3, "cards.reabank", SaveType::Reaper, "cards.reabank"},
+  };
+  for (const auto& c : cases) {
+    TSaveDialogState state;
+    state.initialFolder = banks.path + "\\";
+    state.type = SaveType::Midnam;
+    AnswerWith("Save As", [&c](HWND dialog) {
+      SendDlgItemMessageA(dialog, cmb1, CB_SETCURSEL, c.pick, 0);
+      SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(cmb1, CBN_SELENDOK), reinterpret_cast<LPARAM>(GetDlgItem(dialog, cmb1)));
+      for (const int box : {cmb13, edt1}) SetDlgItemTextA(dialog, box, c.typed);
+      SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+    });
+    SaveFileDialog dialog;
+    const std::optional<SaveChoice> chosen = dialog.Execute(state);
+    CHECK(chosen.has_value());
+    if (!chosen) continue;
+    CHECK_EQ(chosen->path, banks.path + "\\" + c.file);
+    CHECK(chosen->type == c.type);
+  }
   answers.clear();
 }

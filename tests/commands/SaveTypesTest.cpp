@@ -1,0 +1,146 @@
+// Save writes the type chosen in the dialog: the shown .ins text, a MIDI Name
+// Document, or a REAPER bank file with its note-name files beside it, all
+// from the document of the last build, under the same rules as the .ins.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "commands/SaveCommand.h"
+#include "ins/INSfile.h"
+#include "ins/MidnamText.h"
+#include "tests/support/ScriptedPrompt.h"
+#include "tests/support/ScriptedWindowServices.h"
+#include "tests/support/Slurp.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string TimGM = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+// A window's commands after Preview of TimGM6mb in the drum-bank mode, and a
+// fresh folder to save into.
+struct SavingCommands : ::testing::Test {
+  void SetUp() override {
+    if (!fs::exists(TimGM)) GTEST_SKIP() << "needs timgm6mb-soundfont";
+    folder = fs::temp_directory_path() / ("bankscriber-save-types-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    machine.cards = {{"SB AWE32 MIDI Synth [620]", {{0, TimGM}}}};
+    commands.Replace(std::make_unique<TAweControl>(machine.cards));
+    ASSERT_EQ(commands.Rebuild(nmDrumBanks, BuildDocument, prompt), BuildOutcome::Shown);
+    shown = std::string(commands.Lines().Text());
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  void Save(const fs::path& path, SaveType type) {
+    dialog.nextFileNames.push_back(SaveChoice(path.string(), type));
+    const SaveContent content{*commands.SaveText(), commands.SaveDocument()};
+    SaveThroughDialog(content, commands.Cards()->Cards(), state, machine.Services(), dialog, messages);
+  }
+  // The document as a build of its own gives it.
+  InstrumentDocument Built() {
+    ScriptedPrompt quiet;
+    return *TINSfile(machine.cards, quiet).BuildDocument(nmDrumBanks);
+  }
+
+  fs::path folder;
+  FakeMachine machine;
+  TMainCommands commands;
+  ScriptedPrompt prompt;
+  std::string shown;
+  TSaveDialogState state;
+  ScriptedSaveDialog dialog;
+  ScriptedMessages messages;
+};
+
+}  // namespace
+
+TEST(SaveTypes, TheFilterPairGivesTheTypeAndAllFilesGoesByTheExtension) {
+  const struct {
+    int index;
+    std::string name;
+    SaveType type;
+  } cases[] = {
+      {1, "a.midnam", SaveType::Ins},   {2, "a.ins", SaveType::Midnam},     {3, "a", SaveType::Reaper},
+      {4, "a.MIDNAM", SaveType::Midnam}, {4, "a.reabank", SaveType::Reaper}, {4, "a.txt", SaveType::Ins},
+      {4, "a", SaveType::Ins},           {0, "a.reabank", SaveType::Reaper},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SaveTypeOfFilter(c.index, c.name), c.type) << c.index << " " << c.name;
+  for (const SaveType type : {SaveType::Ins, SaveType::Midnam, SaveType::Reaper})
+    EXPECT_EQ(SaveTypeOfFilter(SaveFilterIndex(type), ""), type);
+  EXPECT_STREQ(SaveTypeExtension(SaveType::Midnam), "midnam");
+  EXPECT_STREQ(SaveTypeExtension(SaveType::Reaper), "reabank");
+}
+
+TEST_F(SavingCommands, EachTypeWritesItsFormatAndThePreviewStaysTheInsText) {
+  Save(folder / "cards.ins", SaveType::Ins);
+  Save(folder / "cards.midnam", SaveType::Midnam);
+  Save(folder / "cards.reabank", SaveType::Reaper);
+
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(Slurp(folder / "cards.ins"), shown);
+  EXPECT_EQ(Slurp(folder / "cards.midnam"), MidnamText(Built()));
+  const std::vector<NamedText> reaper = ReaperFiles(Built(), (folder / "cards.reabank").string());
+  ASSERT_GT(reaper.size(), 1u) << "the drum kit's note names go beside the bank file";
+  EXPECT_EQ(Slurp(folder / "cards.reabank"), reaper.front().text);
+  for (std::size_t i = 1; i < reaper.size(); ++i) EXPECT_EQ(Slurp(folder / reaper[i].fileName), reaper[i].text);
+  // Save neither rebuilt nor touched what the window shows and copies.
+  EXPECT_EQ(commands.Lines().Text(), shown);
+  EXPECT_EQ(commands.CopyText(false), shown);
+  // The dialog opens on the type chosen last.
+  ASSERT_EQ(dialog.opened.size(), 3u);
+  EXPECT_EQ(dialog.opened[2].type, SaveType::Midnam);
+  EXPECT_EQ(state.type, SaveType::Reaper);
+}
+
+TEST_F(SavingCommands, ANoteFileThatWouldReplaceABankFileStopsTheWholeSave) {
+  const fs::path bank = folder / "cards.reabank";
+  const std::vector<NamedText> files = SaveFiles({shown, commands.SaveDocument()}, SaveType::Reaper, bank.string());
+  ASSERT_GT(files.size(), 1u);
+  fs::create_symlink(TimGM, files[1].fileName);
+
+  Save(bank, SaveType::Reaper);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].kind, BoxKind::Error);
+  EXPECT_EQ(messages.shown[0].text, "Can't save file " + files[1].fileName + "\nIt is the bank file " + TimGM +
+                                        ", which the text is built from");
+  EXPECT_FALSE(fs::exists(bank));
+  EXPECT_TRUE(fs::is_symlink(files[1].fileName));
+  EXPECT_EQ(fs::file_size(TimGM), 5969788u);
+}
+
+TEST_F(SavingCommands, ANoteFileThatCannotBeWrittenIsReportedByItsName) {
+  const fs::path bank = folder / "cards.reabank";
+  const std::vector<NamedText> files = SaveFiles({shown, commands.SaveDocument()}, SaveType::Reaper, bank.string());
+  ASSERT_GT(files.size(), 1u);
+  fs::create_directory(files[1].fileName);  // a folder where the file should be
+
+  Save(bank, SaveType::Reaper);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].kind, BoxKind::Warning);
+  EXPECT_EQ(messages.shown[0].text.rfind("Can't save file " + files[1].fileName + "\n", 0), 0u) << messages.shown[0].text;
+}
+
+TEST(SaveTypes, ABuildWithoutADocumentSavesOnlyTheInsText) {
+  const fs::path folder = fs::temp_directory_path() / ("bankscriber-save-text-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  FakeMachine machine;
+  TSaveDialogState state;
+  ScriptedSaveDialog dialog;
+  ScriptedMessages messages;
+  const std::string midnam = (folder / "a.midnam").string();
+  dialog.nextFileNames = {SaveChoice(midnam, SaveType::Midnam), SaveChoice((folder / "a.ins").string())};
+  const SaveContent textOnly{"[A]\r\n", nullptr};
+  SaveThroughDialog(textOnly, {}, state, machine.Services(), dialog, messages);
+  SaveThroughDialog(textOnly, {}, state, machine.Services(), dialog, messages);
+
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "Can't save file " + midnam + "\n" + NoDocumentReason);
+  EXPECT_FALSE(fs::exists(midnam));
+  EXPECT_EQ(Slurp(folder / "a.ins"), "[A]\r\n");
+  fs::remove_all(folder);
+}
