@@ -63,7 +63,7 @@ std::string MakeFolders(const std::string& folder) {
 PathStatus StatusOf(const std::string& path) {
   struct stat status{};
   if (stat(path.c_str(), &status) != 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return {PathStatus::Kind::Missing, 0, {}};
+    if (errno == ENOENT) return {PathStatus::Kind::Missing, 0, {}};
     return {PathStatus::Kind::Unknown, 0, std::strerror(errno)};
   }
   if (!S_ISREG(status.st_mode)) return {PathStatus::Kind::Other, 0, {}};
