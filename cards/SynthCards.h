@@ -12,26 +12,11 @@
 #include <vector>
 
 #include "ins/CardBanks.h"
-
-// Which SoundFont plays a bank and program that several hold.
-enum class WinningFont {
-  LastLoaded,   // FluidSynth searches the most recently loaded SoundFont first
-  FirstListed,  // BASSMIDI gives the earlier list entry priority
-};
+#include "ins/FontWinners.h"
 
 // How the synthesizer turns bank select controllers into a bank, as
 // FluidSynth's synth.midi-bank-select names the ways.
 enum class BankSelectMode { Gm, Gs, Gm2, Xg, Mma };
-
-// A list entry that plays one preset of its SoundFont elsewhere: preset
-// (fileBank, fileProgram) sounds at (midiBank, midiProgram). A value of -1
-// stands for every bank or program, as the driver writes it.
-struct PresetRemap {
-  int fileBank = -1;
-  int fileProgram = -1;
-  int midiBank = -1;
-  int midiProgram = -1;
-};
 
 struct SynthCard {
   TCardEntry card;          // banks at their offsets, in the order the synthesizer loads them

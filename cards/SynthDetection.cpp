@@ -97,3 +97,9 @@ std::vector<SynthCard> QsynthFileCards(const std::string& path) { return ParseQs
 SynthCard FluidSynthFileCard(const std::string& path) { return ParseFluidSynthCommands({{path, Required(path)}}); }
 
 SynthCard OmniMidiFileCard(const std::string& path) { return OmniMidiCard(path, Required(path)); }
+
+std::vector<SynthCard> DetectSynthCards(Machine& machine, Prompt& prompt) {
+  SynthSearch found = FindSynthCards(MachineSynthPlaces(machine));
+  for (const std::string& error : found.errors) prompt.ShowError(error);
+  return std::move(found.cards);
+}

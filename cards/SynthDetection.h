@@ -7,6 +7,7 @@
 
 #include "cards/SynthCards.h"
 #include "platform/Machine.h"
+#include "platform/Prompt.h"
 
 // Where the settings are looked for, in the order they are read.
 struct SynthPlaces {
@@ -33,3 +34,7 @@ SynthSearch FindSynthCards(const SynthPlaces& places);
 std::vector<SynthCard> QsynthFileCards(const std::string& path);
 SynthCard FluidSynthFileCard(const std::string& path);
 SynthCard OmniMidiFileCard(const std::string& path);
+
+// The machine's synthesizer cards; each file that cannot be read or makes no
+// sense is reported through prompt, and the other cards stay.
+std::vector<SynthCard> DetectSynthCards(Machine& machine, Prompt& prompt);

@@ -15,9 +15,11 @@
 
 #include "cli/CommandLine.h"
 #include "cli/ConsolePrompt.h"
-#include "cards/Detection.h"
+#include "cards/MachineCards.h"
+#include "cards/SynthDetection.h"
 #include "cards/UserCards.h"
 #include "commands/SaveRules.h"
+#include "ins/FontPresets.h"
 #include "ins/INSfile.h"
 #include "ins/PreviewLines.h"
 #include "platform/WholeFile.h"
@@ -31,7 +33,7 @@ struct DetectionFailed {};
 // reported here and ends the program.
 std::vector<TCardEntry> MachineCards(Prompt& prompt) {
   try {
-    return DetectCards(*ThisMachine(), prompt)->Cards();
+    return DetectMachineCards(*ThisMachine(), prompt)->Cards();
   } catch (const std::exception& error) {
     std::cerr << error.what() << "\n";
     throw DetectionFailed{};
@@ -45,6 +47,19 @@ std::vector<TCardEntry> FileCards(const std::string& path) {
   return ReadUserCardsFile(path);
 }
 
+// The cards of a synthesizer's settings file named on the command line.
+std::vector<TCardEntry> SynthFileCards(const SynthFile& file) {
+  std::vector<SynthCard> synths;
+  switch (file.kind) {
+    case SynthFile::Qsynth: synths = QsynthFileCards(file.path); break;
+    case SynthFile::FluidSynth: synths.push_back(FluidSynthFileCard(file.path)); break;
+    case SynthFile::OmniMidi: synths.push_back(OmniMidiFileCard(file.path)); break;
+  }
+  std::vector<TCardEntry> cards;
+  for (SynthCard& synth : synths) cards.push_back(std::move(synth.card));
+  return cards;
+}
+
 // Every card in the order of the options that name them.
 std::vector<TCardEntry> Inventory(const CommandLine& line, Prompt& prompt) {
   std::vector<TCardEntry> cards;
@@ -54,6 +69,8 @@ std::vector<TCardEntry> Inventory(const CommandLine& line, Prompt& prompt) {
       cards.push_back(*card);
     else if (const auto* file = std::get_if<CardsFile>(&source))
       append(FileCards(file->path));
+    else if (const auto* synth = std::get_if<SynthFile>(&source))
+      append(SynthFileCards(*synth));
     else
       append(MachineCards(prompt));
   }
@@ -138,6 +155,9 @@ int main(int argc, char** argv) {
         return 1;
       }
     }
+    if (line.output != OutputKind::Banks)
+      for (const TCardEntry& card : cards->Cards())
+        for (const std::string& warning : CollisionWarnings(card)) std::cerr << warning << "\n";
     const std::string text = OutputText(line, *cards, prompt);
     if (text.empty()) {
       std::cerr << WhyEmpty(line, prompt) << "\n";

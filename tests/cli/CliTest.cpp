@@ -87,7 +87,7 @@ TEST(CommandLine, RejectsWhatMakesNoSense) {
            {{"--cards"}, "Missing value after --cards"},
            {{"--detect", "--cards", "a.ini", "--bank", "1=x"}, "--bank 1=x comes before any --card"},
            {{"--card-file", "A"}, "Unknown option '--card-file'"},
-           {{}, "No card given: use --detect, --cards FILE, or --card NAME --bank N=PATH"},
+           {{}, "No card given: use --detect, --cards FILE, --card NAME --bank N=PATH, or a synthesizer's file"},
            {{"--mode", "1", "--banks"}, "No card given"},
        }) {
     try {
