@@ -2,9 +2,16 @@
 
 #include "cards/Detection.h"
 #include "cards/SynthDetection.h"
+#include "cards/SynthCards.h"
 
 std::unique_ptr<TAweControl> DetectMachineCards(Machine& machine, Prompt& prompt) {
   std::vector<TCardEntry> cards = DetectCards(machine, prompt)->Cards();
-  for (SynthCard& synth : DetectSynthCards(machine, prompt)) cards.push_back(std::move(synth.card));
-  return std::make_unique<TAweControl>(std::move(cards));
+  std::vector<std::optional<SynthPlay>> plays(cards.size());
+  std::vector<std::string> sources(cards.size());
+  for (SynthCard& synth : DetectSynthCards(machine, prompt)) {
+    plays.push_back(synth.Play());
+    sources.push_back(synth.source);
+    cards.push_back(std::move(synth.card));
+  }
+  return std::make_unique<TAweControl>(std::move(cards), std::move(plays), std::move(sources));
 }

@@ -12,11 +12,7 @@
 #include <vector>
 
 #include "ins/CardBanks.h"
-#include "ins/FontWinners.h"
-
-// How the synthesizer turns bank select controllers into a bank, as
-// FluidSynth's synth.midi-bank-select names the ways.
-enum class BankSelectMode { Gm, Gs, Gm2, Xg, Mma };
+#include "ins/SynthPlay.h"
 
 struct SynthCard {
   TCardEntry card;          // banks at their offsets, in the order the synthesizer loads them
@@ -25,6 +21,8 @@ struct SynthCard {
   BankSelectMode bankSelect = BankSelectMode::Gs;
   // One entry per bank of the card; nothing for a SoundFont played as it is.
   std::vector<std::optional<PresetRemap>> remaps;
+
+  SynthPlay Play() const { return {winner, bankSelect, remaps}; }
 };
 
 // A settings file that makes no sense; the message names the file, and the

@@ -29,11 +29,31 @@ namespace {
 // A detection that failed and has said why.
 struct DetectionFailed {};
 
+// The cards as they are gathered, each with how its synthesizer plays it.
+struct Gathered {
+  std::vector<TCardEntry> cards;
+  std::vector<std::optional<SynthPlay>> plays;
+  std::vector<std::string> sources;
+
+  void Add(TCardEntry card, std::optional<SynthPlay> play = std::nullopt, std::string source = {}) {
+    cards.push_back(std::move(card));
+    plays.push_back(std::move(play));
+    sources.push_back(std::move(source));
+  }
+  void Add(SynthCard synth) { Add(std::move(synth.card), synth.Play(), std::move(synth.source)); }
+};
+
 // The machine's cards, as the window's Banks command finds them; a failure is
 // reported here and ends the program.
-std::vector<TCardEntry> MachineCards(Prompt& prompt) {
+void AddMachineCards(Gathered& gathered, Prompt& prompt) {
   try {
-    return DetectMachineCards(*ThisMachine(), prompt)->Cards();
+    const std::unique_ptr<TAweControl> found = DetectMachineCards(*ThisMachine(), prompt);
+    for (int i = 0; i < found->CardCount(); ++i) {
+      const auto& plays = found->Plays();
+      gathered.Add(found->Cards()[static_cast<std::size_t>(i)],
+                   static_cast<std::size_t>(i) < plays.size() ? plays[static_cast<std::size_t>(i)] : std::nullopt,
+                   found->Source(i));
+    }
   } catch (const std::exception& error) {
     std::cerr << error.what() << "\n";
     throw DetectionFailed{};
@@ -48,33 +68,30 @@ std::vector<TCardEntry> FileCards(const std::string& path) {
 }
 
 // The cards of a synthesizer's settings file named on the command line.
-std::vector<TCardEntry> SynthFileCards(const SynthFile& file) {
-  std::vector<SynthCard> synths;
+void AddSynthFileCards(Gathered& gathered, const SynthFile& file) {
   switch (file.kind) {
-    case SynthFile::Qsynth: synths = QsynthFileCards(file.path); break;
-    case SynthFile::FluidSynth: synths.push_back(FluidSynthFileCard(file.path)); break;
-    case SynthFile::OmniMidi: synths.push_back(OmniMidiFileCard(file.path)); break;
+    case SynthFile::Qsynth:
+      for (SynthCard& synth : QsynthFileCards(file.path)) gathered.Add(std::move(synth));
+      break;
+    case SynthFile::FluidSynth: gathered.Add(FluidSynthFileCard(file.path)); break;
+    case SynthFile::OmniMidi: gathered.Add(OmniMidiFileCard(file.path)); break;
   }
-  std::vector<TCardEntry> cards;
-  for (SynthCard& synth : synths) cards.push_back(std::move(synth.card));
-  return cards;
 }
 
 // Every card in the order of the options that name them.
-std::vector<TCardEntry> Inventory(const CommandLine& line, Prompt& prompt) {
-  std::vector<TCardEntry> cards;
-  auto append = [&cards](const std::vector<TCardEntry>& more) { cards.insert(cards.end(), more.begin(), more.end()); };
+std::unique_ptr<TAweControl> Inventory(const CommandLine& line, Prompt& prompt) {
+  Gathered gathered;
   for (const CardSource& source : line.cards) {
     if (const auto* card = std::get_if<TCardEntry>(&source))
-      cards.push_back(*card);
+      gathered.Add(*card);
     else if (const auto* file = std::get_if<CardsFile>(&source))
-      append(FileCards(file->path));
+      for (TCardEntry& card : FileCards(file->path)) gathered.Add(std::move(card));
     else if (const auto* synth = std::get_if<SynthFile>(&source))
-      append(SynthFileCards(*synth));
+      AddSynthFileCards(gathered, *synth);
     else
-      append(MachineCards(prompt));
+      AddMachineCards(gathered, prompt);
   }
-  return cards;
+  return std::make_unique<TAweControl>(std::move(gathered.cards), std::move(gathered.plays), std::move(gathered.sources));
 }
 
 bool Detects(const CommandLine& line) {
@@ -95,7 +112,9 @@ bool InputIsTerminal() {
 
 std::string OutputText(const CommandLine& line, const TAweControl& cards, ConsolePrompt& prompt) {
   if (line.output == OutputKind::Banks) return cards.BanksText();
-  const std::string built = TINSfile(cards.Cards(), prompt).Build(line.mode);
+  TINSfile document(cards.Cards(), prompt);
+  document.PlayAs(cards.Plays());
+  const std::string built = document.Build(line.mode);
   return line.output == OutputKind::Raw ? built : PreviewText(built);
 }
 
@@ -142,7 +161,7 @@ int main(int argc, char** argv) {
 
   try {
     ConsolePrompt prompt(line.onError, InputIsTerminal() ? &std::cin : nullptr, std::cerr);
-    const auto cards = std::make_unique<TAweControl>(Inventory(line, prompt));
+    const auto cards = Inventory(line, prompt);
     if (Detects(line) && cards->CardCount() == 0) {
       std::cerr << "No AWE32 or AWE64 card found\n";
       return 1;

@@ -8,6 +8,7 @@
 #include "ins/Formats.h"
 #include "ins/InstrumentTables.h"
 #include "ins/OneLineNames.h"
+#include "ins/SynthCardLines.h"
 #include "ins/UniqueNames.h"
 
 TINSfile::TINSfile(std::span<const TCardEntry> cards, Prompt& prompt, const FileOpener& files)
@@ -16,9 +17,10 @@ TINSfile::TINSfile(std::span<const TCardEntry> cards, Prompt& prompt, const File
 namespace {
 
 // A card's definition: its heading and settings, its lines, and an empty line.
-void AddDefinition(LineList& defs, std::string_view heading, std::string_view channels, LineList& lines) {
+void AddDefinition(LineList& defs, std::string_view heading, std::string_view channels, LineList& lines,
+                   int bankSelMethod = 1) {
   defs.Add("[", heading, channels, "]");
-  defs.Add("BankSelMethod=1");
+  defs.Add("BankSelMethod=", bankSelMethod);
   defs.Add("Control=Awe32/64 Controllers");
   defs.Add("RPN=Awe32/64 RPN");
   defs.Add("NRPN=Awe32/64 NRPN");
@@ -55,9 +57,24 @@ std::string TINSfile::Build(int mode) {
     UniqueNames headings;
     TBuildProgress progress(Cards, prompt_);
 
-    for (const TCardEntry& card : Cards) {
+    for (std::size_t c = 0; c < Cards.size(); ++c) {
+      const TCardEntry& card = Cards[c];
       output += ";  " + OneLineName(card.name) + "\n";
-      for (const TBankEntry& entry : card.banks) {
+      const std::optional<SynthPlay>& play = c < plays_.size() ? plays_[c] : std::nullopt;
+      if (play) {
+        const auto readBank = [&](std::int32_t number, const std::string& path, BankLines& lines) {
+          if (!progress.Next(path)) return int{brAbort};
+          return ReadBank(mode, number, path, lines.patchNames, lines.noteNames, lines.melodicDefs, lines.drumDefs);
+        };
+        const auto readPresets = [&](const std::string& path) { return ReadFontPresets(files_, path); };
+        const SynthCardResult read = AddSynthCardLines(card, *play, readBank, readPresets, bank);
+        if (read.aborted) return {};
+        output += SynthCardComment(card, *play, read.read);
+        PlaceBankSections(bank, patchPart, notePart);
+        cardMelodicDefs.AppendLines(std::move(bank.melodicDefs));
+        cardDrumDefs.AppendLines(std::move(bank.drumDefs));
+      }
+      for (const TBankEntry& entry : play ? std::span<const TBankEntry>() : std::span<const TBankEntry>(card.banks)) {
         if (!progress.Next(entry.path)) return {};
         const int result = ReadBank(mode, entry.number, entry.path, bank.patchNames, bank.noteNames,
                                     bank.melodicDefs, bank.drumDefs);
@@ -72,8 +89,9 @@ std::string TINSfile::Build(int mode) {
         // Square brackets would end the heading; two cards of one name would
         // give two definitions of one name.
         const std::string heading = headings.Claim(WithoutBrackets(OneLineName(card.name)));
-        if (!cardMelodicDefs.Empty()) AddDefinition(MelodicDefs, heading, " / x", cardMelodicDefs);
-        if (!cardDrumDefs.Empty()) AddDefinition(DrumDefs, heading, " / 10", cardDrumDefs);
+        const int method = play && play->bankSelect == BankSelectMode::Mma ? 0 : 1;
+        if (!cardMelodicDefs.Empty()) AddDefinition(MelodicDefs, heading, " / x", cardMelodicDefs, method);
+        if (!cardDrumDefs.Empty()) AddDefinition(DrumDefs, heading, " / 10", cardDrumDefs, method);
       }
       cardMelodicDefs.Clear();
       cardDrumDefs.Clear();
