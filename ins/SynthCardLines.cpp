@@ -13,11 +13,13 @@
 namespace {
 
 // The synthesizer banks a sequencer reaches: melodic channels bank select
-// 0 to 127, the drum channel bank 128 plus its bank select. In General MIDI
-// mode bank select is ignored, so only bank 0 and the first drum bank are.
+// 0 to 127, the drum channel only the first drum bank (FluidSynth leaves its
+// bank as it is whatever the bank select). In General MIDI mode bank select
+// is ignored, so the melodic channels reach only bank 0.
 bool Reachable(std::int32_t bank, BankSelectMode mode) {
-  if (mode == BankSelectMode::Gm) return bank == 0 || bank == sf::DrumBank;
-  return bank >= 0 && bank < 2 * sf::DrumBank;
+  if (bank == sf::DrumBank) return true;
+  if (mode == BankSelectMode::Gm) return bank == 0;
+  return bank >= 0 && bank < sf::DrumBank;
 }
 
 // "Key[a,b]=" at the start of a line: a and b.
