@@ -81,7 +81,7 @@ std::vector<TreeCard> TMainCommands::Tree() const {
   if (!cards_) return tree;
   for (int i = 0; i < cards_->CardCount(); ++i) {
     const TAweCard& card = cards_->Card(i);
-    TreeCard& node = tree.emplace_back(TreeCard{cards_->CardName(i), {}});
+    TreeCard& node = tree.emplace_back(TreeCard{cards_->CardName(i), {}, cards_->Source(i)});
     for (int j = 0; j < card.BankCount(); ++j)
       node.banks.push_back(BankNumberText(card.BankNumber(j)) + " - " + card.BankFile(j));
   }

@@ -29,7 +29,16 @@ enum class BuildOutcome { Shown, EndedByUser, NothingToDefine };
 struct TreeCard {
   std::string name;
   std::vector<std::string> banks;
+  // The settings file a software synthesizer's card was read from; empty for
+  // other cards.
+  std::string source;
 };
+
+// The tool tip of a software synthesizer's card in the tree.
+inline std::string SynthCardTip(const std::string& source) {
+  return "A software synthesizer's SoundFonts, read from " + source +
+         "\nEach bank and program is named as the synthesizer plays it.";
+}
 
 inline constexpr const char* NoCardMessage = "No AWE32 or AWE64 card found\nCheck if Awe32 Control is installed";
 // Why a build that the user did not end shows nothing and saves nothing.

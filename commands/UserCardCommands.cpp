@@ -39,8 +39,14 @@ BanksOutcome TUserCardCommands::Banks(const MakeInventory& detect, Prompt& promp
   return main_.Banks(
       [&](Prompt& asked) {
         detected_.clear();
+        detectedPlays_.clear();
+        detectedSources_.clear();
         const std::unique_ptr<TAweControl> found = detect(asked);
-        if (found) detected_ = found->Cards();
+        if (found) {
+          detected_ = found->Cards();
+          detectedPlays_ = found->Plays();
+          for (int i = 0; i < found->CardCount(); ++i) detectedSources_.push_back(found->Source(i));
+        }
         Reload(asked);
         return Inventory();
       },
@@ -90,7 +96,7 @@ bool TUserCardCommands::Change(const Edit& edit, Prompt& prompt) {
 std::unique_ptr<TAweControl> TUserCardCommands::Inventory() const {
   std::vector<TCardEntry> cards = detected_;
   cards.insert(cards.end(), user_.begin(), user_.end());
-  return std::make_unique<TAweControl>(std::move(cards));
+  return std::make_unique<TAweControl>(std::move(cards), detectedPlays_, detectedSources_);
 }
 
 bool TUserCardCommands::IsUserCard(int card) const {

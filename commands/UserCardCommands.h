@@ -85,5 +85,8 @@ class TUserCardCommands {
   FileState state_ = FileState::Unread;
   std::string unreadable_;
   std::vector<TCardEntry> detected_;
+  // How each detected synthesizer card plays, and where it was read from.
+  std::vector<std::optional<SynthPlay>> detectedPlays_;
+  std::vector<std::string> detectedSources_;
   std::vector<TCardEntry> user_;
 };

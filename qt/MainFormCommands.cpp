@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QStyle>
 
 #include "qt/BuildProgressDialog.h"
 #include "qt/DisplayText.h"
@@ -35,6 +36,12 @@ void TMainForm::DrawTree(const std::vector<TreeCard>& tree) {
   AweTree->clear();
   for (const TreeCard& card : tree) {
     auto* root = new QTreeWidgetItem(AweTree, {DisplayLine(card.name)});
+    if (!card.source.empty()) {
+      // A software synthesizer's card: marked, with the file it was read from.
+      const int size = style()->pixelMetric(QStyle::PM_SmallIconSize);
+      root->setIcon(0, QIcon(style()->standardIcon(QStyle::SP_MediaVolume).pixmap(size)));
+      root->setToolTip(0, DisplayText(SynthCardTip(card.source)));
+    }
     for (const std::string& bank : card.banks) new QTreeWidgetItem(root, {DisplayLine(bank)});
   }
 }
