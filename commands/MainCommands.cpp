@@ -1,5 +1,6 @@
 #include "commands/MainCommands.h"
 
+#include "ins/FontPresets.h"
 #include "ins/Formats.h"
 #include "ins/PreviewLines.h"
 
@@ -61,8 +62,12 @@ BuildOutcome TMainCommands::Rebuild(int mode, const BuildText& build, Prompt& pr
   lines_.Clear();
   lastMode_ = mode;
   TBuildWatch watch(prompt);
+  warnings_.clear();
   lines_ = PreviewLines(build(*cards_, watch, mode));
-  if (!lines_.Empty()) return BuildOutcome::Shown;
+  if (!lines_.Empty()) {
+    for (const TCardEntry& card : cards_->Cards()) warnings_.push_back(::CollisionWarnings(card));
+    return BuildOutcome::Shown;
+  }
   return watch.endedByUser ? BuildOutcome::EndedByUser : BuildOutcome::NothingToDefine;
 }
 

@@ -71,6 +71,9 @@ class TMainCommands {
   std::optional<std::string_view> SaveText() const;
 
   std::vector<TreeCard> Tree() const;
+  // After a build that shows: for each card, one line per bank that two of
+  // its files define (empty when none does).
+  const std::vector<std::vector<std::string>>& CollisionWarnings() const { return warnings_; }
 
   // The three fields of the window, and the preview lines.
   const TAweControl* Cards() const { return cards_.get(); }
@@ -85,6 +88,7 @@ class TMainCommands {
   bool TakeListing();
 
   LineList lines_;
+  std::vector<std::vector<std::string>> warnings_;
 };
 
 // The example the views show until a command replaces it: the tree explains
