@@ -81,6 +81,14 @@ std::optional<std::string_view> TMainCommands::SaveText() const {
   return lines_.Text();
 }
 
+std::string TMainCommands::CardTip(int i) const {
+  std::string tip;
+  if (cards_ && i >= 0 && i < cards_->CardCount() && !cards_->Source(i).empty()) tip = SynthCardTip(cards_->Source(i));
+  if (i >= 0 && static_cast<std::size_t>(i) < warnings_.size())
+    for (const std::string& warning : warnings_[static_cast<std::size_t>(i)]) tip += (tip.empty() ? "" : "\n") + warning;
+  return tip;
+}
+
 std::vector<TreeCard> TMainCommands::Tree() const {
   std::vector<TreeCard> tree;
   if (!cards_) return tree;

@@ -74,6 +74,9 @@ class TMainCommands {
   // After a build that shows: for each card, one line per bank that two of
   // its files define (empty when none does).
   const std::vector<std::vector<std::string>>& CollisionWarnings() const { return warnings_; }
+  // The tool tip of card i in the tree: where a synthesizer's card came
+  // from, and the banks two of its files define; empty for neither.
+  std::string CardTip(int i) const;
 
   // The three fields of the window, and the preview lines.
   const TAweControl* Cards() const { return cards_.get(); }

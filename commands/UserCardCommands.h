@@ -48,6 +48,7 @@ class TUserCardCommands {
   BanksOutcome Banks(const MakeInventory& detect, Prompt& prompt);
 
   bool IsUserCard(int card) const;
+  const TMainCommands& Main() const { return main_; }
   bool IsUserBank(TreePlace place) const;
   // The user card at card, which IsUserCard.
   const TCardEntry& UserCard(int card) const { return user_[UserIndex(card)]; }
