@@ -13,6 +13,7 @@
 
 #include "ins/INSfile.h"
 #include "ins/NameText.h"
+#include "tests/support/DocumentRules.h"
 #include "tests/support/ScriptedPrompt.h"
 
 namespace {
@@ -122,9 +123,10 @@ TEST(SynthJudge, FluidSynthPlaysWhatTheDocumentNames) {
     ScriptedPrompt prompt;
     TINSfile document(cards, prompt);
     document.PlayAs({SynthPlay{WinningFont::LastLoaded, mode, {}}});
-    const std::string text = document.Build(0);
+    const std::string text = document.Build(mode == BankSelectMode::Gs ? nmMultilayered : nmDrumBanks);
     ASSERT_FALSE(text.empty());
 
+    EXPECT_EQ(DocumentFaults(text), std::vector<std::string>{});
     const Named named = DocumentNames(text, "Synth");
     const Named played = FluidSynthNames(fonts, name);
     EXPECT_GT(played.size(), least);
