@@ -15,6 +15,13 @@ TAweControl::TAweControl(std::vector<TCardEntry> cards) : cards_(std::move(cards
     if (card.banks.size() > TAweCard::MaxBanks) throw std::length_error("A card holds at most 256 banks");
 }
 
+TAweControl::TAweControl(std::vector<TCardEntry> cards, std::vector<std::optional<SynthPlay>> plays,
+                         std::vector<std::string> sources)
+    : TAweControl(std::move(cards)) {
+  plays_ = std::move(plays);
+  sources_ = std::move(sources);
+}
+
 const TCardEntry& TAweControl::Entry(int i) const {
   if (i < 0 || i >= CardCount()) ThrowListIndexError(i);
   return cards_[static_cast<std::size_t>(i)];

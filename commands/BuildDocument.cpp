@@ -3,5 +3,6 @@
 
 std::string BuildDocument(const TAweControl& cards, Prompt& prompt, int mode) {
   TINSfile document(cards.Cards(), prompt);
+  document.PlayAs(cards.Plays());
   return document.Build(mode);
 }
