@@ -115,17 +115,21 @@ std::unique_ptr<TAweControl> Inventory(const CommandLine& line, Prompt& prompt) 
 }
 
 // Every file the text or listing is made from, each with what it is: the
-// bank files, the cards files, and the registry file detection reads.
+// bank files, the cards files, the synthesizers' settings files, and the
+// files detection reads.
 InputFiles RunInputFiles(const CommandLine& line, const TAweControl& cards) {
   InputFiles inputs = BankInputFiles(cards.Cards());
   for (const CardSource& source : line.cards) {
     if (const auto* file = std::get_if<CardsFile>(&source)) inputs.push_back({file->path, CardsFileKind});
+    if (const auto* file = std::get_if<SynthFile>(&source)) inputs.push_back({file->path, SynthSettingsFileKind});
 #ifndef _WIN32
     if (std::holds_alternative<DetectedCards>(source))
       if (std::string registry = MachineRegistryFileName(); !registry.empty())
         inputs.push_back({std::move(registry), RegistryFileKind});
 #endif
   }
+  for (int i = 0; i < cards.CardCount(); ++i)
+    if (std::string settings = cards.Source(i); !settings.empty()) inputs.push_back({std::move(settings), SynthSettingsFileKind});
   return inputs;
 }
 

@@ -208,13 +208,14 @@ TEST(Cli, NeverSavesOverABankFileItReads) {
   EXPECT_EQ(Entries(folder), 4u);
 }
 
-TEST(Cli, NeverSavesOverTheCardsFileOrTheRegistryFileItReads) {
+TEST(Cli, NeverSavesOverTheCardsFileTheRegistryFileOrTheSynthesizerSettingsItReads) {
   const fs::path folder = FreshScratch("over-inputs");
-  const fs::path mine = folder / "mine.ini", registry = folder / "demo.reg";
+  const fs::path mine = folder / "mine.ini", registry = folder / "demo.reg", qsynth = folder / "Qsynth.conf";
   std::ofstream(mine) << "[Mine]\n0=" << Gm << "\n";
   fs::copy_file(std::string(BANKSCRIBER_SOURCE_DIR) + "/tests/data/demo.reg", registry);
+  fs::copy_file(std::string(BANKSCRIBER_SOURCE_DIR) + "/tests/data/demo-qsynth.conf", qsynth);
   fs::create_hard_link(mine, folder / "mine second.ini");
-  const std::string mineBytes = Slurp(mine), registryBytes = Slurp(registry);
+  const std::string mineBytes = Slurp(mine), registryBytes = Slurp(registry), qsynthBytes = Slurp(qsynth);
   const std::string environment = "BANKSCRIBER_REGISTRY=" + registry.string() + " " + BANKSCRIBER_CLI;
   const struct {
     std::string arguments, reason;
@@ -224,6 +225,8 @@ TEST(Cli, NeverSavesOverTheCardsFileOrTheRegistryFileItReads) {
        "cards file " + mine.string()},
       {"--detect --banks -o " + registry.string(), "registry file " + registry.string()},
       {"--cards " + mine.string() + " --detect -o " + registry.string(), "registry file " + registry.string()},
+      {"--qsynth " + qsynth.string() + " -o " + qsynth.string(), "synthesizer settings file " + qsynth.string()},
+      {"--banks --qsynth " + qsynth.string() + " -o " + qsynth.string(), "synthesizer settings file " + qsynth.string()},
   };
   for (const auto& c : cases) {
     const CliRun run = Cli(c.arguments, environment);
@@ -232,7 +235,8 @@ TEST(Cli, NeverSavesOverTheCardsFileOrTheRegistryFileItReads) {
   }
   EXPECT_EQ(Slurp(mine), mineBytes);
   EXPECT_EQ(Slurp(registry), registryBytes);
-  EXPECT_EQ(Entries(folder), 3u);
+  EXPECT_EQ(Slurp(qsynth), qsynthBytes);
+  EXPECT_EQ(Entries(folder), 4u);
 }
 
 TEST(Cli, WritesEachFormatAndReapersNoteFilesBesideItsBankFile) {
