@@ -48,10 +48,13 @@ SynthPlaces MachineSynthPlaces(Machine& machine) {
   Keep(places.fluidSynth, Join(profile, "fluidsynth.cfg"));
   const std::string lists = Join(profile, "OmniMIDI\\lists");
 #else
-  const std::string config = ConfigFolder(machine);
+  // BANKSCRIBER_SYNTH_ROOT stands for both the system's root and the home
+  // folder, so that a run can be kept from the machine's own settings.
+  const std::string root = Variable(machine, "BANKSCRIBER_SYNTH_ROOT");
+  const std::string config = root.empty() ? ConfigFolder(machine) : Join(root, ".config");
   Keep(places.qsynth, Join(config, "rncbc.org/Qsynth.conf"));
-  places.fluidSynth.push_back("/etc/fluidsynth.conf");
-  Keep(places.fluidSynth, Join(Variable(machine, "HOME"), ".fluidsynth"));
+  places.fluidSynth.push_back(root + "/etc/fluidsynth.conf");
+  Keep(places.fluidSynth, Join(root.empty() ? Variable(machine, "HOME") : root, ".fluidsynth"));
   const std::string lists = Join(config, "OmniMIDI/lists");
 #endif
   Keep(places.omniMidi, Join(lists, "OmniMIDI_A.json"));

@@ -197,6 +197,13 @@ TEST(SynthPlaces, LinuxPlacesFollowTheEnvironment) {
   places = MachineSynthPlaces(machine);
   EXPECT_EQ(places.qsynth, std::vector<std::string>{"/xdg/rncbc.org/Qsynth.conf"});
   EXPECT_EQ(places.fluidSynth, std::vector<std::string>{"/etc/fluidsynth.conf"});
+  // A root of its own keeps every place, the system's included, under it.
+  machine.vars = {{"HOME", "/home/me"}, {"XDG_CONFIG_HOME", "/xdg"}, {"BANKSCRIBER_SYNTH_ROOT", "/kept"}};
+  places = MachineSynthPlaces(machine);
+  EXPECT_EQ(places.qsynth, std::vector<std::string>{"/kept/.config/rncbc.org/Qsynth.conf"});
+  EXPECT_EQ(places.fluidSynth, (std::vector<std::string>{"/kept/etc/fluidsynth.conf", "/kept/.fluidsynth"}));
+  EXPECT_EQ(places.omniMidi, (std::vector<std::string>{"/kept/.config/OmniMIDI/lists/OmniMIDI_A.json",
+                                                        "/kept/.config/OmniMIDI/lists/OmniMIDI_A.omlist"}));
 }
 
 }  // namespace
