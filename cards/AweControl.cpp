@@ -1,5 +1,6 @@
 #include "cards/AweControl.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "ins/Formats.h"
@@ -34,4 +35,16 @@ std::string TAweControl::BanksText() const {
     for (const TBankEntry& bank : card.banks) text += "  " + BankNumberText(bank.number) + " - " + bank.path + "\r\n";
   }
   return text;
+}
+
+std::vector<std::string> TAweControl::SettingsFiles() const {
+  std::vector<std::string> files;
+  for (const std::string& source : sources_) {
+    for (std::size_t at = 0; at < source.size();) {
+      const std::size_t end = std::min(source.find("; ", at), source.size());
+      files.push_back(source.substr(at, end - at));
+      at = end + 2;
+    }
+  }
+  return files;
 }

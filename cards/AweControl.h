@@ -51,6 +51,9 @@ class TAweControl {
   std::string Source(int i) const {
     return static_cast<std::size_t>(i) < sources_.size() ? sources_[static_cast<std::size_t>(i)] : std::string();
   }
+  // Every settings file the synthesizers' cards were read from (a card read
+  // from several names them joined by "; ").
+  std::vector<std::string> SettingsFiles() const;
 
   // Every card's name, then each of its banks as "  %.3u - %s", every line
   // ending in CR LF.

@@ -128,8 +128,7 @@ InputFiles RunInputFiles(const CommandLine& line, const TAweControl& cards) {
         inputs.push_back({std::move(registry), RegistryFileKind});
 #endif
   }
-  for (int i = 0; i < cards.CardCount(); ++i)
-    if (std::string settings = cards.Source(i); !settings.empty()) inputs.push_back({std::move(settings), SynthSettingsFileKind});
+  for (std::string& settings : cards.SettingsFiles()) inputs.push_back({std::move(settings), SynthSettingsFileKind});
   return inputs;
 }
 

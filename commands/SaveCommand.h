@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "cards/AweControl.h"
 #include "commands/MainServices.h"
 #include "commands/MessageLayer.h"
 #include "commands/SaveRules.h"
@@ -22,8 +23,8 @@ class SaveDialogLayer {
 // chosen name and writes text there. No file the text is built from (a bank
 // file of cards, the user's cards file, the registry file) is ever written
 // over, and a failed write shows the warning with the system's reason.
-void SaveThroughDialog(std::string_view text, std::span<const TCardEntry> cards, TSaveDialogState& state,
+void SaveThroughDialog(std::string_view text, const TAweControl& cards, TSaveDialogState& state,
                        const MainServices& services, SaveDialogLayer& dialog, MessageLayer& messages);
 
 // The files a window's text is built from, each with what it is.
-InputFiles WindowInputFiles(std::span<const TCardEntry> cards, const MainServices& services);
+InputFiles WindowInputFiles(const TAweControl& cards, const MainServices& services);

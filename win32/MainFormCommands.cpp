@@ -112,7 +112,7 @@ void TMainForm::btnSaveClick(HWND) {
   btnPreviewClick(hwnd_);
   SetFocus(btnSave);
   const std::optional<std::string_view> text = commands_.SaveText();
-  if (text) SaveThroughDialog(*text, commands_.Cards()->Cards(), saveDialog_, services_, saveDialogLayer_, messages_);
+  if (text) SaveThroughDialog(*text, *commands_.Cards(), saveDialog_, services_, saveDialogLayer_, messages_);
 }
 
 void TMainForm::CopyTextItemClick() { SetClipboardText(hwnd_, commands_.CopyText(Shown(AweTree))); }

@@ -1,4 +1,5 @@
 #include "commands/MainCommands.h"
+#include "commands/SaveCommand.h"
 
 #include <gtest/gtest.h>
 
@@ -267,4 +268,22 @@ TEST(MainCommands, ABuildThatShowsTellsWhichBanksTwoFilesDefine) {
   EXPECT_TRUE(prompt.errors.empty());
   commands.Rebuild(1, [](const TAweControl&, Prompt&, int) { return std::string(); }, prompt);
   EXPECT_TRUE(commands.CollisionWarnings().empty());
+}
+
+// A save from the window may not replace any settings file a synthesizer's
+// card was read from, a FluidSynth card's two files included.
+TEST(MainCommands, TheWindowsInputsNameEverySynthesizerSettingsFile) {
+  const TAweControl cards(
+      {{"AWE", {{0, "/sf2/a.sf2"}}}, {"FluidSynth", {{0, "/sf2/b.sf2"}}}},
+      {std::nullopt, SynthPlay{}}, {"", "/etc/fluidsynth.conf; /home/me/.fluidsynth"});
+  MainServices services;
+  services.userCardsFile = "/home/me/cards.ini";
+  const InputFiles inputs = WindowInputFiles(cards, services);
+  std::vector<std::pair<std::string, std::string>> found;
+  for (const InputFile& input : inputs) found.emplace_back(input.path, input.kind);
+  EXPECT_EQ(found, (std::vector<std::pair<std::string, std::string>>{{"/sf2/a.sf2", BankFileKind},
+                                                                    {"/sf2/b.sf2", BankFileKind},
+                                                                    {"/etc/fluidsynth.conf", SynthSettingsFileKind},
+                                                                    {"/home/me/.fluidsynth", SynthSettingsFileKind},
+                                                                    {"/home/me/cards.ini", CardsFileKind}}));
 }
