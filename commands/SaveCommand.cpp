@@ -2,7 +2,7 @@
 
 #include "platform/WholeFile.h"
 
-void SaveThroughDialog(std::string_view text, std::span<const TCardEntry> cards, TSaveDialogState& state,
+void SaveThroughDialog(std::string_view text, const TAweControl& cards, TSaveDialogState& state,
                        const MainServices& services, SaveDialogLayer& dialog, MessageLayer& messages) {
   if (state.initialFolder.empty())
     state.initialFolder = InitialSaveFolder(services.cakewalkCommand(), services.programFolder);
@@ -21,8 +21,9 @@ void SaveThroughDialog(std::string_view text, std::span<const TCardEntry> cards,
   if (!failure.empty()) messages.ShowWarning(SaveFailureMessage(*chosen, failure));
 }
 
-InputFiles WindowInputFiles(std::span<const TCardEntry> cards, const MainServices& services) {
-  InputFiles inputs = BankInputFiles(cards);
+InputFiles WindowInputFiles(const TAweControl& cards, const MainServices& services) {
+  InputFiles inputs = BankInputFiles(cards.Cards());
+  for (std::string& settings : cards.SettingsFiles()) inputs.push_back({std::move(settings), SynthSettingsFileKind});
   if (!services.userCardsFile.empty()) inputs.push_back({services.userCardsFile, CardsFileKind});
   if (!services.registryFile.empty()) inputs.push_back({services.registryFile, RegistryFileKind});
   return inputs;
