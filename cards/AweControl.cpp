@@ -1,5 +1,6 @@
 #include "cards/AweControl.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "ins/Formats.h"
@@ -15,6 +16,13 @@ TAweControl::TAweControl(std::vector<TCardEntry> cards) : cards_(std::move(cards
     if (card.banks.size() > TAweCard::MaxBanks) throw std::length_error("A card holds at most 256 banks");
 }
 
+TAweControl::TAweControl(std::vector<TCardEntry> cards, std::vector<std::optional<SynthPlay>> plays,
+                         std::vector<std::string> sources)
+    : TAweControl(std::move(cards)) {
+  plays_ = std::move(plays);
+  sources_ = std::move(sources);
+}
+
 const TCardEntry& TAweControl::Entry(int i) const {
   if (i < 0 || i >= CardCount()) ThrowListIndexError(i);
   return cards_[static_cast<std::size_t>(i)];
@@ -27,4 +35,16 @@ std::string TAweControl::BanksText() const {
     for (const TBankEntry& bank : card.banks) text += "  " + BankNumberText(bank.number) + " - " + bank.path + "\r\n";
   }
   return text;
+}
+
+std::vector<std::string> TAweControl::SettingsFiles() const {
+  std::vector<std::string> files;
+  for (const std::string& source : sources_) {
+    for (std::size_t at = 0; at < source.size();) {
+      const std::size_t end = std::min(source.find("; ", at), source.size());
+      files.push_back(source.substr(at, end - at));
+      at = end + 2;
+    }
+  }
+  return files;
 }

@@ -4,10 +4,12 @@
 // made, and only read after that.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ins/CardBanks.h"
+#include "ins/SynthPlay.h"
 
 // One card's banks, read through the inventory that holds them.
 class TAweCard {
@@ -32,6 +34,11 @@ class TAweControl {
   // At most TAweCard::MaxBanks banks a card; more is a caller's fault
   // (std::length_error).
   explicit TAweControl(std::vector<TCardEntry> cards);
+  // Cards of software synthesizers as well: plays[i] says how card i's
+  // synthesizer plays its SoundFonts, sources[i] which file the card was
+  // read from (both empty for other cards).
+  TAweControl(std::vector<TCardEntry> cards, std::vector<std::optional<SynthPlay>> plays,
+              std::vector<std::string> sources);
 
   int CardCount() const { return static_cast<int>(cards_.size()); }
   const std::string& CardName(int i) const { return Entry(i).name; }
@@ -39,6 +46,14 @@ class TAweControl {
 
   // The cards as plain data, for the document.
   const std::vector<TCardEntry>& Cards() const { return cards_; }
+  const std::vector<std::optional<SynthPlay>>& Plays() const { return plays_; }
+  // The settings file a synthesizer's card was read from; empty for others.
+  std::string Source(int i) const {
+    return static_cast<std::size_t>(i) < sources_.size() ? sources_[static_cast<std::size_t>(i)] : std::string();
+  }
+  // Every settings file the synthesizers' cards were read from (a card read
+  // from several names them joined by "; ").
+  std::vector<std::string> SettingsFiles() const;
 
   // Every card's name, then each of its banks as "  %.3u - %s", every line
   // ending in CR LF.
@@ -48,4 +63,6 @@ class TAweControl {
   const TCardEntry& Entry(int i) const;
 
   std::vector<TCardEntry> cards_;
+  std::vector<std::optional<SynthPlay>> plays_;
+  std::vector<std::string> sources_;
 };

@@ -4,7 +4,8 @@
 
 const char* const Usage =
     "Usage: bankscriber-cli [--mode M] [--on-error skip|abort] [--format F] [--raw | --banks] [-o FILE]\n"
-    "                       (--detect | --cards FILE | --card NAME [--bank N=PATH ...]) ...\n"
+    "                       (--detect | --cards FILE | --card NAME [--bank N=PATH ...]\n"
+    "                        | --qsynth FILE | --fluidsynth FILE | --omnimidi FILE) ...\n"
     "\n"
     "Writes the Cakewalk instrument definition of the given cards and banks.\n"
     "  --mode M         note names for: 0 or drums (drum banks only, the default),\n"
@@ -19,7 +20,11 @@ const char* const Usage =
     "  --detect         the machine's cards and banks\n"
     "  --cards FILE     the cards a user's cards file describes, as the window keeps them\n"
     "  --card NAME      start a card\n"
-    "  --bank N=PATH    a bank file loaded at MIDI bank number N on the card started last\n";
+    "  --bank N=PATH    a bank file loaded at MIDI bank number N on the card started last\n"
+    "  --qsynth FILE    the SoundFonts of each engine in a Qsynth settings file (Qsynth.conf)\n"
+    "  --fluidsynth FILE  the SoundFonts a FluidSynth command file loads\n"
+    "  --omnimidi FILE  the SoundFonts of an OmniMIDI list (.json or .omlist)\n"
+    "A bank and program that two files of one card define is a warning on standard error.\n";
 
 namespace {
 
@@ -82,6 +87,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     else if (option == "--detect") line.cards.emplace_back(DetectedCards{});
     else if (option == "--cards") line.cards.push_back(CardsFile{value()});
     else if (option == "--format") line.format = ParseFormat(value());
+    else if (option == "--qsynth") line.cards.push_back(SynthFile{SynthFile::Qsynth, value()});
+    else if (option == "--fluidsynth") line.cards.push_back(SynthFile{SynthFile::FluidSynth, value()});
+    else if (option == "--omnimidi") line.cards.push_back(SynthFile{SynthFile::OmniMidi, value()});
     else if (option == "--raw") raw = true;
     else if (option == "--banks") banks = true;
     else if (option == "-o") line.outputFile = value();
@@ -101,6 +109,6 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     throw UsageError("--format reaper writes several files: name the bank file with -o FILE");
   line.output = raw ? OutputKind::Raw : banks ? OutputKind::Banks : OutputKind::Preview;
   if (!line.help && line.cards.empty())
-    throw UsageError("No card given: use --detect, --cards FILE, or --card NAME --bank N=PATH");
+    throw UsageError("No card given: use --detect, --cards FILE, --card NAME --bank N=PATH, or a synthesizer's file");
   return line;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The command line of bankscriber-cli:
 //   bankscriber-cli [--mode M] [--on-error skip|abort] [--format F] [--raw | --banks] [-o FILE]
-//                   (--detect | --cards FILE | --card NAME [--bank N=PATH ...]) ...
+//                   (--detect | --cards FILE | --card NAME [--bank N=PATH ...]
+//                    | --qsynth FILE | --fluidsynth FILE | --omnimidi FILE) ...
 // The cards are listed in the order their options are given.
 
 #include <optional>
@@ -30,7 +31,12 @@ struct DetectedCards {};
 struct CardsFile {
   std::string path;
 };
-using CardSource = std::variant<TCardEntry, DetectedCards, CardsFile>;
+// A software synthesizer's settings file.
+struct SynthFile {
+  enum Kind { Qsynth, FluidSynth, OmniMidi } kind;
+  std::string path;
+};
+using CardSource = std::variant<TCardEntry, DetectedCards, CardsFile, SynthFile>;
 
 struct CommandLine {
   int mode = 0;

@@ -15,9 +15,11 @@
 
 #include "cli/CommandLine.h"
 #include "cli/ConsolePrompt.h"
-#include "cards/Detection.h"
+#include "cards/MachineCards.h"
+#include "cards/SynthDetection.h"
 #include "cards/UserCards.h"
 #include "commands/SaveRules.h"
+#include "ins/FontPresets.h"
 #include "ins/INSfile.h"
 #include "ins/MidnamText.h"
 #include "ins/ReaperText.h"
@@ -40,11 +42,31 @@ void Say(const std::string& line) {
 // A detection that failed and has said why.
 struct DetectionFailed {};
 
+// The cards as they are gathered, each with how its synthesizer plays it.
+struct Gathered {
+  std::vector<TCardEntry> cards;
+  std::vector<std::optional<SynthPlay>> plays;
+  std::vector<std::string> sources;
+
+  void Add(TCardEntry card, std::optional<SynthPlay> play = std::nullopt, std::string source = {}) {
+    cards.push_back(std::move(card));
+    plays.push_back(std::move(play));
+    sources.push_back(std::move(source));
+  }
+  void Add(SynthCard synth) { Add(std::move(synth.card), synth.Play(), std::move(synth.source)); }
+};
+
 // The machine's cards, as the window's Banks command finds them; a failure is
 // reported here and ends the program.
-std::vector<TCardEntry> MachineCards(Prompt& prompt) {
+void AddMachineCards(Gathered& gathered, Prompt& prompt) {
   try {
-    return DetectCards(*ThisMachine(), prompt)->Cards();
+    const std::unique_ptr<TAweControl> found = DetectMachineCards(*ThisMachine(), prompt);
+    for (int i = 0; i < found->CardCount(); ++i) {
+      const auto& plays = found->Plays();
+      gathered.Add(found->Cards()[static_cast<std::size_t>(i)],
+                   static_cast<std::size_t>(i) < plays.size() ? plays[static_cast<std::size_t>(i)] : std::nullopt,
+                   found->Source(i));
+    }
   } catch (const std::exception& error) {
     Say(error.what());
     throw DetectionFailed{};
@@ -65,33 +87,48 @@ std::vector<TCardEntry> FileCards(const std::string& path) {
   return ReadUserCardsFile(path);
 }
 
+// The cards of a synthesizer's settings file named on the command line.
+void AddSynthFileCards(Gathered& gathered, const SynthFile& file) {
+  switch (file.kind) {
+    case SynthFile::Qsynth:
+      for (SynthCard& synth : QsynthFileCards(file.path)) gathered.Add(std::move(synth));
+      break;
+    case SynthFile::FluidSynth: gathered.Add(FluidSynthFileCard(file.path)); break;
+    case SynthFile::OmniMidi: gathered.Add(OmniMidiFileCard(file.path)); break;
+  }
+}
+
 // Every card in the order of the options that name them.
-std::vector<TCardEntry> Inventory(const CommandLine& line, Prompt& prompt) {
-  std::vector<TCardEntry> cards;
-  auto append = [&cards](const std::vector<TCardEntry>& more) { cards.insert(cards.end(), more.begin(), more.end()); };
+std::unique_ptr<TAweControl> Inventory(const CommandLine& line, Prompt& prompt) {
+  Gathered gathered;
   for (const CardSource& source : line.cards) {
     if (const auto* card = std::get_if<TCardEntry>(&source))
-      cards.push_back(*card);
+      gathered.Add(*card);
     else if (const auto* file = std::get_if<CardsFile>(&source))
-      append(FileCards(file->path));
+      for (TCardEntry& card : FileCards(file->path)) gathered.Add(std::move(card));
+    else if (const auto* synth = std::get_if<SynthFile>(&source))
+      AddSynthFileCards(gathered, *synth);
     else
-      append(MachineCards(prompt));
+      AddMachineCards(gathered, prompt);
   }
-  return cards;
+  return std::make_unique<TAweControl>(std::move(gathered.cards), std::move(gathered.plays), std::move(gathered.sources));
 }
 
 // Every file the text or listing is made from, each with what it is: the
-// bank files, the cards files, and the registry file detection reads.
+// bank files, the cards files, the synthesizers' settings files, and the
+// files detection reads.
 InputFiles RunInputFiles(const CommandLine& line, const TAweControl& cards) {
   InputFiles inputs = BankInputFiles(cards.Cards());
   for (const CardSource& source : line.cards) {
     if (const auto* file = std::get_if<CardsFile>(&source)) inputs.push_back({file->path, CardsFileKind});
+    if (const auto* file = std::get_if<SynthFile>(&source)) inputs.push_back({file->path, SynthSettingsFileKind});
 #ifndef _WIN32
     if (std::holds_alternative<DetectedCards>(source))
       if (std::string registry = MachineRegistryFileName(); !registry.empty())
         inputs.push_back({std::move(registry), RegistryFileKind});
 #endif
   }
+  for (std::string& settings : cards.SettingsFiles()) inputs.push_back({std::move(settings), SynthSettingsFileKind});
   return inputs;
 }
 
@@ -123,6 +160,7 @@ std::vector<NamedText> OneFile(std::string text) {
 std::vector<NamedText> OutputFiles(const CommandLine& line, const TAweControl& cards, ConsolePrompt& prompt) {
   if (line.output == OutputKind::Banks) return OneFile(cards.BanksText());
   TINSfile builder(cards.Cards(), prompt);
+  builder.PlayAs(cards.Plays());
   if (line.format == OutputFormat::Ins) {
     std::string built = builder.Build(line.mode);
     if (built.empty()) return {};
@@ -203,7 +241,7 @@ int main(int argc, char** argv) {
 
   try {
     ConsolePrompt prompt(line.onError, InputIsTerminal() ? stdin : nullptr, stderr);
-    const auto cards = std::make_unique<TAweControl>(Inventory(line, prompt));
+    const auto cards = Inventory(line, prompt);
     if (Detects(line) && cards->CardCount() == 0) {
       Say("No AWE32 or AWE64 card found");
       return 1;
@@ -217,6 +255,9 @@ int main(int argc, char** argv) {
         return 1;
       }
     }
+    if (line.output != OutputKind::Banks)
+      for (const TCardEntry& card : cards->Cards())
+        for (const std::string& warning : CollisionWarnings(card)) Say(warning);
     const std::vector<NamedText> files = OutputFiles(line, *cards, prompt);
     if (files.empty() || files.front().text.empty()) {
       Say(WhyEmpty(line, prompt));

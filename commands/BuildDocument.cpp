@@ -4,6 +4,7 @@
 
 BuiltText BuildDocument(const TAweControl& cards, Prompt& prompt, int mode) {
   TINSfile builder(cards.Cards(), prompt);
+  builder.PlayAs(cards.Plays());
   std::optional<InstrumentDocument> document = builder.BuildDocument(mode);
   if (!document) return {};
   // The text is written from a copy: the document stays for Save's other formats.

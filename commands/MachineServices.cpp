@@ -1,6 +1,6 @@
 #include "commands/MainServices.h"
 
-#include "cards/Detection.h"
+#include "cards/MachineCards.h"
 #include "cards/UserCards.h"
 #include "commands/SaveRules.h"
 #ifndef _WIN32
@@ -18,7 +18,7 @@ MainServices MachineServices(std::string programFolder) {
 
   // The machine is taken anew for every detection and every look-up, so that
   // a changed registry shows at the next Banks command.
-  services.makeInventory = [](Prompt& prompt) { return DetectCards(*ThisMachine(), prompt); };
+  services.makeInventory = [](Prompt& prompt) { return DetectMachineCards(*ThisMachine(), prompt); };
   services.cakewalkCommand = [] { return ReadMachineText(*ThisMachine(), CakewalkCommandKey, ""); };
   return services;
 }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "ins/FontPresets.h"
 #include "ins/Formats.h"
 #include "ins/PreviewLines.h"
 
@@ -79,10 +80,14 @@ BuildOutcome TMainCommands::Rebuild(int mode, const BuildText& build, Prompt& pr
     explicit Flag(bool& f) : flag(f) { flag = true; }
     ~Flag() { flag = false; }
   } building(building_);
+  warnings_.clear();
   BuiltText built = build(*cards_, watch, mode);
   lines_ = PreviewLines(built.text);
   document_ = std::move(built.document);
-  if (!lines_.Empty()) return BuildOutcome::Shown;
+  if (!lines_.Empty()) {
+    for (const TCardEntry& card : cards_->Cards()) warnings_.push_back(::CollisionWarnings(card));
+    return BuildOutcome::Shown;
+  }
   return watch.endedByUser ? BuildOutcome::EndedByUser : BuildOutcome::NothingToDefine;
 }
 
@@ -96,12 +101,20 @@ std::optional<std::string_view> TMainCommands::SaveText() const {
   return lines_.Text();
 }
 
+std::string TMainCommands::CardTip(int i) const {
+  std::string tip;
+  if (cards_ && i >= 0 && i < cards_->CardCount() && !cards_->Source(i).empty()) tip = SynthCardTip(cards_->Source(i));
+  if (i >= 0 && static_cast<std::size_t>(i) < warnings_.size())
+    for (const std::string& warning : warnings_[static_cast<std::size_t>(i)]) tip += (tip.empty() ? "" : "\n") + warning;
+  return tip;
+}
+
 std::vector<TreeCard> TMainCommands::Tree() const {
   std::vector<TreeCard> tree;
   if (!cards_) return tree;
   for (int i = 0; i < cards_->CardCount(); ++i) {
     const TAweCard& card = cards_->Card(i);
-    TreeCard& node = tree.emplace_back(TreeCard{cards_->CardName(i), {}});
+    TreeCard& node = tree.emplace_back(TreeCard{cards_->CardName(i), {}, cards_->Source(i)});
     for (int j = 0; j < card.BankCount(); ++j)
       node.banks.push_back(BankNumberText(card.BankNumber(j)) + " - " + card.BankFile(j));
   }

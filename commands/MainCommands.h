@@ -41,7 +41,16 @@ enum class BuildOutcome { Shown, EndedByUser, NothingToDefine };
 struct TreeCard {
   std::string name;
   std::vector<std::string> banks;
+  // The settings file a software synthesizer's card was read from; empty for
+  // other cards.
+  std::string source;
 };
+
+// The tool tip of a software synthesizer's card in the tree.
+inline std::string SynthCardTip(const std::string& source) {
+  return "A software synthesizer's SoundFonts, read from " + source +
+         "\nEach bank and program is named as the synthesizer plays it.";
+}
 
 inline constexpr const char* NoCardMessage = "No AWE32 or AWE64 card found\nCheck if Awe32 Control is installed";
 // Why a build that the user did not end shows nothing and saves nothing.
@@ -83,6 +92,12 @@ class TMainCommands {
   const InstrumentDocument* SaveDocument() const { return lines_.Empty() ? nullptr : document_.get(); }
 
   std::vector<TreeCard> Tree() const;
+  // After a build that shows: for each card, one line per bank that two of
+  // its files define (empty when none does).
+  const std::vector<std::vector<std::string>>& CollisionWarnings() const { return warnings_; }
+  // The tool tip of card i in the tree: where a synthesizer's card came
+  // from, and the banks two of its files define; empty for neither.
+  std::string CardTip(int i) const;
 
   // The three fields of the window, and the preview lines.
   const TAweControl* Cards() const { return cards_.get(); }
@@ -100,6 +115,7 @@ class TMainCommands {
 
   LineList lines_;
   std::shared_ptr<const InstrumentDocument> document_;
+  std::vector<std::vector<std::string>> warnings_;
 };
 
 // The example the views show until a command replaces it: the tree explains

@@ -33,7 +33,7 @@ std::vector<NamedText> SaveFiles(const SaveContent& content, SaveType type, cons
   return files;
 }
 
-void SaveThroughDialog(const SaveContent& content, std::span<const TCardEntry> cards, TSaveDialogState& state,
+void SaveThroughDialog(const SaveContent& content, const TAweControl& cards, TSaveDialogState& state,
                        const MainServices& services, SaveDialogLayer& dialog, MessageLayer& messages) {
   if (state.initialFolder.empty())
     state.initialFolder = InitialSaveFolder(services.cakewalkCommand(), services.programFolder);
@@ -62,8 +62,9 @@ void SaveThroughDialog(const SaveContent& content, std::span<const TCardEntry> c
   }
 }
 
-InputFiles WindowInputFiles(std::span<const TCardEntry> cards, const MainServices& services) {
-  InputFiles inputs = BankInputFiles(cards);
+InputFiles WindowInputFiles(const TAweControl& cards, const MainServices& services) {
+  InputFiles inputs = BankInputFiles(cards.Cards());
+  for (std::string& settings : cards.SettingsFiles()) inputs.push_back({std::move(settings), SynthSettingsFileKind});
   if (!services.userCardsFile.empty()) inputs.push_back({services.userCardsFile, CardsFileKind});
   if (!services.registryFile.empty()) inputs.push_back({services.registryFile, RegistryFileKind});
   return inputs;

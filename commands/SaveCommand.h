@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cards/AweControl.h"
 #include "commands/MainServices.h"
 #include "commands/MessageLayer.h"
 #include "commands/SaveRules.h"
@@ -39,10 +40,10 @@ class SaveDialogLayer {
 // Looks the first folder up while it is empty, runs the dialog, remembers the
 // chosen name and type and writes the files of that type there. No file the
 // text is built from (a bank file of cards, the user's cards file, the
-// registry file) is ever written over: one such file among them and none is
-// written. A failed write shows the warning with the system's reason and
-// ends the save.
-void SaveThroughDialog(const SaveContent& content, std::span<const TCardEntry> cards, TSaveDialogState& state,
+// registry file, a synthesizer's settings) is ever written over: one such
+// file among them and none is written. A failed write shows the warning with
+// the system's reason and ends the save.
+void SaveThroughDialog(const SaveContent& content, const TAweControl& cards, TSaveDialogState& state,
                        const MainServices& services, SaveDialogLayer& dialog, MessageLayer& messages);
 
 // The files a save of this type writes at path, the chosen file first; for
@@ -53,4 +54,4 @@ std::vector<NamedText> SaveFiles(const SaveContent& content, SaveType type, cons
 inline constexpr const char* NoDocumentReason = "Only the Cakewalk instrument definition was built";
 
 // The files a window's text is built from, each with what it is.
-InputFiles WindowInputFiles(std::span<const TCardEntry> cards, const MainServices& services);
+InputFiles WindowInputFiles(const TAweControl& cards, const MainServices& services);

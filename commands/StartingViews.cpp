@@ -2,11 +2,11 @@
 
 std::vector<TreeCard> StartingTree() {
   return {
-      {"ERROR: Can't find AWE32 nor AWE64...", {}},
-      {"Otherwise it could look like:", {}},
-      {"", {}},
+      {"ERROR: Can't find AWE32 nor AWE64...", {}, {}},
+      {"Otherwise it could look like:", {}, {}},
+      {"", {}, {}},
       {"SB AWE32 MIDI Synth [620]",
-       {"000 - c:\\awe\\sfbank\\synthgm.sf2", "003 - d:\\mysoundfonts\\mybasses.sf2", "004 - d:\\drums\\tr808.sf2"}},
+       {"000 - c:\\awe\\sfbank\\synthgm.sf2", "003 - d:\\mysoundfonts\\mybasses.sf2", "004 - d:\\drums\\tr808.sf2"}, {}},
   };
 }
 

@@ -55,6 +55,7 @@ class TUserCardCommands {
   BanksOutcome Banks(const MakeInventory& detect, Prompt& prompt);
 
   bool IsUserCard(int card) const;
+  const TMainCommands& Main() const { return main_; }
   bool IsUserBank(TreePlace place) const;
   // The user card at card, which IsUserCard.
   const TCardEntry& UserCard(int card) const { return user_[UserIndex(card)]; }
@@ -101,5 +102,8 @@ class TUserCardCommands {
   FileState state_ = FileState::Unread;
   std::string unreadable_;
   std::vector<TCardEntry> detected_;
+  // How each detected synthesizer card plays, and where it was read from.
+  std::vector<std::optional<SynthPlay>> detectedPlays_;
+  std::vector<std::string> detectedSources_;
   std::vector<TCardEntry> user_;
 };

@@ -4,6 +4,7 @@
 #include "ins/InsText.h"
 #include "ins/OneLineNames.h"
 #include "ins/SectionTable.h"
+#include "ins/SynthCardNames.h"
 #include "ins/UniqueNames.h"
 
 TINSfile::TINSfile(std::span<const TCardEntry> cards, Prompt& prompt, const FileOpener& files)
@@ -35,11 +36,27 @@ std::optional<InstrumentDocument> TINSfile::BuildDocument(int mode) {
   UniqueNames headings;
   TBuildProgress progress(Cards, prompt_);
 
-  for (const TCardEntry& card : Cards) {
+  for (std::size_t c = 0; c < Cards.size(); ++c) {
+    const TCardEntry& card = Cards[c];
     CardNote& note = document.cards.emplace_back();
     note.name = card.name;
     CardDefinitions definitions;
-    for (const TBankEntry& entry : card.banks) {
+    const std::optional<SynthPlay>& play = c < plays_.size() ? plays_[c] : std::nullopt;
+    if (play) {
+      const auto readBank = [&](std::int32_t number, const std::string& path, BankNames& names) {
+        if (!progress.Next(path)) return int{brAbort};
+        return ReadBank(mode, number, path, names);
+      };
+      const auto readPresets = [&](const std::string& path) { return ReadFontPresets(files_, path); };
+      BankNames bank;
+      const SynthCardResult read = AddSynthCardNames(card, *play, readBank, readPresets, bank);
+      if (read.aborted) return std::nullopt;
+      for (std::size_t i = 0; i < read.read.size(); ++i)
+        if (read.read[i]) note.banks.push_back({card.banks[i].number, card.banks[i].path});
+      note.remarks = SynthCardRemarks(*play);
+      PlaceBank(bank, patches, notes, definitions);
+    }
+    for (const TBankEntry& entry : play ? std::span<const TBankEntry>() : std::span<const TBankEntry>(card.banks)) {
       if (!progress.Next(entry.path)) return std::nullopt;
       BankNames bank;
       const int result = ReadBank(mode, entry.number, entry.path, bank);
@@ -51,6 +68,7 @@ std::optional<InstrumentDocument> TINSfile::BuildDocument(int mode) {
       // Square brackets would end the heading; two cards of one name would
       // give two definitions of one name.
       definitions.heading = headings.Claim(WithoutBrackets(OneLineName(card.name)));
+      definitions.bankSelMethod = BankSelMethod(play);
       document.definitions.push_back(std::move(definitions));
     }
   }

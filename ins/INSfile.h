@@ -4,12 +4,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 #include <span>
 #include <string>
 
 #include "ins/CardBanks.h"
 #include "ins/LineList.h"
 #include "ins/NameSections.h"
+#include "ins/SynthPlay.h"
 #include "platform/Prompt.h"
 #include "platform/ReadOnlyFile.h"
 
@@ -23,6 +25,11 @@ class TINSfile {
   // Holds the cards without owning them; asks the prompt about bad bank
   // files and reads them through files.
   TINSfile(std::span<const TCardEntry> cards, Prompt& prompt, const FileOpener& files = DiskFiles());
+
+  // How a software synthesizer plays each card, by the card's index; a card
+  // without an entry keeps every file's names, as a card of the card
+  // software does.
+  void PlayAs(std::vector<std::optional<SynthPlay>> plays) { plays_ = std::move(plays); }
 
   // The whole text, or an empty text when the user aborted or cancelled the
   // build or nothing could be defined. Call it once per object.
@@ -45,4 +52,5 @@ class TINSfile {
   std::span<const TCardEntry> Cards;
   Prompt& prompt_;
   const FileOpener& files_;
+  std::vector<std::optional<SynthPlay>> plays_;
 };

@@ -82,10 +82,10 @@ void AddDefinitionLines(Lines& lines, std::span<const DefinitionRef> refs,
 
 // A card's definition: its heading and settings, its lines, and an empty line.
 template <class Lines>
-void AddDefinition(Lines& defs, std::string_view heading, std::string_view channels,
+void AddDefinition(Lines& defs, const CardDefinitions& card, std::string_view channels,
                    std::span<const DefinitionRef> refs, const InstrumentDocument& document) {
-  defs.Add("[", heading, channels, "]");
-  defs.Add("BankSelMethod=1");
+  defs.Add("[", card.heading, channels, "]");
+  defs.Add("BankSelMethod=", card.bankSelMethod);
   defs.Add("Control=Awe32/64 Controllers");
   defs.Add("RPN=Awe32/64 RPN");
   defs.Add("NRPN=Awe32/64 NRPN");
@@ -122,9 +122,9 @@ std::string InsText(InstrumentDocument document) {
   std::string definitions;
   TextLines defs(definitions);
   for (const CardDefinitions& card : document.definitions)
-    if (!card.melodic.empty()) AddDefinition(defs, card.heading, " / x", card.melodic, document);
+    if (!card.melodic.empty()) AddDefinition(defs, card, " / x", card.melodic, document);
   for (const CardDefinitions& card : document.definitions)
-    if (!card.drum.empty()) AddDefinition(defs, card.heading, " / 10", card.drum, document);
+    if (!card.drum.empty()) AddDefinition(defs, card, " / 10", card.drum, document);
 
   std::string output = std::string(Separator) + ";\n;  ********** Cakewalk instrument file **********\n" +
                        ";  Created by Bankscriber v1.20 for loaded banks:\n;\n";
@@ -132,6 +132,7 @@ std::string InsText(InstrumentDocument document) {
     output += ";  " + OneLineName(card.name) + "\n";
     for (const ReadBankNote& bank : card.banks)
       output += ";     " + BankNumberText(bank.number) + " - " + OneLineName(bank.path) + "\n";
+    for (const std::string& remark : card.remarks) output += ";     " + remark + "\n";
   }
   output.append(ModeComment(document.mode)).append(";\n\n").append(Separator).append(".Patch Names\n");
   const std::string_view fixed = FixedTables;

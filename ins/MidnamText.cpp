@@ -59,7 +59,7 @@ class Writer {
     out_ += "      </AvailableForChannels>\n";
     const KeyLists keys = KeysByPatch(refs);
     for (std::size_t i = 0; i < refs.size(); ++i)
-      if (refs[i].kind == DefinitionRef::Patch) Bank(refs[i], keys, i, noteLists);
+      if (refs[i].kind == DefinitionRef::Patch) Bank(card, refs[i], keys, i, noteLists);
     out_ += "    </ChannelNameSet>\n";
   }
 
@@ -79,13 +79,27 @@ class Writer {
     return keys;
   }
 
-  void Bank(const DefinitionRef& ref, const KeyLists& keys, std::size_t patch, std::set<std::uint32_t>& noteLists) {
+  // The bank select: controller 0 alone, or with the bank method 0 the bank
+  // split into controllers 0 and 32 as a synthesizer that reads both joins it.
+  static std::string BankSelect(const CardDefinitions& card, std::int32_t bank) {
+    const auto control = [](int number, std::int32_t value) {
+      return "          <ControlChange Control=\"" + std::to_string(number) + "\" Value=\"" + std::to_string(value) +
+             "\"/>\n";
+    };
+    if (card.bankSelMethod == 0) {
+      if (bank < 0 || bank > 16383) return {};
+      return "        <MIDICommands>\n" + control(0, bank / 128) + control(32, bank % 128) + "        </MIDICommands>\n";
+    }
+    if (bank < 0 || bank > 127) return {};
+    return "        <MIDICommands>\n" + control(0, bank) + "        </MIDICommands>\n";
+  }
+
+  void Bank(const CardDefinitions& card, const DefinitionRef& ref, const KeyLists& keys, std::size_t patch,
+            std::set<std::uint32_t>& noteLists) {
     const NameSectionView section = document_.patchSections[ref.section];
     const std::string name = XmlName(section.Name());
     out_ += "      <PatchBank Name=\"" + name + "\">\n";
-    if (ref.bank >= 0 && ref.bank <= 127)
-      out_ += "        <MIDICommands>\n          <ControlChange Control=\"0\" Value=\"" + std::to_string(ref.bank) +
-              "\"/>\n        </MIDICommands>\n";
+    out_ += BankSelect(card, ref.bank);
     out_ += "        <PatchNameList Name=\"" + name + "\">\n";
     for (const NameEntry& entry : section.Entries()) {
       const std::string program = std::to_string(entry.first);

@@ -115,6 +115,9 @@ struct BankNames {
 // the card's banks in bank order.
 struct CardDefinitions {
   std::string heading;
+  // Cakewalk's BankSelMethod: 0 sends the bank as controllers 0 and 32
+  // (bank / 128, bank % 128), 1 as controller 0 alone.
+  int bankSelMethod = 1;
   std::vector<DefinitionRef> melodic, drum;
 };
 
@@ -126,6 +129,7 @@ struct ReadBankNote {
 struct CardNote {
   std::string name;
   std::vector<ReadBankNote> banks;
+  std::vector<std::string> remarks;  // how a synthesizer plays the banks
 };
 
 // The whole instrument definition: every section once, and each card's

@@ -13,13 +13,14 @@
 
 struct InputFile {
   std::string path;
-  std::string kind;  // "bank file", "cards file", "registry file"
+  std::string kind;  // "bank file", "cards file", "registry file", ...
 };
 using InputFiles = std::vector<InputFile>;
 
 inline constexpr const char* BankFileKind = "bank file";
 inline constexpr const char* CardsFileKind = "cards file";
 inline constexpr const char* RegistryFileKind = "registry file";
+inline constexpr const char* SynthSettingsFileKind = "synthesizer settings file";
 
 // The input file that has this identity, if any.
 std::optional<InputFile> InputFileWithIdentity(std::span<const InputFile> inputs, const FileIdentity& identity);

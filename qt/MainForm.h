@@ -69,6 +69,8 @@ class TMainForm final : public QWidget {
   // The commands; each may throw, and the handlers show what they throw.
   void btnBanksClick(QObject* sender);
   void btnPreviewClick(QObject* sender);
+  // Marks the cards whose files define one bank twice, after a build.
+  void MarkCollisions();
   void btnSaveClick(QObject* sender);
   void CopyTextItemClick(QObject* sender);
   int NoteNameMode() const;

@@ -114,7 +114,7 @@ void TMainForm::btnSaveClick(HWND) {
   const std::optional<std::string_view> text = commands_.SaveText();
   if (!text) return;
   const SaveContent content{*text, commands_.SaveDocument()};
-  SaveThroughDialog(content, commands_.Cards()->Cards(), saveDialog_, services_, saveDialogLayer_, messages_);
+  SaveThroughDialog(content, *commands_.Cards(), saveDialog_, services_, saveDialogLayer_, messages_);
 }
 
 void TMainForm::CopyTextItemClick() { SetClipboardText(hwnd_, commands_.CopyText(Shown(AweTree))); }

@@ -184,8 +184,13 @@ bool TUserCardsView::KeyDown(WPARAM key, bool control) {
 
 void TUserCardsView::GetInfoTip(NMTVGETINFOTIPA& tip) const {
   const std::optional<TreePlace> place = PlaceOf(tip.hItem);
-  if (!place || place->bank >= 0 || !commands_.IsUserCard(place->card) || tip.cchTextMax <= 0) return;
-  const std::string text = actions_.UserCardTip();
+  if (!place || place->bank >= 0 || tip.cchTextMax <= 0) return;
+  // A user card's own tip; a synthesizer's card and a card whose files define
+  // one bank twice say so.
+  std::string text = commands_.IsUserCard(place->card) ? actions_.UserCardTip() : std::string();
+  if (const std::string more = commands_.Main().CardTip(place->card); !more.empty())
+    text += (text.empty() ? "" : "\n") + more;
+  if (text.empty()) return;
   const std::size_t length = std::min(text.size(), static_cast<std::size_t>(tip.cchTextMax) - 1);
   std::memcpy(tip.pszText, text.data(), length);
   tip.pszText[length] = '\0';

@@ -92,7 +92,7 @@ TEST(CommandLine, RejectsWhatMakesNoSense) {
            {{"--cards"}, "Missing value after --cards"},
            {{"--detect", "--cards", "a.ini", "--bank", "1=x"}, "--bank 1=x comes before any --card"},
            {{"--card-file", "A"}, "Unknown option '--card-file'"},
-           {{}, "No card given: use --detect, --cards FILE, or --card NAME --bank N=PATH"},
+           {{}, "No card given: use --detect, --cards FILE, --card NAME --bank N=PATH, or a synthesizer's file"},
            {{"--mode", "1", "--banks"}, "No card given"},
            {{"--card", "A", "--format", "xml"}, "Unknown format 'xml': use ins, midnam or reaper"},
            {{"--card", "A", "--format", "midnam", "--raw"}, "--raw goes with the ins format only"},
@@ -208,13 +208,14 @@ TEST(Cli, NeverSavesOverABankFileItReads) {
   EXPECT_EQ(Entries(folder), 4u);
 }
 
-TEST(Cli, NeverSavesOverTheCardsFileOrTheRegistryFileItReads) {
+TEST(Cli, NeverSavesOverTheCardsFileTheRegistryFileOrTheSynthesizerSettingsItReads) {
   const fs::path folder = FreshScratch("over-inputs");
-  const fs::path mine = folder / "mine.ini", registry = folder / "demo.reg";
+  const fs::path mine = folder / "mine.ini", registry = folder / "demo.reg", qsynth = folder / "Qsynth.conf";
   std::ofstream(mine) << "[Mine]\n0=" << Gm << "\n";
   fs::copy_file(std::string(BANKSCRIBER_SOURCE_DIR) + "/tests/data/demo.reg", registry);
+  fs::copy_file(std::string(BANKSCRIBER_SOURCE_DIR) + "/tests/data/demo-qsynth.conf", qsynth);
   fs::create_hard_link(mine, folder / "mine second.ini");
-  const std::string mineBytes = Slurp(mine), registryBytes = Slurp(registry);
+  const std::string mineBytes = Slurp(mine), registryBytes = Slurp(registry), qsynthBytes = Slurp(qsynth);
   const std::string environment = "BANKSCRIBER_REGISTRY=" + registry.string() + " " + BANKSCRIBER_CLI;
   const struct {
     std::string arguments, reason;
@@ -224,6 +225,8 @@ TEST(Cli, NeverSavesOverTheCardsFileOrTheRegistryFileItReads) {
        "cards file " + mine.string()},
       {"--detect --banks -o " + registry.string(), "registry file " + registry.string()},
       {"--cards " + mine.string() + " --detect -o " + registry.string(), "registry file " + registry.string()},
+      {"--qsynth " + qsynth.string() + " -o " + qsynth.string(), "synthesizer settings file " + qsynth.string()},
+      {"--banks --qsynth " + qsynth.string() + " -o " + qsynth.string(), "synthesizer settings file " + qsynth.string()},
   };
   for (const auto& c : cases) {
     const CliRun run = Cli(c.arguments, environment);
@@ -232,7 +235,8 @@ TEST(Cli, NeverSavesOverTheCardsFileOrTheRegistryFileItReads) {
   }
   EXPECT_EQ(Slurp(mine), mineBytes);
   EXPECT_EQ(Slurp(registry), registryBytes);
-  EXPECT_EQ(Entries(folder), 3u);
+  EXPECT_EQ(Slurp(qsynth), qsynthBytes);
+  EXPECT_EQ(Entries(folder), 4u);
 }
 
 TEST(Cli, WritesEachFormatAndReapersNoteFilesBesideItsBankFile) {
@@ -430,6 +434,45 @@ TEST(Cli, DetectionWithoutAUsableLibraryFindsNoCard) {
   const CliRun noEntry = Cli("--detect", ProgramIn("noentry", NO_ENTRY_LIBRARY_FOLDER));
   EXPECT_EQ(noEntry.status, 1);
   EXPECT_EQ(noEntry.err, "No AWE32 or AWE64 card found\n");
+}
+
+}  // namespace
+
+namespace {
+
+// A bank that two files of one card define is one warning line on standard
+// error; the text itself stays as it was.
+TEST(Cli, CollidingBanksAreWarnedAboutOnStandardError) {
+  const std::string sf2 = "/usr/share/sounds/sf2/";
+  const std::string card = "--card 'AWE64 Gold' --bank 0=" + Gm + " --bank 1=" + sf2 + "FluidR3_GM.sf2 --bank 10=" + sf2 +
+                           "Red_Zeppelin_4_LV2.sf2";
+  const CliRun text = Cli(card);
+  EXPECT_EQ(text.status, 0);
+  EXPECT_EQ(text.err, "Warning: AWE64 Gold, bank 010 comes from " + sf2 + "FluidR3_GM.sf2 (programs 125) and " + sf2 +
+                          "Red_Zeppelin_4_LV2.sf2 (programs 0)\n");
+  EXPECT_NE(text.out.find("Patch[10]=FluidR3_GM/9\r\n"), std::string::npos);
+  EXPECT_NE(text.out.find("Patch[10]=Red_Zeppelin_4_LV2/0\r\n"), std::string::npos);
+  EXPECT_EQ(Cli(card + " --banks").err, "");  // the listing reads no bank file
+}
+
+// The demo's Qsynth settings: the synthesizer's card names only the preset
+// Qsynth plays at each bank and program.
+TEST(Cli, AQsynthFileNamedOnTheCommandLineIsOneCardPerEngine) {
+  const std::string conf = std::string(BANKSCRIBER_SOURCE_DIR) + "/tests/data/demo-qsynth.conf";
+  const CliRun banks = Cli("--banks --qsynth " + conf);
+  ASSERT_EQ(banks.status, 0) << banks.err;
+  EXPECT_EQ(banks.out, "Qsynth: Qsynth1\r\n  000 - /usr/share/sounds/sf2/FluidR3_GM.sf2\r\n"
+                       "  008 - /usr/share/sounds/sf2/TimGM6mb.sf2\r\n  008 - /usr/share/sounds/sf2/Red_Zeppelin_4_LV2.sf2\r\n");
+  const CliRun text = Cli("--qsynth " + conf);
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find("\r\nPatch[8]=Qsynth: Qsynth1/008\r\n"), std::string::npos);
+  EXPECT_NE(text.out.find("\r\n[Qsynth: Qsynth1/008]\r\n0=Red_Zeppelin_4pc (Red_Zeppelin_4_LV2)\r\n1=Piano 2 (TimGM6mb)\r\n"),
+            std::string::npos);
+  EXPECT_EQ(text.out.find("Patch[8]=FluidR3_GM/8"), std::string::npos);
+
+  const CliRun missing = Cli("--fluidsynth /nonexistent/fluidsynth.conf");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "Error: Can't read /nonexistent/fluidsynth.conf: there is no such file\n");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "commands/MainCommands.h"
+#include "commands/SaveCommand.h"
 
 #include <gtest/gtest.h>
 
@@ -245,4 +246,44 @@ TEST(MainCommands, PreviewDropsOneTrailingEmptyLine) {
     commands.Rebuild(0, [&](const TAweControl&, Prompt&, int) { return std::string(c.built); }, prompt);
     EXPECT_EQ(LinesOf(commands.Lines()), c.lines) << c.built;
   }
+}
+
+// The demo's first card defines MIDI bank 10 twice; the window learns it
+// from the build that shows, with no box, and a failed build tells nothing.
+TEST(MainCommands, ABuildThatShowsTellsWhichBanksTwoFilesDefine) {
+  const std::string sf2 = "/usr/share/sounds/sf2/";
+  const std::vector<TCardEntry> cards = {
+      {"AWE64 Gold", {{1, sf2 + "FluidR3_GM.sf2"}, {10, sf2 + "Red_Zeppelin_4_LV2.sf2"}}},
+      {"Apart", {{0, sf2 + "TimGM6mb.sf2"}}}};
+  RecordingPrompt prompt;
+  TMainCommands commands;
+  commands.Banks(Inventory(cards), prompt);
+  CountingBuild build;
+  commands.Rebuild(0, build.Function(), prompt);
+  ASSERT_EQ(commands.CollisionWarnings().size(), 2u);
+  EXPECT_EQ(commands.CollisionWarnings()[0],
+            std::vector<std::string>{"Warning: AWE64 Gold, bank 010 comes from " + sf2 + "FluidR3_GM.sf2 (programs 125) and " +
+                                     sf2 + "Red_Zeppelin_4_LV2.sf2 (programs 0)"});
+  EXPECT_TRUE(commands.CollisionWarnings()[1].empty());
+  EXPECT_TRUE(prompt.errors.empty());
+  commands.Rebuild(1, [](const TAweControl&, Prompt&, int) { return std::string(); }, prompt);
+  EXPECT_TRUE(commands.CollisionWarnings().empty());
+}
+
+// A save from the window may not replace any settings file a synthesizer's
+// card was read from, a FluidSynth card's two files included.
+TEST(MainCommands, TheWindowsInputsNameEverySynthesizerSettingsFile) {
+  const TAweControl cards(
+      {{"AWE", {{0, "/sf2/a.sf2"}}}, {"FluidSynth", {{0, "/sf2/b.sf2"}}}},
+      {std::nullopt, SynthPlay{}}, {"", "/etc/fluidsynth.conf; /home/me/.fluidsynth"});
+  MainServices services;
+  services.userCardsFile = "/home/me/cards.ini";
+  const InputFiles inputs = WindowInputFiles(cards, services);
+  std::vector<std::pair<std::string, std::string>> found;
+  for (const InputFile& input : inputs) found.emplace_back(input.path, input.kind);
+  EXPECT_EQ(found, (std::vector<std::pair<std::string, std::string>>{{"/sf2/a.sf2", BankFileKind},
+                                                                    {"/sf2/b.sf2", BankFileKind},
+                                                                    {"/etc/fluidsynth.conf", SynthSettingsFileKind},
+                                                                    {"/home/me/.fluidsynth", SynthSettingsFileKind},
+                                                                    {"/home/me/cards.ini", CardsFileKind}}));
 }

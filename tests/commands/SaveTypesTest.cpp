@@ -38,7 +38,7 @@ struct SavingCommands : ::testing::Test {
   void Save(const fs::path& path, SaveType type) {
     dialog.nextFileNames.push_back(SaveChoice(path.string(), type));
     const SaveContent content{*commands.SaveText(), commands.SaveDocument()};
-    SaveThroughDialog(content, commands.Cards()->Cards(), state, machine.Services(), dialog, messages);
+    SaveThroughDialog(content, *commands.Cards(), state, machine.Services(), dialog, messages);
   }
   // The document as a build of its own gives it.
   InstrumentDocument Built() {
@@ -135,8 +135,9 @@ TEST(SaveTypes, ABuildWithoutADocumentSavesOnlyTheInsText) {
   const std::string midnam = (folder / "a.midnam").string();
   dialog.nextFileNames = {SaveChoice(midnam, SaveType::Midnam), SaveChoice((folder / "a.ins").string())};
   const SaveContent textOnly{"[A]\r\n", nullptr};
-  SaveThroughDialog(textOnly, {}, state, machine.Services(), dialog, messages);
-  SaveThroughDialog(textOnly, {}, state, machine.Services(), dialog, messages);
+  const TAweControl noCards;
+  SaveThroughDialog(textOnly, noCards, state, machine.Services(), dialog, messages);
+  SaveThroughDialog(textOnly, noCards, state, machine.Services(), dialog, messages);
 
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "Can't save file " + midnam + "\n" + NoDocumentReason);

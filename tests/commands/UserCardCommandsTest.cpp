@@ -363,3 +363,30 @@ TEST(UserCardCommands, TwoProgramsChangingOneFileAtOnceLoseNoChange) {
   EXPECT_EQ(banks, 2u * changes);
 }
 #endif
+// A synthesizer's card keeps how it plays and where it came from through
+// every change of the user's own cards, so that its document and its tool
+// tip stay right.
+TEST(UserCardCommands, SynthesizerCardsKeepTheirPlayAndSource) {
+  const fs::path file = ScratchFile("synth");
+  ScriptedPrompt prompt;
+  TMainCommands main;
+  TUserCardCommands user(main, file.string());
+  const MakeInventory detect = [](Prompt&) {
+    return std::make_unique<TAweControl>(
+        std::vector<TCardEntry>{Detected[0], {"Qsynth: Qsynth1", {{8, "/sf2/gm.sf2"}}}},
+        std::vector<std::optional<SynthPlay>>{std::nullopt, SynthPlay{WinningFont::LastLoaded, BankSelectMode::Mma, {}}},
+        std::vector<std::string>{"", "/home/me/.config/rncbc.org/Qsynth.conf"});
+  };
+  user.Banks(detect, prompt);
+  ASSERT_TRUE(user.AddBankFiles(-1, {"/sf2/a.sf2"}, prompt));
+  const TAweControl& cards = *main.Cards();
+  ASSERT_EQ(cards.CardCount(), 3);
+  ASSERT_GE(cards.Plays().size(), 2u);
+  EXPECT_FALSE(cards.Plays()[0]);
+  ASSERT_TRUE(cards.Plays()[1]);
+  EXPECT_EQ(cards.Plays()[1]->bankSelect, BankSelectMode::Mma);
+  const std::vector<TreeCard> tree = main.Tree();
+  EXPECT_EQ(tree[0].source, "");
+  EXPECT_EQ(tree[1].source, "/home/me/.config/rncbc.org/Qsynth.conf");
+  EXPECT_EQ(tree[2].source, "");
+}

@@ -6,6 +6,8 @@
 
 #include "ins/ForeignText.h"
 #include "ins/INSfile.h"
+#include "ins/InsText.h"
+#include "ins/MidnamText.h"
 #include "ins/ReaperText.h"
 #include "tests/support/FormatFixture.h"
 #include "tests/support/Slurp.h"
@@ -73,6 +75,31 @@ TEST(ReaperFiles, NoteFilesOfNamesThatMeetWhenMadeSafeStandApart) {
   EXPECT_EQ(files[1].fileName, "b - Kit_1.txt");
   EXPECT_EQ(files[2].fileName, "b - Kit_1 #2.txt");
   EXPECT_EQ(files[3].fileName, "b - kit_1 #3.txt");
+}
+
+// A card whose synthesizer reads controllers 0 and 32 has the bank method 0
+// in the .ins and both controllers in the .midnam; others controller 0 alone.
+TEST(BankSelect, EachCardsMethodReachesTheInsAndTheMidnam) {
+  InstrumentDocument document;
+  document.patchSections.Open("Bank/8");
+  document.patchSections.Add(0, 0, "Piano");
+  for (const int method : {0, 1}) {
+    CardDefinitions& card = document.definitions.emplace_back();
+    card.heading = method == 0 ? "Mma" : "Gs";
+    card.bankSelMethod = method;
+    card.melodic.push_back({DefinitionRef::Patch, 8, 0, 0});
+  }
+  const std::string ins = InsText(document);
+  EXPECT_NE(ins.find("[Mma / x]\r\nBankSelMethod=0\r\n"), std::string::npos);
+  EXPECT_NE(ins.find("[Gs / x]\r\nBankSelMethod=1\r\n"), std::string::npos);
+  const std::string both = "<ControlChange Control=\"0\" Value=\"0\"/>\n          <ControlChange Control=\"32\" Value=\"8\"/>";
+  const std::string one = "<MIDICommands>\n          <ControlChange Control=\"0\" Value=\"8\"/>\n        </MIDICommands>";
+  const std::string midnam = MidnamText(document);
+  const std::size_t gs = midnam.find("<Model>Gs</Model>");
+  ASSERT_NE(gs, std::string::npos);
+  EXPECT_LT(midnam.find(both), gs);
+  EXPECT_EQ(midnam.find(both, gs), std::string::npos);
+  EXPECT_GT(midnam.find(one), gs);
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+// Qsynth's settings: the SoundFonts of each engine with their bank offsets.
+
+#include <charconv>
+
+#include "cards/AweControl.h"
+#include "cards/SynthCards.h"
+#include "platform/QtIni.h"
+
+namespace {
+
+// Qsynth's own limits for a bank offset.
+constexpr int MaxBankOffset = 16384;
+
+int BankOffset(const QtIniValues& values, const std::string& key, const std::string& fileName) {
+  const std::optional<std::string> text = values.Text(key);
+  if (!text || text->empty()) return 0;
+  int offset = 0;
+  const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), offset);
+  if (error != std::errc() || end != text->data() + text->size() || offset < 0 || offset > MaxBankOffset)
+    throw SynthSettingsError(fileName + ", " + key + ": bank offset '" + *text + "' is not a whole number from 0 to 16384");
+  return offset;
+}
+
+// prefix is "" for the default engine, else "Engine/<name>/".
+SynthCard Engine(const QtIniValues& values, const std::string& prefix, const std::string& name,
+                 const std::string& fileName) {
+  SynthCard card;
+  card.card.name = "Qsynth: " + name;
+  card.source = fileName;
+  card.winner = WinningFont::LastLoaded;
+  const std::string mode = values.Text(prefix + "Settings/MidiBankSelect").value_or("gm");
+  const std::optional<BankSelectMode> select = BankSelectByName(mode);
+  if (!select) throw SynthSettingsError(fileName + ", " + prefix + "Settings/MidiBankSelect: unknown bank select mode '" + mode + "'");
+  card.bankSelect = *select;
+  // Qsynth stops at the first number without a SoundFont.
+  for (int n = 1;; ++n) {
+    const std::string number = std::to_string(n);
+    const std::optional<std::string> path = values.Text(prefix + "SoundFonts/SoundFont" + number);
+    if (!path || path->empty()) break;
+    if (card.card.banks.size() == TAweCard::MaxBanks)
+      throw SynthSettingsError(fileName + ": engine " + name + " lists more than 256 SoundFonts");
+    card.card.banks.push_back({BankOffset(values, prefix + "SoundFonts/BankOffset" + number, fileName), *path});
+    card.remaps.emplace_back();
+  }
+  return card;
+}
+
+}  // namespace
+
+std::vector<SynthCard> ParseQsynthSettings(std::string_view text, const std::string& fileName) {
+  const QtIniValues values = ParseQtIni(text, fileName);
+  std::vector<SynthCard> cards;
+  cards.push_back(Engine(values, "", "Qsynth1", fileName));
+  for (int n = 1;; ++n) {
+    const std::optional<std::string> name = values.Text("Engines/Engine" + std::to_string(n));
+    if (!name || name->empty()) break;
+    if (n > 256) throw SynthSettingsError(fileName + ": more than 256 engines");
+    cards.push_back(Engine(values, "Engine/" + *name + "/", *name, fileName));
+  }
+  return cards;
+}
+
+std::optional<BankSelectMode> BankSelectByName(std::string_view name) {
+  if (name == "gm") return BankSelectMode::Gm;
+  if (name == "gs") return BankSelectMode::Gs;
+  if (name == "gm2") return BankSelectMode::Gm2;
+  if (name == "xg") return BankSelectMode::Xg;
+  if (name == "mma") return BankSelectMode::Mma;
+  return std::nullopt;
+}

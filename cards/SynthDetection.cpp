@@ -1,0 +1,108 @@
+#include "cards/SynthDetection.h"
+
+#include "platform/SettingsFile.h"
+
+namespace {
+
+std::string Variable(Machine& machine, const char* name) { return machine.Environment(name).value_or(""); }
+
+std::string Join(const std::string& folder, const std::string& rest) {
+  return folder.empty() ? std::string() : folder + PathSeparator + rest;
+}
+
+#ifndef _WIN32
+// $XDG_CONFIG_HOME when it is absolute, as desktops read it, else ~/.config.
+std::string ConfigFolder(Machine& machine) {
+  if (const std::string config = Variable(machine, "XDG_CONFIG_HOME"); config.starts_with('/')) return config;
+  return Join(Variable(machine, "HOME"), ".config");
+}
+#endif
+
+void Keep(std::vector<std::string>& places, const std::string& path) {
+  if (!path.empty()) places.push_back(path);
+}
+
+std::string Required(const std::string& path) {
+  std::optional<std::string> text = ReadSettingsFile(path);
+  if (!text) throw SettingsFileError("Can't read " + path + ": there is no such file");
+  return std::move(*text);
+}
+
+bool LooksLikeJson(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+  return first != std::string_view::npos && text[first] == '{';
+}
+
+SynthCard OmniMidiCard(const std::string& path, std::string_view text) {
+  return LooksLikeJson(text) ? ParseOmniMidiJson(text, path, "OmniMIDI A") : ParseOmniMidiList(text, path, "OmniMIDI A");
+}
+
+}  // namespace
+
+SynthPlaces MachineSynthPlaces(Machine& machine) {
+  SynthPlaces places;
+#ifdef _WIN32
+  // Qsynth keeps its settings in the registry on Windows; they are not read.
+  Keep(places.fluidSynth, Join(Variable(machine, "ProgramData"), "fluidsynth\\fluidsynth.cfg"));
+  const std::string profile = Variable(machine, "USERPROFILE");
+  Keep(places.fluidSynth, Join(profile, "fluidsynth.cfg"));
+  const std::string lists = Join(profile, "OmniMIDI\\lists");
+#else
+  // BANKSCRIBER_SYNTH_ROOT stands for both the system's root and the home
+  // folder, so that a run can be kept from the machine's own settings.
+  const std::string root = Variable(machine, "BANKSCRIBER_SYNTH_ROOT");
+  const std::string config = root.empty() ? ConfigFolder(machine) : Join(root, ".config");
+  Keep(places.qsynth, Join(config, "rncbc.org/Qsynth.conf"));
+  places.fluidSynth.push_back(root + "/etc/fluidsynth.conf");
+  Keep(places.fluidSynth, Join(root.empty() ? Variable(machine, "HOME") : root, ".fluidsynth"));
+  const std::string lists = Join(config, "OmniMIDI/lists");
+#endif
+  Keep(places.omniMidi, Join(lists, "OmniMIDI_A.json"));
+  Keep(places.omniMidi, Join(lists, "OmniMIDI_A.omlist"));
+  return places;
+}
+
+SynthSearch FindSynthCards(const SynthPlaces& places) {
+  SynthSearch search;
+  auto guarded = [&search](auto read) {
+    try {
+      read();
+    } catch (const std::exception& error) {
+      search.errors.push_back(error.what());
+    }
+  };
+  for (const std::string& path : places.qsynth) {
+    guarded([&] {
+      if (const std::optional<std::string> text = ReadSettingsFile(path))
+        for (SynthCard& card : ParseQsynthSettings(*text, path)) search.cards.push_back(std::move(card));
+    });
+  }
+  guarded([&] {
+    std::vector<SettingsText> files;
+    for (const std::string& path : places.fluidSynth)
+      if (std::optional<std::string> text = ReadSettingsFile(path)) files.push_back({path, std::move(*text)});
+    SynthCard card = ParseFluidSynthCommands(files);
+    if (!card.card.banks.empty()) search.cards.push_back(std::move(card));
+  });
+  guarded([&] {
+    for (const std::string& path : places.omniMidi) {
+      if (const std::optional<std::string> text = ReadSettingsFile(path)) {
+        search.cards.push_back(OmniMidiCard(path, *text));
+        return;  // the newer list stands in for the older
+      }
+    }
+  });
+  return search;
+}
+
+std::vector<SynthCard> QsynthFileCards(const std::string& path) { return ParseQsynthSettings(Required(path), path); }
+
+SynthCard FluidSynthFileCard(const std::string& path) { return ParseFluidSynthCommands({{path, Required(path)}}); }
+
+SynthCard OmniMidiFileCard(const std::string& path) { return OmniMidiCard(path, Required(path)); }
+
+std::vector<SynthCard> DetectSynthCards(Machine& machine, Prompt& prompt) {
+  SynthSearch found = FindSynthCards(MachineSynthPlaces(machine));
+  for (const std::string& error : found.errors) prompt.ShowError(error);
+  return std::move(found.cards);
+}

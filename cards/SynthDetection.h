@@ -1,0 +1,40 @@
+#pragma once
+// Finding the software synthesizers' SoundFont lists on this machine: where
+// each program keeps its settings, and the cards they make.
+
+#include <string>
+#include <vector>
+
+#include "cards/SynthCards.h"
+#include "platform/Machine.h"
+#include "platform/Prompt.h"
+
+// Where the settings are looked for, in the order they are read.
+struct SynthPlaces {
+  std::vector<std::string> qsynth;      // Qsynth's INI files
+  std::vector<std::string> fluidSynth;  // the system's command file, then the user's
+  std::vector<std::string> omniMidi;    // list A: the JSON list, else the older .omlist
+};
+
+// The places on the machine, from its environment. A place that needs a
+// variable that is not set is left out.
+SynthPlaces MachineSynthPlaces(Machine& machine);
+
+struct SynthSearch {
+  std::vector<SynthCard> cards;     // Qsynth's engines, then FluidSynth, then OmniMIDI
+  std::vector<std::string> errors;  // one message per file that cannot be read or makes no sense
+};
+
+// Missing files are no error and give no card; a FluidSynth without any
+// SoundFont gives none either. A bad file costs only its own cards.
+SynthSearch FindSynthCards(const SynthPlaces& places);
+
+// One source from a file the user names; a missing file is an error here.
+// Throws SynthSettingsError or SettingsFileError.
+std::vector<SynthCard> QsynthFileCards(const std::string& path);
+SynthCard FluidSynthFileCard(const std::string& path);
+SynthCard OmniMidiFileCard(const std::string& path);
+
+// The machine's synthesizer cards; each file that cannot be read or makes no
+// sense is reported through prompt, and the other cards stay.
+std::vector<SynthCard> DetectSynthCards(Machine& machine, Prompt& prompt);

@@ -1,0 +1,209 @@
+// The software synthesizers' settings files read into cards.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "cards/SynthDetection.h"
+#include "platform/SettingsFile.h"
+#include "tests/support/CardEntries.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Banks = std::vector<TBankEntry>;
+
+std::string ErrorOf(auto read) {
+  try {
+    read();
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+  return "no error";
+}
+
+TEST(QsynthSettings, EnginesBanksAndModes) {
+  const std::string text =
+      "[SoundFonts]\nSoundFont1=/sf2/GM.sf2\nBankOffset1=0\nSoundFont2=\"/sf2/a b=c#d.sf2\"\nBankOffset2=1\n"
+      "SoundFont4=/sf2/after-the-hole.sf2\n"
+      "[Settings]\nMidiBankSelect=mma\n"
+      "[Engines]\nEngine1=Qsynth2\nEngine2=My Synth\n"
+      "[Engine]\nQsynth2\\SoundFonts\\SoundFont1=/sf2/Two.sf2\nQsynth2\\SoundFonts\\BankOffset1=16384\n"
+      "My%20Synth\\Settings\\MidiBankSelect=xg\n";
+  const std::vector<SynthCard> cards = ParseQsynthSettings(text, "Qsynth.conf");
+  ASSERT_EQ(cards.size(), 3u);
+  EXPECT_EQ(cards[0].card, (TCardEntry{"Qsynth: Qsynth1", Banks{{0, "/sf2/GM.sf2"}, {1, "/sf2/a b=c#d.sf2"}}}));
+  EXPECT_EQ(cards[0].bankSelect, BankSelectMode::Mma);
+  EXPECT_EQ(cards[1].card, (TCardEntry{"Qsynth: Qsynth2", Banks{{16384, "/sf2/Two.sf2"}}}));
+  EXPECT_EQ(cards[1].bankSelect, BankSelectMode::Gm);  // Qsynth's default
+  EXPECT_EQ(cards[2].card, (TCardEntry{"Qsynth: My Synth", {}}));
+  EXPECT_EQ(cards[2].bankSelect, BankSelectMode::Xg);
+  for (const SynthCard& card : cards) {
+    EXPECT_EQ(card.winner, WinningFont::LastLoaded);
+    EXPECT_EQ(card.source, "Qsynth.conf");
+    EXPECT_EQ(card.remaps.size(), card.card.banks.size());
+  }
+}
+
+TEST(SynthSettings, MalformedFilesNameFileAndPlace) {
+  const std::pair<std::function<void()>, const char*> cases[] = {
+      {[] { ParseQsynthSettings("[SoundFonts]\nSoundFont1=/a.sf2\nBankOffset1=16385\n", "q.conf"); },
+       "q.conf, SoundFonts/BankOffset1: bank offset '16385' is not"},
+      {[] { ParseQsynthSettings("[SoundFonts]\nSoundFont1=/a.sf2\nBankOffset1=-1\n", "q.conf"); },
+       "q.conf, SoundFonts/BankOffset1: bank offset '-1'"},
+      {[] { ParseQsynthSettings("[SoundFonts]\nSoundFont1=/a.sf2\nBankOffset1=12x\n", "q.conf"); },
+       "q.conf, SoundFonts/BankOffset1: bank offset '12x'"},
+      {[] { ParseQsynthSettings("[Settings]\nMidiBankSelect=roland\n", "q.conf"); }, "q.conf, Settings/MidiBankSelect: unknown"},
+      {[] { ParseQsynthSettings("[SoundFonts\n", "q.conf"); }, "q.conf, line 1: a group name"},
+      {[] { ParseFluidSynthCommands({{"f.conf", "# fonts\nload\n"}}); }, "f.conf, line 2: load without a SoundFont"},
+      {[] { ParseFluidSynthCommands({{"f.conf", "load \"/open quote.sf2\n"}}); }, "f.conf, line 1: a quote is not closed"},
+      {[] { ParseFluidSynthCommands({{"f.conf", "set synth.midi-bank-select roland\n"}}); }, "f.conf, line 1: unknown bank select"},
+      {[] { ParseOmniMidiJson("{\"SoundFonts\": [ {\"path\": 7} ]}", "A.json", "OmniMIDI A"); }, "A.json, line 1: the path is not a string"},
+      {[] { ParseOmniMidiJson("{\n\"SoundFonts\": [\n{\"path\": \"x\"", "A.json", "OmniMIDI A"); }, "A.json, line 3: '}' expected"},
+      {[] { ParseOmniMidiJson("{}", "A.json", "OmniMIDI A"); }, "A.json: no \"SoundFonts\" list"},
+      {[] { ParseOmniMidiJson(std::string(100000, '[') , "A.json", "OmniMIDI A"); }, "A.json, line 1: '{' expected"},
+      {[] { ParseOmniMidiJson("{\"x\":" + std::string(100000, '['), "A.json", "OmniMIDI A"); }, "A.json, line 1: nested too deep"},
+      {[] { ParseOmniMidiList("sf.start\nsf.path = /a.sf2\n", "A.omlist", "OmniMIDI A"); }, "A.omlist: the last entry has no sf.end"},
+      {[] { ParseOmniMidiList("sf.path = /a.sf2\n", "A.omlist", "OmniMIDI A"); }, "A.omlist, line 1: a line outside"},
+      {[] { ParseOmniMidiList("sf.start\nsf.desb = ten\nsf.end\n", "A.omlist", "OmniMIDI A"); }, "A.omlist, line 2: 'ten' is not"},
+  };
+  for (const auto& [read, message] : cases) {
+    const std::string error = ErrorOf(read);
+    EXPECT_TRUE(error.starts_with(message)) << error << "\nexpected: " << message;
+  }
+}
+
+TEST(FluidSynthCommands, LoadUnloadAndModeAcrossFilesInOrder) {
+  const SynthCard card = ParseFluidSynthCommands({
+      {"/etc/fluidsynth.conf", "# system\nset synth.midi-bank-select mma\nload /sf2/GM.sf2\nload /sf2/Gone.sf2 1 5\n"},
+      {"/home/me/.fluidsynth",
+       "unload 2\n  load '/sf2/it''s here.sf2' 1 2\r\nload \"/sf2/a \\\"b\\\".sf2\" 0 3x\nload /sf2/with\\ space.sf2\n"
+       "gain 0.5\nset synth.midi-bank-select xg\n"},
+  });
+  EXPECT_EQ(card.card, (TCardEntry{"FluidSynth", Banks{{0, "/sf2/GM.sf2"}, {2, "/sf2/its here.sf2"},
+                                                       {3, "/sf2/a \"b\".sf2"}, {0, "/sf2/with space.sf2"}}}));
+  EXPECT_EQ(card.bankSelect, BankSelectMode::Xg);
+  EXPECT_EQ(card.winner, WinningFont::LastLoaded);
+  EXPECT_EQ(card.source, "/etc/fluidsynth.conf; /home/me/.fluidsynth");
+  EXPECT_EQ(ParseFluidSynthCommands({}).bankSelect, BankSelectMode::Gs);  // FluidSynth's default
+}
+
+TEST(OmniMidiLists, EnabledEntriesOffsetsAndRemapsInBothFormats) {
+  const std::string json = R"({"Version": 2, "SoundFonts": [
+      {"path": "C:\\SF2\\GM.sf2", "enabled": true, "sbank": -1, "spreset": -1, "dbank": -1, "dbanklsb": 0, "dpreset": -1, "xgdrums": false},
+      {"path": "C:\\SF2\\Off.sf2", "enabled": false, "sbank": -1, "spreset": -1, "dbank": 3, "dpreset": -1},
+      {"path": "C:\\SF2\\Piano \u00e9.sf2", "enabled": true, "sbank": 0, "spreset": 0, "dbank": 2, "dpreset": 5, "extra": {"a": [1, null]}},
+      {"path": "C:\\SF2\\Up.sf2", "enabled": true, "sbank": -1, "spreset": -1, "dbank": 4, "dpreset": -1}
+  ]})";
+  const std::string list =
+      "sf.start\nsf.path = C:\\SF2\\GM.sf2\nsf.enabled = 1\nsf.srcb = -1\nsf.srcp = -1\nsf.desb = -1\nsf.desblsb = 0\n"
+      "sf.desp = -1\nsf.xgdrums = 0\nsf.end\n"
+      "sf.start\nsf.path = C:\\SF2\\Off.sf2\nsf.enabled = 0\nsf.desb = 3\nsf.end\n"
+      "sf.start\r\nsf.path = C:\\SF2\\Piano \xC3\xA9.sf2\r\nsf.srcb = 0\r\nsf.srcp = 0\r\nsf.desb = 2\r\nsf.desp = 5\r\nsf.end\r\n"
+      "sf.start\nsf.path = C:\\SF2\\Up.sf2\nsf.desb = 4\nsf.end\n";
+  for (const SynthCard& card : {ParseOmniMidiJson(json, "A.json", "OmniMIDI A"), ParseOmniMidiList(list, "A.omlist", "OmniMIDI A")}) {
+    EXPECT_EQ(card.card, (TCardEntry{"OmniMIDI A", Banks{{0, "C:\\SF2\\GM.sf2"}, {0, "C:\\SF2\\Piano \xC3\xA9.sf2"},
+                                                       {4, "C:\\SF2\\Up.sf2"}}}))
+        << card.source;
+    EXPECT_EQ(card.winner, WinningFont::FirstListed);
+    ASSERT_EQ(card.remaps.size(), 3u);
+    EXPECT_FALSE(card.remaps[0]);
+    ASSERT_TRUE(card.remaps[1]);
+    EXPECT_EQ(card.remaps[1]->fileBank, 0);
+    EXPECT_EQ(card.remaps[1]->fileProgram, 0);
+    EXPECT_EQ(card.remaps[1]->midiBank, 2);
+    EXPECT_EQ(card.remaps[1]->midiProgram, 5);
+    EXPECT_FALSE(card.remaps[2]);
+  }
+}
+
+// A folder of settings files laid out as on a user's machine.
+class SynthPlacesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("bankscriber-synths-" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string Write(const std::string& name, const std::string& text) {
+    const fs::path path = folder_ / name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path.string();
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(SynthPlacesTest, AMissingSourceIsNoErrorAndABadOneCostsOnlyItsOwnCards) {
+  const std::string fifo = (folder_ / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directories(folder_ / "folder.conf");
+  const std::string huge = Write("huge.conf", "");
+  fs::resize_file(huge, MaxSettingsFileSize + 1);
+  SynthPlaces places;
+  places.qsynth = {(folder_ / "missing.conf").string(), fifo, (folder_ / "folder.conf").string(), huge,
+                   Write("bad.conf", "[SoundFonts]\nSoundFont1=/a.sf2\nBankOffset1=x\n"),
+                   Write("good.conf", "[SoundFonts]\nSoundFont1=/a.sf2\nBankOffset1=7\n")};
+  places.fluidSynth = {(folder_ / "no-system.conf").string(), Write("user.conf", "load /b.sf2 1 2\n")};
+  places.omniMidi = {Write("A.json", "{\"SoundFonts\": [ {\"path\": \"/c.sf2\"} ]}"), Write("A.omlist", "broken")};
+
+  const SynthSearch found = FindSynthCards(places);
+  ASSERT_EQ(found.cards.size(), 3u);
+  EXPECT_EQ(found.cards[0].card, (TCardEntry{"Qsynth: Qsynth1", Banks{{7, "/a.sf2"}}}));
+  EXPECT_EQ(found.cards[1].card, (TCardEntry{"FluidSynth", Banks{{2, "/b.sf2"}}}));
+  EXPECT_EQ(found.cards[2].card, (TCardEntry{"OmniMIDI A", Banks{{0, "/c.sf2"}}}));
+  ASSERT_EQ(found.errors.size(), 4u);
+  EXPECT_EQ(found.errors[0], "Can't read " + fifo + ": it is not a plain file that can be read");
+  EXPECT_EQ(found.errors[1], "Can't read " + (folder_ / "folder.conf").string() + ": it is not a plain file that can be read");
+  EXPECT_EQ(found.errors[2], "Can't read " + huge + ": it is larger than 4 MB, too large for a settings file");
+  EXPECT_TRUE(found.errors[3].starts_with((folder_ / "bad.conf").string() + ", SoundFonts/BankOffset1")) << found.errors[3];
+}
+
+TEST_F(SynthPlacesTest, NamedFilesMustExist) {
+  const std::string missing = (folder_ / "none").string();
+  for (const auto& read : {std::function<void()>([&] { QsynthFileCards(missing); }),
+                           std::function<void()>([&] { FluidSynthFileCard(missing); }),
+                           std::function<void()>([&] { OmniMidiFileCard(missing); })})
+    EXPECT_EQ(ErrorOf(read), "Can't read " + missing + ": there is no such file");
+  EXPECT_EQ(OmniMidiFileCard(Write("list", "sf.start\nsf.path = /x.sf2\nsf.end\n")).card.banks, (Banks{{0, "/x.sf2"}}));
+}
+
+TEST(SynthPlaces, LinuxPlacesFollowTheEnvironment) {
+  class Env : public Machine {
+   public:
+    std::map<std::string, std::string> vars;
+    std::unique_ptr<RegistryKey> LocalMachine() override { return nullptr; }
+    std::unique_ptr<Library> OpenLibrary(const std::string&) override { return nullptr; }
+    std::optional<std::string> Environment(const std::string& name) override {
+      const auto found = vars.find(name);
+      return found == vars.end() ? std::nullopt : std::optional<std::string>(found->second);
+    }
+    std::string SystemDirectory() override { return {}; }
+    std::optional<std::string> FindFile(const std::string&) override { return std::nullopt; }
+  } machine;
+  machine.vars = {{"HOME", "/home/me"}, {"XDG_CONFIG_HOME", "relative"}};
+  SynthPlaces places = MachineSynthPlaces(machine);
+  EXPECT_EQ(places.qsynth, std::vector<std::string>{"/home/me/.config/rncbc.org/Qsynth.conf"});
+  EXPECT_EQ(places.fluidSynth, (std::vector<std::string>{"/etc/fluidsynth.conf", "/home/me/.fluidsynth"}));
+  EXPECT_EQ(places.omniMidi, (std::vector<std::string>{"/home/me/.config/OmniMIDI/lists/OmniMIDI_A.json",
+                                                        "/home/me/.config/OmniMIDI/lists/OmniMIDI_A.omlist"}));
+  machine.vars = {{"XDG_CONFIG_HOME", "/xdg"}};
+  places = MachineSynthPlaces(machine);
+  EXPECT_EQ(places.qsynth, std::vector<std::string>{"/xdg/rncbc.org/Qsynth.conf"});
+  EXPECT_EQ(places.fluidSynth, std::vector<std::string>{"/etc/fluidsynth.conf"});
+  // A root of its own keeps every place, the system's included, under it.
+  machine.vars = {{"HOME", "/home/me"}, {"XDG_CONFIG_HOME", "/xdg"}, {"BANKSCRIBER_SYNTH_ROOT", "/kept"}};
+  places = MachineSynthPlaces(machine);
+  EXPECT_EQ(places.qsynth, std::vector<std::string>{"/kept/.config/rncbc.org/Qsynth.conf"});
+  EXPECT_EQ(places.fluidSynth, (std::vector<std::string>{"/kept/etc/fluidsynth.conf", "/kept/.fluidsynth"}));
+  EXPECT_EQ(places.omniMidi, (std::vector<std::string>{"/kept/.config/OmniMIDI/lists/OmniMIDI_A.json",
+                                                        "/kept/.config/OmniMIDI/lists/OmniMIDI_A.omlist"}));
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// Which SoundFont plays a bank and program several hold, and the warnings
+// about banks that several files of one card define.
+
+#include <gtest/gtest.h>
+
+#include "ins/FontPresets.h"
+#include "tests/support/MemoryFiles.h"
+#include "tests/support/Sf2Writer.h"
+
+namespace {
+
+using Presets = std::vector<FontPreset>;
+
+TEST(FontWinners, EachRuleAndRemapPicksThePresetTheSynthesizerPlays) {
+  struct Case {
+    const char* what;
+    std::vector<LoadedFont> fonts;
+    std::vector<Presets> presets;
+    WinningFont rule;
+    std::vector<WinningPreset> winners;
+  };
+  const Presets gm = {{0, 0, "Piano"}, {0, 1, "Bright"}, {128, 0, "Drums"}};
+  const Presets one = {{0, 0, "Other"}};
+  const std::vector<Case> cases = {
+      {"the last loaded plays", {{0, {}}, {0, {}}}, {gm, one}, WinningFont::LastLoaded,
+       {{0, 0, 1, 0}, {0, 1, 0, 1}, {128, 0, 0, 2}}},
+      {"the first listed plays", {{0, {}}, {0, {}}}, {gm, one}, WinningFont::FirstListed,
+       {{0, 0, 0, 0}, {0, 1, 0, 1}, {128, 0, 0, 2}}},
+      {"an offset moves every bank, drums too", {{0, {}}, {1, {}}}, {one, gm}, WinningFont::LastLoaded,
+       {{0, 0, 0, 0}, {1, 0, 1, 0}, {1, 1, 1, 1}, {129, 0, 1, 2}}},
+      {"file bank 9 at offset 1 meets file bank 10 at offset 0", {{1, {}}, {0, {}}},
+       {{{9, 125, "Burst"}}, {{10, 125, "Kit"}}}, WinningFont::LastLoaded, {{10, 125, 1, 0}}},
+      {"one preset moved elsewhere", {{0, {}}, {0, PresetRemap{0, 1, 5, 7}}}, {one, gm}, WinningFont::FirstListed,
+       {{0, 0, 0, 0}, {5, 7, 1, 1}}},
+      {"a whole source bank moved", {{0, PresetRemap{0, -1, 3, -1}}}, {gm}, WinningFont::LastLoaded,
+       {{3, 0, 0, 0}, {3, 1, 0, 1}}},
+      {"the first of two presets at one place in a file", {{0, {}}}, {{{0, 0, "A"}, {0, 0, "B"}}},
+       WinningFont::LastLoaded, {{0, 0, 0, 0}}},
+      {"a font without presets", {{0, {}}, {0, {}}}, {gm, {}}, WinningFont::LastLoaded,
+       {{0, 0, 0, 0}, {0, 1, 0, 1}, {128, 0, 0, 2}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FontWinners(c.fonts, c.presets, c.rule), c.winners) << c.what;
+}
+
+TEST(FontWinners, FontsByBankListEveryFontAndItsPrograms) {
+  const std::vector<LoadedFont> fonts = {{0, {}}, {0, {}}, {1, {}}};
+  const std::vector<Presets> presets = {{{0, 0, ""}, {0, 2, ""}, {0, 3, ""}}, {{0, 3, ""}}, {{0, 0, ""}}};
+  const std::vector<BankFonts> banks = FontsByBank(fonts, presets);
+  ASSERT_EQ(banks.size(), 2u);
+  EXPECT_EQ(banks[0].bank, 0);
+  EXPECT_EQ(banks[0].fonts, (std::vector<std::pair<std::size_t, std::vector<int>>>{{0, {0, 2, 3}}, {1, {3}}}));
+  EXPECT_EQ(banks[1].bank, 1);
+  EXPECT_EQ(banks[1].fonts, (std::vector<std::pair<std::size_t, std::vector<int>>>{{2, {0}}}));
+}
+
+std::vector<std::uint8_t> Font(const std::vector<std::pair<int, int>>& places) {
+  Sf2Writer writer;
+  const int sample = writer.AddSample("S");
+  const int instrument = writer.AddInstrument("I", {{SampleId(static_cast<std::uint16_t>(sample))}});
+  for (const auto& [bank, program] : places)
+    writer.AddPreset("P", static_cast<std::uint16_t>(bank), static_cast<std::uint16_t>(program),
+                     {{Instrument(static_cast<std::uint16_t>(instrument))}});
+  return writer.Bytes();
+}
+
+TEST(CollisionWarnings, OneLinePerBankThatTwoFilesDefine) {
+  MemoryFiles files;
+  files.Put("/a.sf2", Font({{0, 0}, {0, 1}, {0, 2}, {0, 5}, {127, 0}, {128, 0}}));
+  files.Put("/b.sf2", Font({{0, 1}, {128, 0}, {128, 1}}));
+  files.Put("/far.sf2", Font({{0, 0}}));
+  struct Case {
+    const char* what;
+    TCardEntry card;
+    std::vector<std::string> warnings;
+  };
+  const std::vector<Case> cases = {
+      {"two files on one bank and one drum bank",
+       {"Card", {{0, "/a.sf2"}, {0, "/b.sf2"}}},
+       {"Warning: Card, bank 000 comes from /a.sf2 (programs 0-2, 5) and /b.sf2 (programs 1)",
+        "Warning: Card, drum bank 000 comes from /a.sf2 (programs 0) and /b.sf2 (programs 0-1)"}},
+      {"different programs of one bank still collide", {"Card", {{0, "/far.sf2"}, {0, "/b.sf2"}}},
+       {"Warning: Card, bank 000 comes from /far.sf2 (programs 0) and /b.sf2 (programs 1)"}},
+      {"banks the document leaves out are not looked at",
+       {"Card", {{1, "/a.sf2"}, {128, "/b.sf2"}, {-1, "/a.sf2"}, {0, "/missing.sf2"}}}, {}},
+      {"apart", {"Card", {{0, "/a.sf2"}, {5, "/b.sf2"}}}, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CollisionWarnings(c.card, files), c.warnings) << c.what;
+}
+
+// The demo's first card: FluidR3_GM loaded at bank 1 brings its bank 9 to
+// MIDI bank 10, where Red_Zeppelin is loaded.
+TEST(CollisionWarnings, TheDemoCardOnDebiansSoundFonts) {
+  const std::string sf2 = "/usr/share/sounds/sf2/";
+  const TCardEntry card = {"AWE64 Gold",
+                           {{0, sf2 + "TimGM6mb.sf2"}, {1, sf2 + "FluidR3_GM.sf2"}, {10, sf2 + "Red_Zeppelin_4_LV2.sf2"},
+                            {2, sf2 + "Black_Pearl_4_LV2.sf2"}}};
+  EXPECT_EQ(CollisionWarnings(card), std::vector<std::string>{
+                                         "Warning: AWE64 Gold, bank 010 comes from " + sf2 +
+                                         "FluidR3_GM.sf2 (programs 125) and " + sf2 + "Red_Zeppelin_4_LV2.sf2 (programs 0)"});
+}
+
+}  // namespace
