@@ -97,19 +97,27 @@ TEST_F(SavingCommands, EachTypeWritesItsFormatAndThePreviewStaysTheInsText) {
 }
 
 TEST_F(SavingCommands, ANoteFileThatWouldReplaceABankFileStopsTheWholeSave) {
+  // The bank is a copy in the save's folder, so that the note file can be a
+  // hard link to it on one volume (Windows keeps symbolic links from
+  // unprivileged programs, and its hard links stay on one drive).
+  const std::string copy = (folder / "TimGM6mb.sf2").string();
+  fs::copy_file(TimGM, copy);
+  commands.Replace(std::make_unique<TAweControl>(std::vector<TCardEntry>{{"SB AWE32 MIDI Synth [620]", {{0, copy}}}}));
+  ASSERT_EQ(commands.Rebuild(nmDrumBanks, BuildDocument, prompt), BuildOutcome::Shown);
   const fs::path bank = folder / "cards.reabank";
-  const std::vector<NamedText> files = SaveFiles({shown, commands.SaveDocument()}, SaveType::Reaper, bank.string());
+  const std::string text(commands.Lines().Text());
+  const std::vector<NamedText> files = SaveFiles({text, commands.SaveDocument()}, SaveType::Reaper, bank.string());
   ASSERT_GT(files.size(), 1u);
-  fs::create_symlink(TimGM, files[1].fileName);
+  fs::create_hard_link(copy, files[1].fileName);
 
   Save(bank, SaveType::Reaper);
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].kind, BoxKind::Error);
-  EXPECT_EQ(messages.shown[0].text, "Can't save file " + files[1].fileName + "\nIt is the bank file " + TimGM +
+  EXPECT_EQ(messages.shown[0].text, "Can't save file " + files[1].fileName + "\nIt is the bank file " + copy +
                                         ", which the text is built from");
   EXPECT_FALSE(fs::exists(bank));
-  EXPECT_TRUE(fs::is_symlink(files[1].fileName));
-  EXPECT_EQ(fs::file_size(TimGM), 5969788u);
+  EXPECT_TRUE(fs::equivalent(files[1].fileName, copy));
+  EXPECT_EQ(fs::file_size(copy), 5969788u);
 }
 
 TEST_F(SavingCommands, ANoteFileThatCannotBeWrittenIsReportedByItsName) {

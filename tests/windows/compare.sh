@@ -18,6 +18,14 @@ as_windows() {
   sed -e "s| - $system/| - C:/windows/system32/|" -e 's| - /| - Z:/|' -e '/ - [A-Z]:\//s|/|\\|g'
 }
 
+# as_windows_warnings [LINUX-SYSTEM-DIRECTORY] < TEXT: the bank paths that
+# warnings name ("comes from /path (programs ...) and /path ...") likewise.
+as_windows_warnings() {
+  local system=${1:-/nonexistent}
+  sed -e '/^Warning: /{' -e "s#\(from\|and\) $system/#\1 C:/windows/system32/#g" \
+    -e 's#\(from\|and\) /#\1 Z:/#g' -e 's#/#\\#g' -e '}'
+}
+
 fail() {
   echo "FAIL $*"
   failures=$((failures + 1))
@@ -41,6 +49,7 @@ compare() {
   windows_status=$?
   if [ -n "${map_paths:-}" ]; then
     as_windows "${linux_system:-}" <"$l.out" >"$l.out.mapped" && mv "$l.out.mapped" "$l.out"
+    as_windows_warnings "${linux_system:-}" <"$l.err" >"$l.err.mapped" && mv "$l.err.mapped" "$l.err"
   fi
   sed 's/$/\r/' "$l.err" >"$l.err.crlf"
   [ "$linux_status" = "$windows_status" ] || fail "$name: exit status $windows_status, on Linux $linux_status"
