@@ -7,6 +7,7 @@
 
 #include "cards/AweControl.h"
 #include "cards/SynthCards.h"
+#include "platform/Utf8.h"
 
 namespace {
 
@@ -171,14 +172,7 @@ class Json {
     } else if (code >= 0xD800 && code <= 0xDFFF) {
       code = 0xFFFD;
     }
-    if (code < 0x80) out += static_cast<char>(code);
-    else if (code < 0x800) out += {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};
-    else if (code < 0x10000)
-      out += {static_cast<char>(0xE0 | (code >> 12)), static_cast<char>(0x80 | ((code >> 6) & 0x3F)),
-              static_cast<char>(0x80 | (code & 0x3F))};
-    else
-      out += {static_cast<char>(0xF0 | (code >> 18)), static_cast<char>(0x80 | ((code >> 12) & 0x3F)),
-              static_cast<char>(0x80 | ((code >> 6) & 0x3F)), static_cast<char>(0x80 | (code & 0x3F))};
+    AppendUtf8(out, code);
   }
 
   std::string_view text_;

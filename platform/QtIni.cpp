@@ -3,25 +3,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/Utf8.h"
+
 namespace {
 
-void AppendUtf8(std::string& out, std::uint32_t code) {
-  if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = 0xFFFD;
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
+// Qt turns what is no Unicode scalar value into the replacement character.
+void AppendScalar(std::string& out, std::uint32_t code) {
+  AppendUtf8(out, code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ? 0xFFFD : code);
 }
 
 int HexDigit(char c) {
@@ -73,8 +61,8 @@ std::vector<std::string> Entries(std::string_view raw) {
       unquotedEnd = entry->size();
     } else if (c == '\\' && i < raw.size()) {
       const char e = raw[i++];
-      if (e == 'x') AppendUtf8(*entry, Digits(raw, i, 16, INT32_MAX));  // Qt reads every hex digit that follows
-      else if (e >= '0' && e <= '7') AppendUtf8(*entry, Digits(raw, --i, 8, 3));
+      if (e == 'x') AppendScalar(*entry, Digits(raw, i, 16, INT32_MAX));  // Qt reads every hex digit that follows
+      else if (e >= '0' && e <= '7') AppendScalar(*entry, Digits(raw, --i, 8, 3));
       else *entry += SimpleEscape(e);
       unquotedEnd = entry->size();
     } else if (!quoted && c == ';') {
@@ -165,7 +153,7 @@ std::string QtIniKeyName(std::string_view raw) {
     }
     if (code >= 0xDC00 && code <= 0xDFFF && highSurrogate) code = 0x10000 + ((highSurrogate - 0xD800) << 10) + (code - 0xDC00);
     highSurrogate = 0;
-    AppendUtf8(name, code);
+    AppendScalar(name, code);
   }
   return name;
 }
