@@ -14,7 +14,7 @@
 #ifdef _WIN32
 #include "platform/Machine.h"
 #else
-#include "platform/RegistrySource.h"
+#include "registry/RegistrySource.h"
 #endif
 
 namespace {

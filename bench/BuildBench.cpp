@@ -92,12 +92,12 @@ class CountingFiles : public FileOpener {
   };
 };
 
-// One card with the file loaded at bank 0, built in one mode.
+// One card with the file loaded at bank 0, built in one mode (0, 1 or 2).
 std::string Build(const std::string& path, int mode, const FileOpener& files = DiskFiles()) {
   const std::vector<TCardEntry> cards{{"Bench Card", {{0, path}}}};
   Unattended prompt;
   TINSfile document(cards, prompt, files);
-  return document.Build(mode);
+  return document.Build(static_cast<TNoteNameMode>(mode));
 }
 
 // Drops the file's pages from the page cache, so that the next read goes to the disk.

@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   const std::vector<TCardEntry> cards = ReadUserCardsFile(argv[1]);
-  const int mode = argc > 2 ? std::atoi(argv[2]) : 2;
+  const auto mode = static_cast<TNoteNameMode>(argc > 2 ? std::atoi(argv[2]) : 2);
   const int repetitions = argc > 3 ? std::atoi(argv[3]) : 3;
 
   QuietMessages messages;
@@ -86,9 +86,9 @@ int main(int argc, char** argv) {
     form.Start();
     form.show();
     QApplication::processEvents();
-    form.rbMultilayered->setChecked(mode == 2);
-    form.rbAuto->setChecked(mode == 1);
-    form.rbDrums->setChecked(mode == 0);
+    form.rbMultilayered->setChecked(mode == nmMultilayered);
+    form.rbAuto->setChecked(mode == nmAutoDrums);
+    form.rbDrums->setChecked(mode == nmDrumBanks);
     const Times window = Timed([&] {
       form.btnPreviewClick(&form);
       QApplication::processEvents();  // the list drawn
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     windowProcessor.push_back(window.processor);
     windowSize = form.Commands().Lines().Text().size();
   }
-  std::printf("%zu cards, mode %d, %d repetitions, text of %zu bytes (window: %zu)\n", cards.size(), mode,
+  std::printf("%zu cards, mode %d, %d repetitions, text of %zu bytes (window: %zu)\n", cards.size(), static_cast<int>(mode),
               repetitions, cliSize, windowSize);
   std::printf("command line build: %.3f s wall, %.3f s processor (medians)\n", Median(cliWall), Median(cliProcessor));
   std::printf("window Preview:     %.3f s wall, %.3f s processor (medians)\n", Median(windowWall),

@@ -7,7 +7,7 @@
 
 #include "cards/AweControl.h"
 #include "cards/SynthCards.h"
-#include "platform/Utf8.h"
+#include "base/Utf8.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
 // Where the user's cards file lives, and reading and writing it whole.
 
-#include <cstdlib>
-
 #include "cards/UserCards.h"
+#include "base/Environment.h"
+#include "base/RegularFile.h"
 #include "platform/FileNames.h"
 #include "platform/PathStatus.h"
-#include "platform/ReadOnlyFile.h"
 #include "platform/UserFolder.h"
 #include "platform/WholeFile.h"
 
@@ -24,27 +23,30 @@ constexpr char Separator = '/';
 }  // namespace
 
 std::string UserCardsPath() {
-  if (const char* named = std::getenv("BANKSCRIBER_CARDS"); named && *named) return named;
+  if (std::string named = EnvironmentText("BANKSCRIBER_CARDS"); !named.empty()) return named;
   const std::string folder = UserConfigFolder();
   return folder.empty() ? folder : folder + Separator + "cards.ini";
 }
 
 std::vector<TCardEntry> ReadUserCardsFile(const std::string& path) {
   if (path.empty()) return {};
-  const PathStatus status = StatusOf(path);
-  if (status.kind == PathStatus::Kind::Missing) return {};
-  if (status.kind == PathStatus::Kind::Unknown) CannotRead(path, status.reason);
-  // A pipe or a device could keep the reader waiting, or never end.
-  if (status.kind != PathStatus::Kind::File) CannotRead(path, "it is not a plain file");
-  if (status.size > MaxUserCardsFileSize) CannotRead(path, UserCardsTooLargeReason);
-
-  const std::unique_ptr<ReadOnlyFile> file = DiskFiles().Open(path);
-  if (!file) CannotRead(path, LastSystemReason());
-  // The file may have changed since its size was taken.
-  if (file->Size() > MaxUserCardsFileSize) CannotRead(path, UserCardsTooLargeReason);
-  std::string text(static_cast<std::size_t>(file->Size()), '\0');
-  if (!file->ReadAt(0, text.data(), text.size())) CannotRead(path, "it can't be read");
-  return ParseUserCards(text, path);
+  RegularFileBytes file = ReadRegularFile(path, MaxUserCardsFileSize);
+  switch (file.failure) {
+    case FileFailure::None:
+      return ParseUserCards(file.bytes, path);
+    case FileFailure::Missing:
+      return {};
+    // A pipe or a device could keep the reader waiting, or never end.
+    case FileFailure::NotRegular:
+      CannotRead(path, "it is not a plain file");
+    case FileFailure::TooLarge:
+      CannotRead(path, UserCardsTooLargeReason);
+    case FileFailure::ReadFailed:
+      CannotRead(path, "it can't be read");
+    case FileFailure::OpenFailed:
+      break;
+  }
+  CannotRead(path, file.reason);
 }
 
 std::string WriteUserCardsFile(const std::string& path, const std::vector<TCardEntry>& cards) {

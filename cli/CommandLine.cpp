@@ -28,10 +28,10 @@ const char* const Usage =
 
 namespace {
 
-int ParseMode(const std::string& text) {
-  if (text == "0" || text == "drums") return 0;
-  if (text == "1" || text == "auto") return 1;
-  if (text == "2" || text == "multi") return 2;
+TNoteNameMode ParseMode(const std::string& text) {
+  if (text == "0" || text == "drums") return nmDrumBanks;
+  if (text == "1" || text == "auto") return nmAutoDrums;
+  if (text == "2" || text == "multi") return nmMultilayered;
   throw UsageError("Unknown mode '" + text + "': use 0, 1, 2, drums, auto or multi");
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cards/AweControl.h"
+#include "ins/BankReading.h"
 #include "platform/Prompt.h"
 
 class UsageError : public std::runtime_error {
@@ -39,7 +40,7 @@ struct SynthFile {
 using CardSource = std::variant<TCardEntry, DetectedCards, CardsFile, SynthFile>;
 
 struct CommandLine {
-  int mode = 0;
+  TNoteNameMode mode = nmDrumBanks;
   std::optional<Reply> onError;  // answers every question when set
   OutputKind output = OutputKind::Preview;
   OutputFormat format = OutputFormat::Ins;

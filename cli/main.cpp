@@ -28,7 +28,7 @@
 #include "platform/PathStatus.h"
 #include "platform/WholeFile.h"
 #ifndef _WIN32
-#include "platform/RegistrySource.h"
+#include "registry/RegistrySource.h"
 #endif
 
 namespace {

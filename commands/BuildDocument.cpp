@@ -2,7 +2,7 @@
 #include "ins/InsText.h"
 #include "commands/MainCommands.h"
 
-BuiltText BuildDocument(const TAweControl& cards, Prompt& prompt, int mode) {
+BuiltText BuildDocument(const TAweControl& cards, Prompt& prompt, TNoteNameMode mode) {
   TINSfile builder(cards.Cards(), prompt);
   builder.PlayAs(cards.Plays());
   std::optional<InstrumentDocument> document = builder.BuildDocument(mode);

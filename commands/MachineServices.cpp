@@ -4,7 +4,7 @@
 #include "cards/UserCards.h"
 #include "commands/SaveRules.h"
 #ifndef _WIN32
-#include "platform/RegistrySource.h"
+#include "registry/RegistrySource.h"
 #endif
 
 MainServices MachineServices(std::string programFolder) {

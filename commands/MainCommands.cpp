@@ -69,7 +69,7 @@ void TMainCommands::RefuseWhileBuilding() const {
   if (building_) throw std::logic_error(BuildingMessage);
 }
 
-BuildOutcome TMainCommands::Rebuild(int mode, const BuildText& build, Prompt& prompt) {
+BuildOutcome TMainCommands::Rebuild(TNoteNameMode mode, const BuildText& build, Prompt& prompt) {
   RefuseWhileBuilding();
   lines_.Clear();
   document_.reset();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cards/AweControl.h"
+#include "ins/BankReading.h"
 #include "ins/LineList.h"
 #include "ins/NameSections.h"
 #include "platform/Prompt.h"
@@ -30,7 +31,7 @@ struct BuiltText {
   std::shared_ptr<const InstrumentDocument> document;
 };
 // Builds the instrument definition for an inventory in a note-name mode.
-using BuildText = std::function<BuiltText(const TAweControl&, Prompt&, int mode)>;
+using BuildText = std::function<BuiltText(const TAweControl&, Prompt&, TNoteNameMode mode)>;
 
 enum class BanksOutcome { NoCard, Unchanged, Changed };
 // How a build ended: its text shown, ended by the user (Abort, or the
@@ -76,10 +77,10 @@ class TMainCommands {
   // ends (Banks and Replace then throw std::logic_error).
   bool Building() const { return building_; }
   // The shown lines are the text of a build in this mode.
-  bool PreviewIsCurrent(int mode) const { return mode == lastMode_ && !lines_.Empty(); }
+  bool PreviewIsCurrent(TNoteNameMode mode) const { return mode == lastMode_ && !lines_.Empty(); }
   // Builds anew. The lines are empty first and stay empty when the build
   // throws, so that the next Preview builds again.
-  BuildOutcome Rebuild(int mode, const BuildText& build, Prompt& prompt);
+  BuildOutcome Rebuild(TNoteNameMode mode, const BuildText& build, Prompt& prompt);
 
   // The text for the clipboard: the inventory's listing while the tree is
   // shown, otherwise the preview lines, each ending in CR LF.
@@ -102,13 +103,13 @@ class TMainCommands {
   // The three fields of the window, and the preview lines.
   const TAweControl* Cards() const { return cards_.get(); }
   const std::string& LastBanksText() const { return lastBanksText_; }
-  int LastMode() const { return lastMode_; }
+  TNoteNameMode LastMode() const { return lastMode_; }
   const LineList& Lines() const { return lines_; }
 
  private:
   std::unique_ptr<TAweControl> cards_;
   std::string lastBanksText_;
-  int lastMode_ = 0;
+  TNoteNameMode lastMode_ = nmDrumBanks;
   bool building_ = false;
   bool TakeListing();
   void RefuseWhileBuilding() const;
@@ -124,4 +125,4 @@ std::vector<TreeCard> StartingTree();
 std::vector<std::string> StartingPreview();
 
 // The real builder: a TINSfile made for the inventory, built once, released.
-BuiltText BuildDocument(const TAweControl& cards, Prompt& prompt, int mode);
+BuiltText BuildDocument(const TAweControl& cards, Prompt& prompt, TNoteNameMode mode);

@@ -2,7 +2,7 @@
 
 #include "platform/FileNames.h"
 #include "platform/Machine.h"
-#include "platform/TextCase.h"
+#include "base/TextCase.h"
 
 std::string InitialSaveFolder(const std::optional<std::string>& cakewalkCommand, const std::string& programFolder) {
   if (!cakewalkCommand) return programFolder;

@@ -41,7 +41,7 @@ struct TreeMenuState {
 inline constexpr const char* AddBankFilesText = "&Add bank files...";
 inline constexpr const char* NewCardText = "&New card...";
 inline constexpr const char* RenameCardText = "Re&name card...";
-inline constexpr const char* BankNumberText = "Change bank n&umber...";
+inline constexpr const char* ChangeBankNumberText = "Change bank n&umber...";
 inline constexpr const char* MoveUpText = "Move &up";
 inline constexpr const char* MoveDownText = "Move &down";
 inline constexpr const char* RemoveBankText = "&Remove bank file";

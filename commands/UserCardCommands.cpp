@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "base/TextCase.h"
 #include "cards/UserCards.h"
 #include "platform/FileLock.h"
 
@@ -38,9 +39,7 @@ std::vector<std::string> AddBankFilesHint() {
 
 bool IsBankFileName(std::string_view path) {
   if (path.size() < 4) return false;
-  std::string extension(path.substr(path.size() - 4));
-  for (char& c : extension)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  const std::string extension = LowerAscii(path.substr(path.size() - 4));
   return extension == ".sf2" || extension == ".sbk" || extension == ".sf3";
 }
 

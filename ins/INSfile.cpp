@@ -29,7 +29,7 @@ void PlaceBank(BankNames& bank, SectionTable& patches, SectionTable& notes, Card
 
 }  // namespace
 
-std::optional<InstrumentDocument> TINSfile::BuildDocument(int mode) {
+std::optional<InstrumentDocument> TINSfile::BuildDocument(TNoteNameMode mode) {
   InstrumentDocument document;
   document.mode = mode;
   SectionTable patches, notes;
@@ -44,7 +44,7 @@ std::optional<InstrumentDocument> TINSfile::BuildDocument(int mode) {
     const std::optional<SynthPlay>& play = c < plays_.size() ? plays_[c] : std::nullopt;
     if (play) {
       const auto readBank = [&](std::int32_t number, const std::string& path, BankNames& names) {
-        if (!progress.Next(path)) return int{brAbort};
+        if (!progress.Next(path)) return brAbort;
         return ReadBank(mode, number, path, names);
       };
       const auto readPresets = [&](const std::string& path) { return ReadFontPresets(files_, path); };
@@ -59,7 +59,7 @@ std::optional<InstrumentDocument> TINSfile::BuildDocument(int mode) {
     for (const TBankEntry& entry : play ? std::span<const TBankEntry>() : std::span<const TBankEntry>(card.banks)) {
       if (!progress.Next(entry.path)) return std::nullopt;
       BankNames bank;
-      const int result = ReadBank(mode, entry.number, entry.path, bank);
+      const TBankResult result = ReadBank(mode, entry.number, entry.path, bank);
       if (result == brAbort) return std::nullopt;
       if (result == brDone) note.banks.push_back({entry.number, entry.path});
       PlaceBank(bank, patches, notes, definitions);
@@ -78,7 +78,7 @@ std::optional<InstrumentDocument> TINSfile::BuildDocument(int mode) {
   return document;
 }
 
-std::string TINSfile::Build(int mode) {
+std::string TINSfile::Build(TNoteNameMode mode) {
   std::optional<InstrumentDocument> document = BuildDocument(mode);
   return document ? InsText(std::move(*document)) : std::string();
 }

@@ -8,17 +8,13 @@
 #include <span>
 #include <string>
 
+#include "ins/BankReading.h"
 #include "ins/CardBanks.h"
 #include "ins/LineList.h"
 #include "ins/NameSections.h"
 #include "ins/SynthPlay.h"
 #include "platform/Prompt.h"
 #include "platform/ReadOnlyFile.h"
-
-enum TBankResult { brDone = 0, brAbort = 1, brSkipped = 2 };
-
-// Which presets get note names.
-enum TNoteNameMode { nmDrumBanks = 0, nmAutoDrums = 1, nmMultilayered = 2 };
 
 class TINSfile {
  public:
@@ -33,20 +29,22 @@ class TINSfile {
 
   // The whole text, or an empty text when the user aborted or cancelled the
   // build or nothing could be defined. Call it once per object.
-  std::string Build(int mode);
+  std::string Build(TNoteNameMode mode);
 
   // The document as data, or nothing when the user aborted or cancelled the
   // build or nothing could be defined. Build writes it as .ins text.
-  std::optional<InstrumentDocument> BuildDocument(int mode);
+  std::optional<InstrumentDocument> BuildDocument(TNoteNameMode mode);
 
   // Reads one bank file loaded at bankNumber and appends its patch-name,
   // note-name, melodic and drum definition lines. A file that cannot be read
   // becomes a question: Abort gives brAbort, any other answer brSkipped, and
   // then nothing is appended.
-  int ReadBank(int mode, std::int32_t bankNumber, const std::string& fileName, LineList& patchLines,
-               LineList& noteLines, LineList& melodicLines, LineList& drumLines) const;
+  TBankResult ReadBank(TNoteNameMode mode, std::int32_t bankNumber, const std::string& fileName,
+                       LineList& patchLines, LineList& noteLines, LineList& melodicLines,
+                       LineList& drumLines) const;
   // The same, giving the bank's sections and definition lines as data.
-  int ReadBank(int mode, std::int32_t bankNumber, const std::string& fileName, BankNames& names) const;
+  TBankResult ReadBank(TNoteNameMode mode, std::int32_t bankNumber, const std::string& fileName,
+                       BankNames& names) const;
 
  private:
   std::span<const TCardEntry> Cards;

@@ -105,11 +105,11 @@ std::size_t SectionsSize(const SectionList& sections) {
   return counted.size;
 }
 
-const char* ModeComment(int mode) {
+const char* ModeComment(TNoteNameMode mode) {
   switch (mode) {
-    case 0: return ";\n;  - note names extracted for drum banks only\n";
-    case 1: return ";\n;  - note names extracted for autodetected drums\n";
-    case 2: return ";\n;  - note names extracted for all multisampled instruments\n";
+    case nmDrumBanks: return ";\n;  - note names extracted for drum banks only\n";
+    case nmAutoDrums: return ";\n;  - note names extracted for autodetected drums\n";
+    case nmMultilayered: return ";\n;  - note names extracted for all multisampled instruments\n";
     default: return "";
   }
 }

@@ -20,8 +20,6 @@
 
 #include "ins/TextBuffer.h"
 
-struct NoObject {};
-
 // Index errors name the index, as the user would see them.
 void ThrowListIndexError(int index);
 
@@ -43,9 +41,6 @@ void ForEachLine(std::string_view text, Add add) {
   }
 }
 
-// True when a and b are equal ignoring the case of ASCII letters.
-bool SameTextIgnoringCase(std::string_view a, std::string_view b);
-
 // True when text holds no CR, LF or NUL: as a line, it reads back as itself.
 // Every line added is checked, so it reads eight bytes at a step, the last
 // step overlapping the one before: only a byte below 14 can be one of the
@@ -65,8 +60,7 @@ inline bool IsPlainLine(std::string_view text) {
   return !holdsBreak(text.size() - 8);
 }
 
-template <class Object = NoObject>
-class BasicLineList {
+class LineList {
  public:
   int Count() const { return count_; }
   bool Empty() const { return count_ == 0; }
@@ -77,10 +71,6 @@ class BasicLineList {
     CheckIndex(index);
     const std::size_t start = Start(index);
     return text_.View().substr(start, Start(index + 1) - 2 - start);
-  }
-  Object* Objects(int index) const {
-    CheckIndex(index);
-    return static_cast<std::size_t>(index) < objects_.size() ? objects_[index].get() : nullptr;
   }
 
   // Adds one line made of the parts in turn: texts as they are, unsigned
@@ -93,11 +83,6 @@ class BasicLineList {
     (Append(parts), ...);
     EndLine(start);
   }
-  void AddObject(std::string_view line, std::unique_ptr<Object> object) {
-    objects_.resize(count_);
-    Add(line);
-    objects_.push_back(std::move(object));
-  }
   void Delete(int index) {
     CheckIndex(index);
     const std::size_t start = Start(index), length = Start(index + 1) - start;
@@ -105,14 +90,12 @@ class BasicLineList {
     starts_.erase(starts_.begin() + index);
     for (std::size_t i = index; i < starts_.size(); ++i) starts_[i] -= length;
     indexed_ -= length;
-    if (static_cast<std::size_t>(index) < objects_.size()) objects_.erase(objects_.begin() + index);
     --count_;
   }
   // Keeps the buffer for the lines to come.
   void Clear() {
     text_.Clear();
     starts_.clear();
-    objects_.clear();
     count_ = 0;
     plain_ = true;
     indexed_ = 0;
@@ -135,34 +118,6 @@ class BasicLineList {
     if (text_.Holds(text)) return AppendText(std::string(text));
     text_.Reserve(text_.Size() + text.size() + 2);
     ForEachLine(text, [&](std::string_view line) { Add(line); });
-  }
-
-  // Moves the lines of other to the end, leaving it empty: the same as
-  // appending other's text form, so a line that holds a line break comes out
-  // split there and a NUL character ends what is taken. Lines that hold
-  // neither are their own text form already, and go over in one piece.
-  void AppendLines(BasicLineList&& other) {
-    if (!other.plain_) {
-      AppendText(other.text_.View());
-    } else if (count_ == 0 && objects_.empty()) {
-      // Taking the buffer copies nothing; other keeps this one's for reuse.
-      text_.Swap(other.text_);
-      count_ = other.count_;
-      plain_ = true;
-      starts_.clear();
-      indexed_ = 0;
-    } else {
-      text_.Append(other.text_.View());
-      count_ += other.count_;
-    }
-    other.Clear();
-  }
-
-  // The index of the first line equal to text, ignoring case, or -1.
-  int IndexOf(std::string_view text) const {
-    for (int i = 0; i < Count(); ++i)
-      if (SameTextIgnoringCase((*this)[i], text)) return i;
-    return -1;
   }
 
  private:
@@ -217,7 +172,4 @@ class BasicLineList {
   // Where each line starts, recorded up to the text position indexed_.
   mutable std::vector<std::size_t> starts_;
   mutable std::size_t indexed_ = 0;
-  std::vector<std::unique_ptr<Object>> objects_;
 };
-
-using LineList = BasicLineList<>;

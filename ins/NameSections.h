@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ins/BankReading.h"
 #include "ins/TextBuffer.h"
 
 // One entry of a section: a name for a program, or for a run of keys that play
@@ -135,7 +136,7 @@ struct CardNote {
 // The whole instrument definition: every section once, and each card's
 // definitions (cards without definition lines have none).
 struct InstrumentDocument {
-  int mode = 0;
+  TNoteNameMode mode = nmDrumBanks;
   std::vector<CardNote> cards;
   SectionList patchSections, noteSections;
   std::vector<CardDefinitions> definitions;

@@ -29,7 +29,7 @@ bool HasTwoSamples(const KeySamples& keys) {
                      [&](const SampleRun& run) { return !SameSample(keys.front().sample, run.sample); });
 }
 
-bool Qualifies(int mode, const KeySamples& keys) {
+bool Qualifies(TNoteNameMode mode, const KeySamples& keys) {
   switch (mode) {
     case nmAutoDrums: return HasLoneKey(keys);
     case nmMultilayered: return HasTwoSamples(keys);
@@ -53,7 +53,7 @@ void AddKeyEntries(const KeySamples& keys, SectionList& sections) {
 
 // The banks whose presets the mode examines: only the drum bank for drum
 // banks only, every visited bank for the other two, none for an unknown mode.
-std::vector<VisitedBank> ExaminedBanks(int mode, std::int32_t bankNumber) {
+std::vector<VisitedBank> ExaminedBanks(TNoteNameMode mode, std::int32_t bankNumber) {
   std::vector<VisitedBank> banks = VisitedBanks(bankNumber);
   if (mode == nmDrumBanks) std::erase_if(banks, [](VisitedBank b) { return b.fileBank != sf::DrumBank; });
   else if (mode != nmAutoDrums && mode != nmMultilayered) banks.clear();
@@ -62,7 +62,7 @@ std::vector<VisitedBank> ExaminedBanks(int mode, std::int32_t bankNumber) {
 
 }  // namespace
 
-void AddNoteNames(const BankRecords& records, const PresetIndex& index, int mode, std::int32_t bankNumber,
+void AddNoteNames(const BankRecords& records, const PresetIndex& index, TNoteNameMode mode, std::int32_t bankNumber,
                   const std::string& baseName, BankNames& names) {
   KeyMapper mapper(records);
   KeySamples keys;

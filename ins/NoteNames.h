@@ -7,9 +7,10 @@
 #include <cstdint>
 #include <string>
 
+#include "ins/BankReading.h"
 #include "ins/BankRecords.h"
 #include "ins/NameSections.h"
 #include "ins/PresetIndex.h"
 
-void AddNoteNames(const BankRecords& records, const PresetIndex& index, int mode, std::int32_t bankNumber,
+void AddNoteNames(const BankRecords& records, const PresetIndex& index, TNoteNameMode mode, std::int32_t bankNumber,
                   const std::string& baseName, BankNames& names);

@@ -15,7 +15,7 @@ enum class BankFailure { None, CannotOpen, Corrupted };
 
 // The file is open only until its preset data is read, and the block lives
 // only as long as this call, so neither outlasts a failure.
-BankFailure ReadLines(const FileOpener& files, int mode, std::int32_t bankNumber, const std::string& fileName,
+BankFailure ReadLines(const FileOpener& files, TNoteNameMode mode, std::int32_t bankNumber, const std::string& fileName,
                       BankNames& names) {
   try {
     BankBody body;
@@ -37,7 +37,8 @@ BankFailure ReadLines(const FileOpener& files, int mode, std::int32_t bankNumber
 
 }  // namespace
 
-int TINSfile::ReadBank(int mode, std::int32_t bankNumber, const std::string& fileName, BankNames& names) const {
+TBankResult TINSfile::ReadBank(TNoteNameMode mode, std::int32_t bankNumber, const std::string& fileName,
+                               BankNames& names) const {
   BankFailure failure;
   {
     BankNames read;
@@ -53,10 +54,10 @@ int TINSfile::ReadBank(int mode, std::int32_t bankNumber, const std::string& fil
   return prompt_.AskYesAbort(question) == Reply::Abort ? brAbort : brSkipped;
 }
 
-int TINSfile::ReadBank(int mode, std::int32_t bankNumber, const std::string& fileName, LineList& patchLines,
+TBankResult TINSfile::ReadBank(TNoteNameMode mode, std::int32_t bankNumber, const std::string& fileName, LineList& patchLines,
                        LineList& noteLines, LineList& melodicLines, LineList& drumLines) const {
   BankNames names;
-  const int result = ReadBank(mode, bankNumber, fileName, names);
+  const TBankResult result = ReadBank(mode, bankNumber, fileName, names);
   if (result == brDone) AppendBankLines(names, patchLines, noteLines, melodicLines, drumLines);
   return result;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <unordered_map>
 
+#include "base/TextCase.h"
 #include "ins/ForeignText.h"
 #include "ins/UniqueNames.h"
 #include "platform/FileNames.h"
@@ -11,7 +12,7 @@
 namespace {
 
 bool IsDeviceName(std::string_view name) {
-  const std::string stem = FoldedName(name.substr(0, name.find('.')));
+  const std::string stem = UpperAscii(name.substr(0, name.find('.')));
   static constexpr std::array<std::string_view, 4> Plain{"CON", "PRN", "AUX", "NUL"};
   if (std::find(Plain.begin(), Plain.end(), stem) != Plain.end()) return true;
   return stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) && stem[3] >= '0' && stem[3] <= '9';

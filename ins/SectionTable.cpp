@@ -1,5 +1,6 @@
 #include "ins/SectionTable.h"
 
+#include "base/TextCase.h"
 #include "ins/LineList.h"
 #include "ins/UniqueNames.h"
 
@@ -23,7 +24,7 @@ bool SameEntries(const NameSectionView& x, const NameSectionView& y) {
   if (x.Entries().size() != y.Entries().size()) return false;
   for (std::size_t i = 0; i < x.Entries().size(); ++i) {
     const NameEntry &e = x.Entries()[i], &f = y.Entries()[i];
-    if (e.first != f.first || e.last != f.last || !SameTextIgnoringCase(x.Text(e), y.Text(f))) return false;
+    if (e.first != f.first || e.last != f.last || !EqualIgnoringAsciiCase(x.Text(e), y.Text(f))) return false;
   }
   return true;
 }
@@ -44,13 +45,13 @@ std::uint64_t SectionTable::ContentHash(const NameSectionView& section, std::str
 
 int SectionTable::FindSame(const NameSectionView& section, std::uint64_t hash) const {
   return byContent_.Find(hash, [&](int index) {
-    return SameTextIgnoringCase(Given(index), section.Name()) && SameEntries(sections_[index], section);
+    return EqualIgnoringAsciiCase(Given(index), section.Name()) && SameEntries(sections_[index], section);
   });
 }
 
 bool SectionTable::Taken(std::string_view name) const {
   return byName_.Find(Mixed(FoldedHash(name, Basis)),
-                      [&](int index) { return SameTextIgnoringCase(sections_[index].Name(), name); }) >= 0;
+                      [&](int index) { return EqualIgnoringAsciiCase(sections_[index].Name(), name); }) >= 0;
 }
 
 std::string SectionTable::Claim(std::string_view given) {

@@ -35,7 +35,7 @@ SynthCardResult AddSynthCardNames(const TCardEntry& card, const SynthPlay& play,
     const std::optional<PresetRemap> remap = i < play.remaps.size() ? play.remaps[i] : std::nullopt;
     fonts[i] = {bank.number, remap};
     // A moved preset's note names would stand at its own place: they are left out.
-    const int outcome = readBank(remap ? -1 : bank.number, bank.path, read[i]);
+    const TBankResult outcome = readBank(remap ? -1 : bank.number, bank.path, read[i]);
     if (outcome == brAbort) return {true, {}};
     if (outcome != brDone && !remap) continue;
     if (std::optional<std::vector<FontPreset>> found = readPresets(bank.path)) {

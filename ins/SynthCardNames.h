@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ins/BankReading.h"
 #include "ins/CardBanks.h"
 #include "ins/FontPresets.h"
 #include "ins/NameSections.h"
@@ -19,7 +20,7 @@
 
 // Reads one bank file at a bank number into names, as the document reads
 // every bank file: brDone, brSkipped or brAbort.
-using ReadBankNames = std::function<int(std::int32_t number, const std::string& path, BankNames& names)>;
+using ReadBankNames = std::function<TBankResult(std::int32_t number, const std::string& path, BankNames& names)>;
 // The presets of a file that was read.
 using ReadPresets = std::function<std::optional<std::vector<FontPreset>>(const std::string& path)>;
 

@@ -8,9 +8,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-// name with its ASCII letters in upper case: the key under which names that
-// differ only in letter case meet.
-std::string FoldedName(std::string_view name);
+#include "base/TextCase.h"
 
 // given itself when taken(given) is false, else given with the first suffix
 // that taken refuses. suffixes keeps, by folded given name, where the search
@@ -20,7 +18,7 @@ template <class Taken>
 std::string FirstFreeName(std::string_view given, const Taken& taken,
                           std::unordered_map<std::string, unsigned>& suffixes) {
   if (!taken(given)) return std::string(given);
-  unsigned& suffix = suffixes.try_emplace(FoldedName(given), 2).first->second;
+  unsigned& suffix = suffixes.try_emplace(UpperAscii(given), 2).first->second;
   for (;; ++suffix) {
     std::string candidate = std::string(given) + " #" + std::to_string(suffix);
     if (!taken(candidate)) {

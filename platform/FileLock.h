@@ -14,10 +14,6 @@ class FileLock {
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
 
-  // False when the lock file could not be made (no folder yet, no right to
-  // write there): then nobody else can hold it either.
-  bool Held() const { return held_; }
-
  private:
   bool held_ = false;
 #ifdef _WIN32

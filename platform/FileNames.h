@@ -2,6 +2,7 @@
 // Splitting a path into its folder and its name. A backslash, a colon and a
 // slash all end a folder: paths come from Windows settings and from Linux.
 
+#include <string>
 #include <string_view>
 
 // The length of the folder part, its last separator included; 0 without one.
@@ -15,3 +16,12 @@ inline std::string_view PathPart(std::string_view path) { return path.substr(0, 
 
 // The name without its folder.
 inline std::string_view FileNamePart(std::string_view path) { return path.substr(FolderLength(path)); }
+
+// The folder that holds folder, without its last separator; empty for a
+// bare name or a root ("/", "C:\\", "C:").
+inline std::string FolderAbove(const std::string& folder) {
+  std::string_view above = PathPart(folder);
+  while (!above.empty() && (above.back() == '/' || above.back() == '\\')) above.remove_suffix(1);
+  if (above.empty() || above.back() == ':') return {};
+  return std::string(above);
+}

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/Library.h"
-#include "platform/Registry.h"
+#include "registry/Registry.h"
 
 #ifdef _WIN32
 inline constexpr char PathSeparator = '\\';

@@ -16,9 +16,6 @@ struct PathStatus {
 // Links followed; a folder, a device or a pipe is Other.
 PathStatus StatusOf(const std::string& path);
 
-// The system's reason why its last call failed (errno, or GetLastError).
-std::string LastSystemReason();
-
 // Makes folder and every missing folder above it; empty on success,
 // otherwise the system's reason.
 std::string MakeFolders(const std::string& folder);

@@ -13,8 +13,6 @@
 std::string SharedLibraryFileName(std::string_view windowsName);
 
 // The library from firstFolder when it is there, else from the system's
-// library path; nothing when neither loads.
+// library path; nothing when neither loads. firstFolder may end in a slash
+// or not.
 std::unique_ptr<Library> LoadSharedLibrary(std::string_view windowsName, const std::string& firstFolder);
-
-// The folder of the running program, without a trailing slash.
-std::string ProgramFolder();

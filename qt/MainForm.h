@@ -73,7 +73,7 @@ class TMainForm final : public QWidget {
   void MarkCollisions();
   void btnSaveClick(QObject* sender);
   void CopyTextItemClick(QObject* sender);
-  int NoteNameMode() const;
+  TNoteNameMode NoteNameMode() const;
   void ShowAbout();
 
   // Runs a command as a handler does: what it throws is shown, and the

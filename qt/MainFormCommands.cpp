@@ -70,7 +70,7 @@ void TMainForm::ShowLines() { previewLines_->Show(&commands_.Lines()); }
 // Before the commands change the lines: the view lets go of them.
 void TMainForm::ClearLines() { previewLines_->Show(nullptr); }
 
-int TMainForm::NoteNameMode() const {
+TNoteNameMode TMainForm::NoteNameMode() const {
   if (rbDrums->isChecked()) return nmDrumBanks;
   if (rbAuto->isChecked()) return nmAutoDrums;
   return nmMultilayered;
@@ -93,7 +93,7 @@ void TMainForm::btnPreviewClick(QObject*) {
   ShowPreviewView();
   btnPreview->setFocus();
   if (!commands_.HasCards()) return;
-  const int mode = NoteNameMode();
+  const TNoteNameMode mode = NoteNameMode();
   if (commands_.PreviewIsCurrent(mode)) return;
   ClearLines();
   BuildOutcome outcome;

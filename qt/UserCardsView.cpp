@@ -57,7 +57,7 @@ void TUserCardsView::CreateActions(QAction* copyItem) {
       {AddBankFilesItem, "AddBankFilesItem", AddBankFilesText, {}, [this] { AddBankFiles(); }},
       {NewCardItem, "NewCardItem", NewCardText, {}, [this] { NewCard(); }},
       {RenameCardItem, "RenameCardItem", RenameCardText, QKeySequence(Qt::Key_F2), [this] { RenameCard(); }},
-      {BankNumberItem, "BankNumberItem", BankNumberText, QKeySequence(Qt::Key_F2), [this] { ChangeBankNumber(); }},
+      {BankNumberItem, "BankNumberItem", ChangeBankNumberText, QKeySequence(Qt::Key_F2), [this] { ChangeBankNumber(); }},
       {MoveUpItem, "MoveUpItem", MoveUpText, QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { MoveBy(-1); }},
       {MoveDownItem, "MoveDownItem", MoveDownText, QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { MoveBy(1); }},
       {RemoveItem, "RemoveItem", "&Remove", QKeySequence(Qt::Key_Delete), [this] { Remove(); }},

@@ -80,7 +80,7 @@ class TMainForm {
   void btnPreviewClick(HWND sender);
   void btnSaveClick(HWND sender);
   void CopyTextItemClick();
-  int NoteNameMode() const;
+  TNoteNameMode NoteNameMode() const;
 
   // The message loop's part: what the window does with a queued message
   // before and instead of dispatching it.

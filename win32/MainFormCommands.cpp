@@ -72,7 +72,7 @@ void TMainForm::ShowLines() {
   InvalidateRect(PreviewText, nullptr, TRUE);
 }
 
-int TMainForm::NoteNameMode() const {
+TNoteNameMode TMainForm::NoteNameMode() const {
   if (SendMessageA(rbDrums, BM_GETCHECK, 0, 0) == BST_CHECKED) return nmDrumBanks;
   if (SendMessageA(rbAuto, BM_GETCHECK, 0, 0) == BST_CHECKED) return nmAutoDrums;
   return nmMultilayered;
@@ -94,7 +94,7 @@ void TMainForm::btnPreviewClick(HWND) {
   ShowPreviewView();
   SetFocus(btnPreview);
   if (!commands_.HasCards()) return;
-  const int mode = NoteNameMode();
+  const TNoteNameMode mode = NoteNameMode();
   if (commands_.PreviewIsCurrent(mode)) return;
   SendMessageA(PreviewText, LB_RESETCONTENT, 0, 0);
   BuildOutcome outcome;

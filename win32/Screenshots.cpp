@@ -9,7 +9,7 @@
 
 #include "win32/AboutBox.h"
 #include "win32/MainForm.h"
-#include "win32/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 #include "win32/SaveFileDialog.h"
 
 namespace {

@@ -57,7 +57,7 @@ TUserCardsView::TUserCardsView(HWND window, HWND tree, UINT copyItem, TUserCardC
       {idNewCardItem, NewCardText},
       {0, ""},
       {idRenameCardItem, std::string(RenameCardText) + "\tF2"},
-      {idBankNumberItem, std::string(BankNumberText) + "\tF2"},
+      {idBankNumberItem, std::string(ChangeBankNumberText) + "\tF2"},
       {idMoveUpItem, std::string(MoveUpText) + "\tCtrl+Up"},
       {idMoveDownItem, std::string(MoveDownText) + "\tCtrl+Down"},
       {0, ""},

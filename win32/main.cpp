@@ -4,7 +4,7 @@
 #include "win32/AboutBox.h"
 #include "win32/MainForm.h"
 #include "win32/MessageBoxes.h"
-#include "win32/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 #include "win32/SaveFileDialog.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {

@@ -10,7 +10,7 @@
 
 #include "platform/Machine.h"
 #include "platform/Prompt.h"
-#include "platform/RegistryTree.h"
+#include "registry/RegistryTree.h"
 
 struct FakeDevice {
   std::string name;    // copied up to 32 bytes; a NUL follows only when shorter

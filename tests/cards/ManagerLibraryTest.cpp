@@ -12,7 +12,7 @@
 #include "FakeMachine.h"
 #include "cards/Detection.h"
 #include "platform/AweManager.h"
-#include "platform/RegistryFile.h"
+#include "registry/RegistryFile.h"
 #include "platform/SharedLibrary.h"
 
 namespace {

@@ -57,7 +57,7 @@ TEST(MainCommands, StartsWithAnExampleOfTheSectionsABuildWrites) {
   // A document built from a real bank has the example's sections, in its order.
   RecordingPrompt prompt;
   const TAweControl cards(std::vector<TCardEntry>{{"Card", {{0, "/usr/share/sounds/sf2/TimGM6mb.sf2"}}}});
-  const std::string built = BuildDocument(cards, prompt, 0).text;
+  const std::string built = BuildDocument(cards, prompt, nmDrumBanks).text;
   ASSERT_FALSE(built.empty());
   LineList document;
   document.SetText(built);
@@ -94,7 +94,7 @@ TEST(MainCommands, BanksRedrawsOnlyWhenTheListingChanged) {
   EXPECT_EQ(commands.Banks(Inventory(OneCard), prompt), BanksOutcome::Changed);
   EXPECT_EQ(commands.LastBanksText(), "SB AWE64 Gold [660]\r\n  000 - /sf2/synthgm.sf2\r\n  1000 - /sf2/big.sf2\r\n");
   EXPECT_TRUE(commands.Lines().Empty());
-  commands.Rebuild(0, build.Function(), prompt);
+  commands.Rebuild(nmDrumBanks, build.Function(), prompt);
 
   int made = 0;
   const MakeInventory counted = [&](Prompt& p) {
@@ -103,10 +103,10 @@ TEST(MainCommands, BanksRedrawsOnlyWhenTheListingChanged) {
   };
   EXPECT_EQ(commands.Banks(counted, prompt), BanksOutcome::Unchanged);
   EXPECT_EQ(made, 1) << "the inventory is made anew every time";
-  EXPECT_TRUE(commands.PreviewIsCurrent(0)) << "an unchanged listing keeps the preview";
+  EXPECT_TRUE(commands.PreviewIsCurrent(nmDrumBanks)) << "an unchanged listing keeps the preview";
 
   EXPECT_EQ(commands.Banks(Inventory(OtherCard), prompt), BanksOutcome::Changed);
-  EXPECT_FALSE(commands.PreviewIsCurrent(0)) << "a changed listing discards the preview";
+  EXPECT_FALSE(commands.PreviewIsCurrent(nmDrumBanks)) << "a changed listing discards the preview";
   EXPECT_TRUE(prompt.errors.empty());
 }
 
@@ -138,16 +138,16 @@ TEST(MainCommands, BuildsAgainOnlyForAnotherModeOrAnEmptyList) {
   CountingBuild build;
   commands.Banks(Inventory(OneCard), prompt);
   // Preview twice in mode 0, then 1, then back to 0: three builds.
-  for (int mode : {0, 0, 1, 1, 0})
+  for (TNoteNameMode mode : {nmDrumBanks, nmDrumBanks, nmAutoDrums, nmAutoDrums, nmDrumBanks})
     if (!commands.PreviewIsCurrent(mode)) commands.Rebuild(mode, build.Function(), prompt);
   EXPECT_EQ(build.builds, 3);
   EXPECT_EQ(commands.LastMode(), 0);
   EXPECT_EQ(LinesOf(commands.Lines()), std::vector<std::string>{"mode 0"});
 
   const BuildText empty = [](const TAweControl&, Prompt&, int) { return std::string(); };
-  commands.Rebuild(2, empty, prompt);
+  commands.Rebuild(nmMultilayered, empty, prompt);
   EXPECT_TRUE(commands.Lines().Empty());
-  EXPECT_FALSE(commands.PreviewIsCurrent(2)) << "an empty build is built again in the same mode";
+  EXPECT_FALSE(commands.PreviewIsCurrent(nmMultilayered)) << "an empty build is built again in the same mode";
   EXPECT_FALSE(commands.SaveText());
 }
 
@@ -156,10 +156,10 @@ TEST(MainCommands, FailingBuildLeavesTheListEmpty) {
   TMainCommands commands;
   commands.Banks(Inventory(OneCard), prompt);
   const BuildText failing = [](const TAweControl&, Prompt&, int) -> std::string { throw std::runtime_error("bad"); };
-  EXPECT_THROW(commands.Rebuild(1, failing, prompt), std::runtime_error);
+  EXPECT_THROW(commands.Rebuild(nmAutoDrums, failing, prompt), std::runtime_error);
   EXPECT_TRUE(commands.Lines().Empty());
   EXPECT_EQ(commands.LastMode(), 1);
-  EXPECT_FALSE(commands.PreviewIsCurrent(1));
+  EXPECT_FALSE(commands.PreviewIsCurrent(nmAutoDrums));
 }
 
 // Answers every question and every progress step the same way.
@@ -201,7 +201,7 @@ TEST(MainCommands, AnEmptyBuildTellsWhetherTheUserEndedIt) {
     AnsweringPrompt prompt(c.reply, c.goOn);
     TMainCommands commands;
     commands.Banks(Inventory(OneCard), prompt);
-    EXPECT_EQ(commands.Rebuild(0, build(c.givesText), prompt), c.outcome) << int(c.reply) << c.goOn << c.givesText;
+    EXPECT_EQ(commands.Rebuild(nmDrumBanks, build(c.givesText), prompt), c.outcome) << int(c.reply) << c.goOn << c.givesText;
   }
 }
 
@@ -210,7 +210,7 @@ TEST(MainCommands, SaveAndCopyTextsEndEveryLineInCrLf) {
   TMainCommands commands;
   commands.Banks(Inventory(OneCard), prompt);
   const BuildText mixed = [](const TAweControl&, Prompt&, int) { return std::string("a\nb\r\n\r\nc\r\n\r\n"); };
-  commands.Rebuild(0, mixed, prompt);
+  commands.Rebuild(nmDrumBanks, mixed, prompt);
   EXPECT_EQ(commands.SaveText().value(), "a\r\nb\r\n\r\nc\r\n");
   EXPECT_EQ(commands.CopyText(false), "a\r\nb\r\n\r\nc\r\n");
   EXPECT_EQ(commands.CopyText(true), commands.LastBanksText());
@@ -243,7 +243,7 @@ TEST(MainCommands, PreviewDropsOneTrailingEmptyLine) {
   TMainCommands commands;
   commands.Banks(Inventory(OneCard), prompt);
   for (const auto& c : cases) {
-    commands.Rebuild(0, [&](const TAweControl&, Prompt&, int) { return std::string(c.built); }, prompt);
+    commands.Rebuild(nmDrumBanks, [&](const TAweControl&, Prompt&, int) { return std::string(c.built); }, prompt);
     EXPECT_EQ(LinesOf(commands.Lines()), c.lines) << c.built;
   }
 }
@@ -259,14 +259,14 @@ TEST(MainCommands, ABuildThatShowsTellsWhichBanksTwoFilesDefine) {
   TMainCommands commands;
   commands.Banks(Inventory(cards), prompt);
   CountingBuild build;
-  commands.Rebuild(0, build.Function(), prompt);
+  commands.Rebuild(nmDrumBanks, build.Function(), prompt);
   ASSERT_EQ(commands.CollisionWarnings().size(), 2u);
   EXPECT_EQ(commands.CollisionWarnings()[0],
             std::vector<std::string>{"Warning: AWE64 Gold, bank 010 comes from " + sf2 + "FluidR3_GM.sf2 (programs 125) and " +
                                      sf2 + "Red_Zeppelin_4_LV2.sf2 (programs 0)"});
   EXPECT_TRUE(commands.CollisionWarnings()[1].empty());
   EXPECT_TRUE(prompt.errors.empty());
-  commands.Rebuild(1, [](const TAweControl&, Prompt&, int) { return std::string(); }, prompt);
+  commands.Rebuild(nmAutoDrums, [](const TAweControl&, Prompt&, int) { return std::string(); }, prompt);
   EXPECT_TRUE(commands.CollisionWarnings().empty());
 }
 

@@ -94,7 +94,7 @@ TEST(UserCardCommands, EveryChangeIsSavedAndEmptiesThePreview) {
       {"remove a card", [&] { return window.user.Remove({1}, window.prompt); }, "[Mine [1]]\n1=/b.sf2\n"},
   };
   for (const auto& step : steps) {
-    window.main.Rebuild(0, build, window.prompt);
+    window.main.Rebuild(nmDrumBanks, build, window.prompt);
     ASSERT_FALSE(window.main.Lines().Empty());
     EXPECT_TRUE(step.change()) << step.what;
     EXPECT_TRUE(window.main.Lines().Empty()) << step.what;
@@ -104,7 +104,7 @@ TEST(UserCardCommands, EveryChangeIsSavedAndEmptiesThePreview) {
     EXPECT_EQ(text.substr(text.find('\n') + SystemLineEnds("\n").size() + 1), SystemLineEnds(step.file)) << step.what;
   }
   // Changes that change nothing keep the preview.
-  window.main.Rebuild(0, build, window.prompt);
+  window.main.Rebuild(nmDrumBanks, build, window.prompt);
   EXPECT_FALSE(window.user.Move({1}, -1, window.prompt));
   EXPECT_FALSE(window.user.Move({1, 0}, 1, window.prompt));
   EXPECT_FALSE(window.user.RenameCard(1, "Mine [1]", window.prompt));
@@ -252,7 +252,7 @@ TEST(UserCardCommands, NoChangeReachesTheInventoryWhileABuildReadsIt) {
     }
     return std::string("built\r\n");
   };
-  EXPECT_EQ(window.main.Rebuild(0, build, window.prompt), BuildOutcome::Shown);
+  EXPECT_EQ(window.main.Rebuild(nmDrumBanks, build, window.prompt), BuildOutcome::Shown);
   EXPECT_EQ(window.main.Cards(), read);
   EXPECT_EQ(Slurp(window.file), file);
   EXPECT_EQ(window.prompt.errors, std::vector<std::string>(changes.size(), BuildingMessage));

@@ -99,7 +99,7 @@ TEST(Formats, AgreeOnDebiansSoundFontsInEveryModeAndTheNameDocumentIsValid) {
   const std::vector<TCardEntry> cards{
       {"AWE64 [Gold]", {{0, Sf2 + "FluidR3_GM.sf2"}, {1, Sf2 + "TimGM6mb.sf2"}, {128, Sf2 + "Red_Zeppelin_4_LV2.sf2"}}},
       {"Second & <card>", {{0, Sf2 + "TimGM6mb.sf2"}, {5, Sf2 + "Black_Pearl_4_LV2.sf2"}}}};
-  for (const int mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) {
+  for (const TNoteNameMode mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) {
     ScriptedPrompt prompt{Reply::Yes};
     const std::optional<InstrumentDocument> document = TINSfile(cards, prompt).BuildDocument(mode);
     ASSERT_TRUE(document);

@@ -22,7 +22,7 @@ struct BankRead {
   ScriptedPrompt prompt;
 };
 
-std::unique_ptr<BankRead> Read(const Bytes& file, int mode) {
+std::unique_ptr<BankRead> Read(const Bytes& file, TNoteNameMode mode) {
   const std::string path = "/banks/FUZZ.sf2";
   auto read = std::make_unique<BankRead>();
   MemoryFiles files;

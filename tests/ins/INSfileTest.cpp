@@ -35,7 +35,7 @@ struct Document {
   MemoryFiles files;
   ScriptedPrompt prompt;
   std::string text;
-  Document(const std::vector<TCardEntry>& cards, int mode, std::initializer_list<Reply> replies = {})
+  Document(const std::vector<TCardEntry>& cards, TNoteNameMode mode, std::initializer_list<Reply> replies = {})
       : prompt(replies) {
     files.Put("c:\\awe\\SFBANK\\SYNTHGM.SF2", GmBank());
     files.Put("C:\\AWE\\sfbank\\synthgm.sf2", GmBank());  // the same file, as Windows spells it too
@@ -119,7 +119,7 @@ TEST(Document, ModeCommentFollowsTheMode) {
   const std::vector<TCardEntry> cards = {{"AWE32", {{0, "c:\\awe\\SFBANK\\SYNTHGM.SF2"}}}};
   EXPECT_NE(Document(cards, nmMultilayered).text.find(";\n;  - note names extracted for all multisampled instruments\n"),
             std::string::npos);
-  const std::string unknown = Document(cards, 3).text;
+  const std::string unknown = Document(cards, static_cast<TNoteNameMode>(3)).text;
   EXPECT_NE(unknown.find("c:\\awe\\SFBANK\\SYNTHGM.SF2\n;\n\n"), std::string::npos) << "no comment for mode 3";
 }
 

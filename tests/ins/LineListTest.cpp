@@ -42,20 +42,6 @@ TEST(LineList, TextFormEndsEveryLineInCrLfAndAppendingKeepsEarlierLines) {
   EXPECT_EQ(Lines(list), (Strings{"a", "", "b", "c"}));
 }
 
-TEST(LineList, MovingLinesActsAsAppendingTheirTextForm) {
-  for (const std::string& odd : {std::string("a\rb"), std::string("a\r"), std::string("\n"),
-                                 std::string("a\r\nb"), std::string("a\0b", 3), std::string("\0", 1)}) {
-    LineList moved, copied, other;
-    moved.SetText("x\r\n\r\n");
-    copied.SetText("x\r\n\r\n");
-    for (const std::string& line : {std::string("before"), odd, std::string("after")}) other.Add(line);
-    copied.AppendText(other.Text());
-    moved.AppendLines(std::move(other));
-    EXPECT_EQ(Lines(moved), Lines(copied)) << testing::PrintToString(odd);
-    EXPECT_TRUE(other.Empty());
-  }
-}
-
 TEST(LineList, AddsALineFromPartsWithNumbersInUnsignedDecimal) {
   LineList list;
   list.Add("Key[", 5, ",", std::uint16_t{127}, "]=", std::string_view("Kit"), " (", std::string("x"), ")");
@@ -73,7 +59,6 @@ TEST(LineList, IndexesLinesThatHoldBreaksAsTheyWereAdded) {
   list.Add("g\r");
   list.Add("h");
   EXPECT_EQ(Lines(list), (Strings{"a", "", std::string("d\0e", 3), "f", "g\r", "h"}));
-  EXPECT_EQ(list.IndexOf("F"), 3);
   list.Delete(5);
   list.Delete(0);
   EXPECT_EQ(list.Text(), std::string("\r\nd\0e\r\nf\r\ng\r\r\n", 14));
@@ -92,17 +77,10 @@ TEST(LineList, FindsABreakAnywhereInALineOfAnyLength) {
       }
 }
 
-TEST(LineList, TakesOrAppendsAListsLinesAndReadsItsOwnText) {
-  LineList empty, filled, other;
-  filled.Add("x");
-  other.Add("a");
-  other.Add("b");
-  LineList copy;
-  copy.SetText(other.Text());
-  empty.AppendLines(std::move(copy));
-  EXPECT_EQ(Lines(empty), (Strings{"a", "b"}));
-  filled.AppendLines(std::move(other));
-  EXPECT_EQ(Lines(filled), (Strings{"x", "a", "b"}));
+// Text taken from the list's own buffer is read before the buffer changes.
+TEST(LineList, AppendsOrSetsItsOwnText) {
+  LineList filled;
+  filled.SetText("x\na\r\nb");
   filled.AppendText(filled.Text());
   EXPECT_EQ(filled.Text(), "x\r\na\r\nb\r\nx\r\na\r\nb\r\n");
   filled.SetText(std::string_view(filled.Text()).substr(3));
@@ -118,26 +96,13 @@ TEST(LineList, AddsACopyOfItsOwnLineWhileItsBufferGrows) {
   EXPECT_EQ(Lines(list), Strings(13, std::string(1000, 'a') + "b"));
 }
 
-TEST(LineList, MembershipIgnoresLetterCase) {
+TEST(LineList, ReportsBadIndices) {
   LineList list;
-  list.SetText("C:\\AWE\\SYNTHGM.SF2\nd:\\x.sf2\nc:\\awe\\synthgm.sf2");
-  EXPECT_EQ(list.IndexOf("c:\\awe\\SynthGM.sf2"), 0);
-  EXPECT_EQ(list.IndexOf("D:\\X.SF2"), 1);
-  EXPECT_EQ(list.IndexOf("d:\\x.sf"), -1);
-}
-
-TEST(LineList, CarriesOwnedObjectsAndReportsBadIndices) {
-  BasicLineList<std::string> list;
-  list.AddObject("card", std::make_unique<std::string>("banks"));
-  EXPECT_EQ(*list.Objects(0), "banks");
+  list.Add("card");
   EXPECT_THROW(list[1], std::out_of_range);
-  EXPECT_THROW(list.Objects(-1), std::out_of_range);
+  EXPECT_THROW(list[-1], std::out_of_range);
   EXPECT_THROW(list.Delete(1), std::out_of_range);
-  list.Add("plain");
-  EXPECT_EQ(list.Objects(1), nullptr);
-  list.AddObject("second", std::make_unique<std::string>("more"));
-  list.Delete(0);
-  EXPECT_EQ(*list.Objects(1), "more");
+  EXPECT_EQ(list.Text(), "card\r\n");
 }
 
 TEST(PreviewLines, DropsExactlyOneTrailingEmptyLine) {

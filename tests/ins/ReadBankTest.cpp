@@ -26,7 +26,7 @@ struct BankRead {
   ScriptedPrompt prompt;
 };
 
-std::unique_ptr<BankRead> Read(const std::vector<std::uint8_t>& file, int mode, std::int32_t bankNumber,
+std::unique_ptr<BankRead> Read(const std::vector<std::uint8_t>& file, TNoteNameMode mode, std::int32_t bankNumber,
                                const std::string& path = "c:\\banks\\DRUMS.sf2",
                                std::initializer_list<Reply> replies = {}) {
   auto read = std::make_unique<BankRead>();
@@ -129,7 +129,7 @@ TEST(PatchNames, ProgramOrderWithinABankAndFileOrderForTwins) {
 TEST(NoteNames, DrumKitExampleInEveryMode) {
   const Strings names = {"",          "[Standard (DRUMS)]", "35=Kick 2", "36=Kick 1", "37=Stick",
                          "38=Snare (38-40)", "42=Hi-Hat"};
-  for (const int mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) {
+  for (const TNoteNameMode mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) {
     SCOPED_TRACE(mode);
     const auto read = Read(Drums(), mode, 0);
     EXPECT_EQ(Lines(read->note), names);
@@ -138,11 +138,11 @@ TEST(NoteNames, DrumKitExampleInEveryMode) {
 }
 
 TEST(NoteNames, MultisampledStringsOnlyInMultilayeredMode) {
-  for (const int mode : {nmDrumBanks, nmAutoDrums}) EXPECT_TRUE(Read(Strings2(), mode, 0)->note.Empty()) << mode;
+  for (const TNoteNameMode mode : {nmDrumBanks, nmAutoDrums}) EXPECT_TRUE(Read(Strings2(), mode, 0)->note.Empty()) << mode;
   const auto read = Read(Strings2(), nmMultilayered, 3);
   EXPECT_EQ(Lines(read->note), (Strings{"", "[Strings (DRUMS)]", "0=Str Low (0-59)", "60=Str High (60-127)"}));
   EXPECT_EQ(Lines(read->melodic), (Strings{"Patch[3]=DRUMS/0", "Key[3,48]=Strings (DRUMS)"}));
-  EXPECT_TRUE(Read(Strings2(), 7, 0)->note.Empty()) << "an unknown mode gives no note names";
+  EXPECT_TRUE(Read(Strings2(), static_cast<TNoteNameMode>(7), 0)->note.Empty()) << "an unknown mode gives no note names";
 }
 
 TEST(NoteNames, AutodetectionNeedsAKeyWhoseSampleNeitherNeighbourPlays) {
@@ -244,7 +244,7 @@ TEST(ReadBank, NoteNamesNeedVersionTwoOrMore) {
     bool noteNames;
   };
   for (const Case& c : {Case{1, false}, Case{2, true}, Case{3, true}, Case{0, true}}) {
-    for (const int mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) {
+    for (const TNoteNameMode mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) {
       SCOPED_TRACE(testing::Message() << "version " << int{c.version} << ", mode " << mode);
       const auto read = Read(w.Bytes(c.version), mode, 0);
       EXPECT_EQ(read->result, brDone);
@@ -311,7 +311,7 @@ TEST(ReadBank, AppendsAfterTheCallersLinesAndKeepsEachNameOnItsLine) {
   LineList patch, note, melodic, drum;
   patch.AppendText("first\r\n\r\n");
   melodic.Add("kept");
-  ASSERT_EQ(document.ReadBank(0, 0, "x.sf2", patch, note, melodic, drum), brDone);
+  ASSERT_EQ(document.ReadBank(nmDrumBanks, 0, "x.sf2", patch, note, melodic, drum), brDone);
   EXPECT_EQ(Lines(patch), (Strings{"first", "", "", "[x/0]", "0=Two Lines [x/0] (x)"}));
   EXPECT_EQ(Lines(melodic), (Strings{"kept", "Patch[0]=x/0"}));
 }
@@ -453,7 +453,7 @@ TEST(ReadBank, AnswersDecideBetweenSkipAndAbort) {
     TINSfile document(noCards, prompt, files);
     LineList patch, note, melodic, drum;
     patch.Add("before");
-    EXPECT_EQ(document.ReadBank(0, 0, "d:\\missing.sf2", patch, note, melodic, drum), c.result);
+    EXPECT_EQ(document.ReadBank(nmDrumBanks, 0, "d:\\missing.sf2", patch, note, melodic, drum), c.result);
     EXPECT_EQ(prompt.questions, Strings{"Can't open d:\\missing.sf2\nDo you want to SKIP processing this file?"});
     EXPECT_EQ(Lines(patch), Strings{"before"});
     EXPECT_TRUE(note.Empty() && melodic.Empty() && drum.Empty());
@@ -474,7 +474,7 @@ TEST(ReadBank, WhatIsNoRegularFileCannotBeOpened) {
     const std::vector<TCardEntry> noCards;
     TINSfile document(noCards, prompt);
     LineList patch, note, melodic, drum;
-    EXPECT_EQ(document.ReadBank(0, 0, path, patch, note, melodic, drum), brSkipped);
+    EXPECT_EQ(document.ReadBank(nmDrumBanks, 0, path, patch, note, melodic, drum), brSkipped);
     EXPECT_EQ(prompt.questions, Strings{"Can't open " + path + "\nDo you want to SKIP processing this file?"});
   }
   std::filesystem::remove(fifo);
@@ -492,7 +492,7 @@ TEST(ReadBank, ReadsOnlyHeadersVersionAndPresetData) {
   const std::vector<TCardEntry> noCards;
   TINSfile document(noCards, prompt, files);
   LineList patch, note, melodic, drum;
-  ASSERT_EQ(document.ReadBank(0, 0, "kit.sf2", patch, note, melodic, drum), brDone);
+  ASSERT_EQ(document.ReadBank(nmDrumBanks, 0, "kit.sf2", patch, note, melodic, drum), brDone);
   const std::size_t presetData = file.size() - Sf2Writer::PresetDataOffset(file) - 12;
   // Form type, INFO size, the ifil header and version byte, the sdta header,
   // the preset-data header, and the preset data; the list type is passed over.

@@ -47,7 +47,7 @@ std::set<Preset> FluidSynthPresets(const std::string& path) {
 struct Bank {
   LineList patch, note, melodic, drum;
   int result;
-  Bank(const std::string& path, int mode, int bankNumber = 0) {
+  Bank(const std::string& path, TNoteNameMode mode, int bankNumber = 0) {
     ScriptedPrompt prompt{Reply::Abort};
     const std::vector<TCardEntry> noCards;
     result = TINSfile(noCards, prompt).ReadBank(mode, bankNumber, path, patch, note, melodic, drum);
@@ -81,7 +81,7 @@ TEST_P(RealBank, PresetNamesAgreeWithFluidSynthAndNoteLinesAreWellFormed) {
   const std::set<Preset> expected = FluidSynthPresets(path);
   ASSERT_FALSE(expected.empty());
   const std::regex single(R"((\d+)=.*)"), run(R"((\d+)=.* \((\d+)-(\d+)\))");
-  for (const int mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) {
+  for (const TNoteNameMode mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) {
     SCOPED_TRACE(mode);
     const Bank bank(path, mode);
     ASSERT_EQ(bank.result, brDone);
@@ -155,7 +155,7 @@ TEST(RealBanks, DrumKitBankInEachMode) {
   EXPECT_EQ(Lines(drums.patch), (std::vector<std::string>{"", "[Red_Zeppelin_4_LV2/0]",
                                                           "0=Red_Zeppelin_4pc (Red_Zeppelin_4_LV2)"}));
   EXPECT_EQ(Lines(drums.melodic), std::vector<std::string>{"Patch[1]=Red_Zeppelin_4_LV2/0"});
-  for (const int mode : {nmAutoDrums, nmMultilayered}) {
+  for (const TNoteNameMode mode : {nmAutoDrums, nmMultilayered}) {
     const Bank kit(path, mode, 1);
     const std::vector<std::string> notes = Lines(kit.note);
     ASSERT_GT(notes.size(), 20u);

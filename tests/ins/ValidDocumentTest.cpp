@@ -60,7 +60,7 @@ struct Built {
   MemoryFiles files;
   ScriptedPrompt prompt;
   std::string text;
-  Built(const Cards& cards, int mode) {
+  Built(const Cards& cards, TNoteNameMode mode) {
     files.Put("/b/F.sf2", SpreadBank("F"));
     files.Put("/b/Upper.sf2", SpreadBank("Upper"));
     files.Put("/b/upper.sf2", SpreadBank("lower"));
@@ -98,7 +98,7 @@ const std::vector<Inventory> Inventories = {
 
 TEST(ValidDocument, EveryInventoryInEveryMode) {
   for (const Inventory& inventory : Inventories) {
-    for (const int mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) {
+    for (const TNoteNameMode mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) {
       SCOPED_TRACE(std::string(inventory.what) + ", mode " + std::to_string(mode));
       const Built built(inventory.cards, mode);
       ASSERT_FALSE(built.text.empty());
@@ -172,7 +172,7 @@ TEST(ValidDocument, SectionsOfOneNameAndOtherLinesStandUnderNumberedNames) {
                            "Key[0,3]=Twin (Twins)", "Key[0,0]=Same (Twins) #2"})
     EXPECT_TRUE(Has(Definitions(twins), line)) << line;
 
-  const Strings cards = Definitions(Built({{"AWE64", {{0, "/b/F.sf2"}}}, {"AWE64", {{0, "/b/GM.sf2"}}}}, 0).text);
+  const Strings cards = Definitions(Built({{"AWE64", {{0, "/b/F.sf2"}}}, {"AWE64", {{0, "/b/GM.sf2"}}}}, nmDrumBanks).text);
   EXPECT_TRUE(Has(cards, "[AWE64 / x]") && Has(cards, "[AWE64 #2 / x]") && Has(cards, "[AWE64 #2 / 10]"));
 }
 
@@ -203,7 +203,7 @@ TEST(ValidDocument, RealBanks) {
   const Cards cards = {{"AWE32", {{120, fluid}, {1, tim}, {0, fluid}}},
                        {"AWE64", {{-1, tim}, {0, tim}, {128, fluid}}},
                        {"AWE64", {{0, (folder / "a" / "GM.sf2").string()}, {2, (folder / "b" / "GM.sf2").string()}}}};
-  for (const int mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) {
+  for (const TNoteNameMode mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) {
     SCOPED_TRACE("mode " + std::to_string(mode));
     ScriptedPrompt prompt{Reply::Abort};
     const std::string text = TINSfile(cards, prompt).Build(mode);

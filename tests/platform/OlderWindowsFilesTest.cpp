@@ -11,7 +11,7 @@
 #include "platform/PathStatus.h"
 #include "platform/ReadOnlyFile.h"
 #include "platform/WholeFile.h"
-#include "platform/WindowsFileCalls.h"
+#include "platform/windows/WindowsFileCalls.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/Slurp.h"
 

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <future>
 
-#include "platform/RegistryFile.h"
+#include "registry/RegistryFile.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/Machine.h"
-#include "platform/Registry.h"
-#include "platform/RegistryTree.h"
+#include "registry/Registry.h"
+#include "registry/RegistryTree.h"
 
 namespace {
 

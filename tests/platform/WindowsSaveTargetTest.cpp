@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "platform/WholeFile.h"
-#include "platform/WindowsSaveTarget.h"
+#include "platform/windows/WindowsSaveTarget.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/Slurp.h"
 

@@ -217,11 +217,11 @@ class MainFormTest final : public QObject {
 
     const struct {
       QRadioButton* choice;
-      int mode;
+      TNoteNameMode mode;
       int builds;
     } steps[] = {
-        {form.rbDrums, 0, 1}, {form.rbDrums, 0, 1}, {form.rbAuto, 1, 2},
-        {form.rbAuto, 1, 2},  {form.rbDrums, 0, 3}, {form.rbMultilayered, 2, 4},
+        {form.rbDrums, nmDrumBanks, 1},  {form.rbDrums, nmDrumBanks, 1},  {form.rbAuto, nmAutoDrums, 2},
+        {form.rbAuto, nmAutoDrums, 2},   {form.rbDrums, nmDrumBanks, 3},  {form.rbMultilayered, nmMultilayered, 4},
     };
     for (const auto& step : steps) {
       step.choice->setChecked(true);

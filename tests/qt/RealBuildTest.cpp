@@ -42,7 +42,7 @@ class RealBuildTest final : public QObject {
 
     const TAweControl inventory(cards);
     ScriptedMessages quiet;
-    const std::string expected(PreviewLines(BuildDocument(inventory, quiet, 1).text).Text());
+    const std::string expected(PreviewLines(BuildDocument(inventory, quiet, nmAutoDrums).text).Text());
     std::ifstream file(target, std::ios::binary);
     std::ostringstream written;
     written << file.rdbuf();

@@ -115,7 +115,7 @@ class SaveTest final : public QObject {
     SavingForm saving;
     saving.machine.cards = {{"SB AWE32 MIDI Synth [620]", {{0, timGM}}}};
     int builds = 0;
-    saving.realBuild = [&builds](const TAweControl& cards, Prompt& prompt, int mode) {
+    saving.realBuild = [&builds](const TAweControl& cards, Prompt& prompt, TNoteNameMode mode) {
       ++builds;
       return BuildDocument(cards, prompt, mode);
     };

@@ -1,0 +1,80 @@
+#include "base/RegularFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+#ifdef _WIN32
+constexpr int OpenFlags = O_RDONLY | O_BINARY;
+#else
+// Non-blocking, so that a FIFO does not wait for a writer.
+constexpr int OpenFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+#endif
+
+RegularFile Failed(FileFailure failure, int error = 0) {
+  RegularFile file;
+  file.failure = failure;
+  if (error != 0) file.reason = std::strerror(error);
+  return file;
+}
+
+// Why the path could not be opened. Windows does not open a folder at all.
+RegularFile OpenFailure(const std::string& path, int error) {
+  if (error == ENOENT) return Failed(FileFailure::Missing, error);
+#ifdef _WIN32
+  struct _stat status;
+  if (_stat(path.c_str(), &status) == 0 && (status.st_mode & _S_IFDIR)) return Failed(FileFailure::NotRegular);
+#else
+  (void)path;
+#endif
+  return Failed(FileFailure::OpenFailed, error);
+}
+
+}  // namespace
+
+RegularFile OpenRegularFile(const std::string& path) {
+  Descriptor descriptor(::open(path.c_str(), OpenFlags));
+  if (!descriptor.IsOpen()) return OpenFailure(path, errno);
+  struct stat status;
+  if (fstat(descriptor.get(), &status) != 0) return Failed(FileFailure::OpenFailed, errno);
+  if (!S_ISREG(status.st_mode)) return Failed(FileFailure::NotRegular);
+#ifndef _WIN32
+  // Reads of a regular file block as they should.
+  const int flags = ::fcntl(descriptor.get(), F_GETFL);
+  if (flags < 0 || ::fcntl(descriptor.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+    return Failed(FileFailure::OpenFailed, errno);
+#endif
+  RegularFile file;
+  file.descriptor = std::move(descriptor);
+  file.size = static_cast<std::uint64_t>(status.st_size);
+  return file;
+}
+
+RegularFileBytes ReadRegularFile(const std::string& path, std::uint64_t limit) {
+  RegularFile file = OpenRegularFile(path);
+  if (file.failure != FileFailure::None) return {{}, file.failure, std::move(file.reason)};
+  if (file.size > limit) return {{}, FileFailure::TooLarge, {}};
+  // The file may grow while it is read: one byte more than the limit tells.
+  const std::size_t most = static_cast<std::size_t>(limit) + 1;
+  std::string bytes(static_cast<std::size_t>(file.size) + 1, '\0');
+  std::size_t filled = 0;
+  for (;;) {
+    if (filled == bytes.size()) {
+      if (bytes.size() >= most) return {{}, FileFailure::TooLarge, {}};
+      bytes.resize(std::min(bytes.size() * 2, most));
+    }
+    const auto count =
+        ::read(file.descriptor.get(), bytes.data() + filled, static_cast<unsigned>(bytes.size() - filled));
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return {{}, FileFailure::ReadFailed, std::strerror(errno)};
+    if (count == 0) break;
+    filled += static_cast<std::size_t>(count);
+  }
+  bytes.resize(filled);
+  return {std::move(bytes), FileFailure::None, {}};
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Opening and reading a regular file. What the path names is checked on the
+// opened descriptor, never on the path beforehand, so a file put in its place
+// meanwhile cannot pass the check. A FIFO does not keep the reader waiting,
+// and a device or a folder is refused; a file that grows while it is read
+// is not read past the limit.
+
+#include <cstdint>
+#include <string>
+
+#include "base/Descriptor.h"
+
+enum class FileFailure { None, Missing, NotRegular, TooLarge, OpenFailed, ReadFailed };
+
+struct RegularFile {
+  Descriptor descriptor;  // open, reading blocks, when failure is None
+  std::uint64_t size = 0;
+  FileFailure failure = FileFailure::None;
+  std::string reason;  // the system's reason for Missing, OpenFailed and ReadFailed
+};
+
+RegularFile OpenRegularFile(const std::string& path);
+
+struct RegularFileBytes {
+  std::string bytes;
+  FileFailure failure = FileFailure::None;
+  std::string reason;  // as for RegularFile
+};
+
+// The whole file, of at most limit bytes.
+RegularFileBytes ReadRegularFile(const std::string& path, std::uint64_t limit);

@@ -1,0 +1,43 @@
+#include "platform/UserFolder.h"
+
+#include <optional>
+
+#include <windows.h>
+#include <shlobj.h>
+
+namespace {
+
+using FolderPathCall = HRESULT(WINAPI*)(HWND, int, HANDLE, DWORD, LPSTR);
+
+// SHGetFolderPathA of the library, looked up at run time: Windows 95 and 98
+// have it only through the redistributable SHFOLDER.DLL, ME and later in
+// shell32 too. The library stays loaded: it is the system's.
+std::optional<std::string> AppDataFolder(const char* library) {
+  const HMODULE module = LoadLibraryA(library);
+  if (!module) return std::nullopt;
+  const auto call =
+      reinterpret_cast<FolderPathCall>(reinterpret_cast<void*>(GetProcAddress(module, "SHGetFolderPathA")));
+  char folder[MAX_PATH];
+  if (!call || call(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder) != S_OK) return std::nullopt;
+  return std::string(folder);
+}
+
+// Where Windows 95 and 98 without user profiles keep every program's data,
+// and what SHFOLDER.DLL answers there.
+std::optional<std::string> WindowsAppDataFolder() {
+  char windows[MAX_PATH];
+  const UINT length = GetWindowsDirectoryA(windows, sizeof windows);
+  if (length == 0 || length >= sizeof windows) return std::nullopt;
+  std::string folder(windows, length);
+  if (folder.back() != '\\') folder += '\\';
+  return folder + "Application Data";
+}
+
+}  // namespace
+
+std::string UserConfigFolder() {
+  std::optional<std::string> folder = AppDataFolder("shell32.dll");
+  if (!folder) folder = AppDataFolder("shfolder.dll");
+  if (!folder) folder = WindowsAppDataFolder();
+  return folder ? *folder + "\\Bankscriber" : std::string();
+}
