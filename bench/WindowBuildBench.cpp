@@ -97,8 +97,8 @@ int main(int argc, char** argv) {
     windowProcessor.push_back(window.processor);
     windowSize = form.Commands().Lines().Text().size();
   }
-  std::printf("%zu cards, mode %d, %d repetitions, text of %zu bytes (window: %zu)\n", cards.size(), static_cast<int>(mode),
-              repetitions, cliSize, windowSize);
+  std::printf("%zu cards, mode %d, %d repetitions, text of %zu bytes (window: %zu)\n", cards.size(),
+              static_cast<int>(mode), repetitions, cliSize, windowSize);
   std::printf("command line build: %.3f s wall, %.3f s processor (medians)\n", Median(cliWall), Median(cliProcessor));
   std::printf("window Preview:     %.3f s wall, %.3f s processor (medians)\n", Median(windowWall),
               Median(windowProcessor));

@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const TNoteNameMode mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) {
       Lists lists;
       lists.patch.Add("kept");
-      const TBankResult result = document.ReadBank(mode, bankNumber, path, lists.patch, lists.note, lists.melodic, lists.drum);
+      const TBankResult result =
+          document.ReadBank(mode, bankNumber, path, lists.patch, lists.note, lists.melodic, lists.drum);
       Check(result == brDone || result == brSkipped);
       if (result == brSkipped) {
         Check(lists.patch.Count() == 1 && lists.note.Empty() && lists.melodic.Empty() && lists.drum.Empty());

@@ -54,8 +54,9 @@ TBankResult TINSfile::ReadBank(TNoteNameMode mode, std::int32_t bankNumber, cons
   return prompt_.AskYesAbort(question) == Reply::Abort ? brAbort : brSkipped;
 }
 
-TBankResult TINSfile::ReadBank(TNoteNameMode mode, std::int32_t bankNumber, const std::string& fileName, LineList& patchLines,
-                       LineList& noteLines, LineList& melodicLines, LineList& drumLines) const {
+TBankResult TINSfile::ReadBank(TNoteNameMode mode, std::int32_t bankNumber, const std::string& fileName,
+                               LineList& patchLines, LineList& noteLines, LineList& melodicLines,
+                               LineList& drumLines) const {
   BankNames names;
   const TBankResult result = ReadBank(mode, bankNumber, fileName, names);
   if (result == brDone) AppendBankLines(names, patchLines, noteLines, melodicLines, drumLines);
