@@ -137,6 +137,18 @@ TEST(UserCardsFile, AMissingFileHoldsNoCardsAndWritingMakesItsFolders) {
   EXPECT_EQ(Slurp(folder / "plain"), "x");
 }
 
+// Windows does not open a folder at all: it is told apart from a file that
+// cannot be opened.
+TEST(UserCardsFile, AFolderIsNoPlainFile) {
+  const fs::path folder = Scratch("folder");
+  try {
+    ReadUserCardsFile(folder.string());
+    ADD_FAILURE() << "read a folder";
+  } catch (const UserCardsError& error) {
+    EXPECT_EQ(error.what(), "Can't read " + folder.string() + ": it is not a plain file");
+  }
+}
+
 #ifndef _WIN32  // FIFOs and setenv are POSIX
 TEST(UserCardsFile, WhatIsNoPlainFileIsNotRead) {
   const fs::path folder = Scratch("read");
@@ -150,7 +162,6 @@ TEST(UserCardsFile, WhatIsNoPlainFileIsNotRead) {
   } cases[] = {
       {fifo.string(), "Can't read " + fifo.string() + ": it is not a plain file"},
       {"/dev/zero", "Can't read /dev/zero: it is not a plain file"},
-      {folder.string(), "Can't read " + folder.string() + ": it is not a plain file"},
       {huge.string(), "Can't read " + huge.string() + ": it is larger than 16 MB, too large for a cards file"},
   };
   for (const auto& c : cases) {
