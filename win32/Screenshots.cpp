@@ -7,9 +7,9 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/ProgramFolder.h"
 #include "win32/AboutBox.h"
 #include "win32/MainForm.h"
-#include "platform/ProgramFolder.h"
 #include "win32/SaveFileDialog.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // Program start: the main window, then the hidden About box, then the
 // message loop until the main window is closed.
 
+#include "platform/ProgramFolder.h"
 #include "win32/AboutBox.h"
 #include "win32/MainForm.h"
 #include "win32/MessageBoxes.h"
-#include "platform/ProgramFolder.h"
 #include "win32/SaveFileDialog.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
