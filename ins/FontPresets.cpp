@@ -58,6 +58,8 @@ std::string Ranges(const std::vector<int>& programs) {
 }  // namespace
 
 std::vector<std::string> CollisionWarnings(const TCardEntry& card, const FileOpener& files) {
+  // One file cannot collide with itself: no need to read it before the build does.
+  if (card.banks.size() < 2) return {};
   std::vector<LoadedFont> fonts;
   std::vector<std::vector<FontPreset>> presets;
   for (const TBankEntry& bank : card.banks) {

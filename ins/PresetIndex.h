@@ -3,6 +3,7 @@
 // order. Built once per file, so that the passes look up every bank and
 // program they visit without scanning all preset headers again.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -20,6 +21,13 @@ class PresetIndex {
   std::span<const std::uint32_t> Presets(int fileBank, int program) const;
 
  private:
-  std::vector<std::uint32_t> starts_;  // where each bank and program begins in presets_
+  // Only the banks a file has get a block of starts: a file has a few banks,
+  // and a table for all 129 would be mostly zeros that still cost their pages.
+  static constexpr std::uint8_t NoBlock = 0xFF;
+  static constexpr std::size_t Stride = Programs + 1;
+  std::size_t Start(int fileBank, int program) const { return blockOf_[fileBank] * Stride + program; }
+
+  std::array<std::uint8_t, Banks> blockOf_;
+  std::vector<std::uint32_t> starts_;  // per block, where each program begins in presets_, and its end
   std::vector<std::uint32_t> presets_;
 };

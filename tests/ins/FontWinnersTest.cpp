@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "ins/FontPresets.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/Sf2Writer.h"
@@ -85,6 +87,38 @@ TEST(CollisionWarnings, OneLinePerBankThatTwoFilesDefine) {
       {"apart", {"Card", {{0, "/a.sf2"}, {5, "/b.sf2"}}}, {}},
   };
   for (const Case& c : cases) EXPECT_EQ(CollisionWarnings(c.card, files), c.warnings) << c.what;
+}
+
+// One file cannot collide with itself, so the build is left to read it alone.
+TEST(CollisionWarnings, ACardOfOneFileIsNotRead) {
+  MemoryFiles files;
+  files.Put("/a.sf2", Font({{0, 0}, {0, 0}, {128, 0}}));
+  EXPECT_TRUE(CollisionWarnings({"Card", {{0, "/a.sf2"}}}, files).empty());
+  EXPECT_EQ(files.opens, 0);
+}
+
+// Presets by bank and program, file order within one place, whatever order
+// the file lists them in; banks and programs no document names are left out.
+TEST(FontPresets, ListedByBankAndProgramInFileOrderWithin) {
+  Sf2Writer writer;
+  const std::vector<std::tuple<const char*, int, int>> presets = {
+      {"Kit", 128, 0}, {"Late", 5, 127}, {"Far", 200, 0}, {"Twin A", 0, 3}, {"Piano", 0, 0},
+      {"Odd", 0, 130}, {"Twin B", 0, 3}, {"Early", 5, 0}, {"Kit 2", 128, 0}};
+  for (const auto& [name, bank, program] : presets)
+    writer.AddPreset(name, static_cast<std::uint16_t>(bank), static_cast<std::uint16_t>(program), {});
+  MemoryFiles files;
+  files.Put("/a.sf2", writer.Bytes());
+  const auto read = ReadFontPresets(files, "/a.sf2");
+  ASSERT_TRUE(read);
+  std::vector<std::tuple<int, int, std::string>> places;
+  for (const FontPreset& p : *read) places.emplace_back(p.fileBank, p.program, p.name);
+  EXPECT_EQ(places, (std::vector<std::tuple<int, int, std::string>>{{0, 0, "Piano"},
+                                                                    {0, 3, "Twin A"},
+                                                                    {0, 3, "Twin B"},
+                                                                    {5, 0, "Early"},
+                                                                    {5, 127, "Late"},
+                                                                    {128, 0, "Kit"},
+                                                                    {128, 0, "Kit 2"}}));
 }
 
 // The demo's first card: FluidR3_GM loaded at bank 1 brings its bank 9 to
