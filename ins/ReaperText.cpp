@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "ins/ForeignText.h"
+#include "ins/ProgramVersion.h"
 #include "ins/UniqueNames.h"
 #include "platform/FileNames.h"
 
@@ -33,7 +34,7 @@ class Writer {
       : document_(document), stem_(FileStem(reabankName)) {}
 
   std::vector<NamedText> Files(const std::string& reabankName) {
-    files_.push_back({reabankName, "// REAPER bank file written by Bankscriber v1.20\n"});
+    files_.push_back({reabankName, "// REAPER bank file written by Bankscriber v" BANKSCRIBER_VERSION "\n"});
     for (const CardDefinitions& card : document_.definitions) Card(card);
     files_.front().text += bank_;
     return std::move(files_);
