@@ -7,10 +7,6 @@
 
 #include "qt/ProgramIcon.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 namespace {
 
 // The window as designed was 300 x 280 outside and no smaller than 243 x 194,
@@ -42,11 +38,7 @@ void TMainForm::Place(QWidget* control, int left, int top, int width, int height
 }
 
 TMainForm::TMainForm(MainServices services, MessageLayer& messages, SaveDialogLayer& saveDialog, QWidget* parent)
-    : QWidget(parent),
-      services_(std::move(services)),
-      messages_(messages),
-      saveDialogLayer_(saveDialog),
-      userCards_(commands_, services_.userCardsFile) {
+    : QWidget(parent), messages_(messages), presenter_(*this, std::move(services), messages, saveDialog) {
   setWindowTitle(MainCaption);
   setWindowIcon(ProgramIcon());
   setFont(DesignFont(font()));
@@ -54,7 +46,7 @@ TMainForm::TMainForm(MainServices services, MessageLayer& messages, SaveDialogLa
   resize(scale_(300 - FrameWidth, 280 - FrameHeight));
   setMinimumSize(scale_(243 - FrameWidth, 194 - FrameHeight));
   CreateControls();
-  Handle([this] { FormCreate(); });
+  presenter_.Open();
   // The window opens with the focus on the first control of the tab order.
   btnBanks->setFocus();
 }
@@ -92,12 +84,9 @@ void TMainForm::CreateControls() {
   CreateButtons();
   CreateRadioGroup();
   CreateMenus();
-  CardsView = new TUserCardsView(this, AweTree, CopyTextItem, userCards_, messages_, [this] {
-    ShowBanksView();
-    RedrawTree();
-  });
+  CardsView = new TUserCardsView(this, AweTree, CopyTextItem, presenter_.UserCards(), messages_,
+                                 [this](std::optional<TreePlace> place) { presenter_.CardsChanged(place); });
   SetTabOrder();
-  FillStartingViews();
 
   for (QWidget* control : std::initializer_list<QWidget*>{edFocus, AweTree, PreviewText, btnBanks, btnPreview, btnSave,
                                                           rbDrums, rbAuto, rbMultilayered})
@@ -125,9 +114,9 @@ void TMainForm::CreateButtons() {
     b.button->setToolTip(b.hint);
     b.button->setToolTipDuration(HintDuration);
   }
-  connect(btnBanks, &QPushButton::clicked, this, [this] { Handle([this] { btnBanksClick(btnBanks); }); });
-  connect(btnPreview, &QPushButton::clicked, this, [this] { Handle([this] { btnPreviewClick(btnPreview); }); });
-  connect(btnSave, &QPushButton::clicked, this, [this] { Handle([this] { btnSaveClick(btnSave); }); });
+  connect(btnBanks, &QPushButton::clicked, this, [this] { Handle([this] { presenter_.Banks(); }); });
+  connect(btnPreview, &QPushButton::clicked, this, [this] { Handle([this] { presenter_.Preview(); }); });
+  connect(btnSave, &QPushButton::clicked, this, [this] { Handle([this] { presenter_.Save(); }); });
 }
 
 void TMainForm::CreateRadioGroup() {
@@ -166,7 +155,7 @@ void TMainForm::CreateMenus() {
   CopyTextItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
   // The shortcut belongs to the controls that carry the menu, not the window.
   CopyTextItem->setShortcutContext(Qt::WidgetShortcut);
-  connect(CopyTextItem, &QAction::triggered, this, [this] { Handle([this] { CopyTextItemClick(CopyTextItem); }); });
+  connect(CopyTextItem, &QAction::triggered, this, [this] { Handle([this] { presenter_.Copy(); }); });
   for (QWidget* view : {static_cast<QWidget*>(AweTree), static_cast<QWidget*>(PreviewText)}) {
     view->addAction(CopyTextItem);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -175,6 +164,8 @@ void TMainForm::CreateMenus() {
   connect(PreviewText, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { CopyTextMenu->popup(PreviewText->mapToGlobal(at)); });
 
+  // Window managers own their title-bar menus: the About command is F1 and
+  // the context menu of the top band.
   AboutItem = new QAction("&About Bankscriber...", this);
   AboutItem->setObjectName("AboutItem");
   AboutItem->setShortcut(QKeySequence(Qt::Key_F1));
@@ -201,28 +192,9 @@ void TMainForm::SetTabOrder() {
   setTabOrder(AweTree, PreviewText);
 }
 
-void TMainForm::FillStartingViews() {
-  DrawTree(StartingTree());
-  CardsView->AppendHint();
-  AweTree->collapseAll();
-  ShowLines();
-}
-
-void TMainForm::FormCreate() {
-  AddAboutToSystemMenu();
-  ShowBanksView();
-}
-
-void TMainForm::Start() {
-  if (started_) return;
-  started_ = true;
-  // The window is shown: the command leaves the focus where it is.
-  Handle([this] { btnBanksClick(this); });
-}
-
 void TMainForm::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
-  if (!started_) QTimer::singleShot(0, this, &TMainForm::Start);
+  if (!presenter_.Started()) QTimer::singleShot(0, this, [this] { presenter_.Start(); });
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
@@ -235,7 +207,7 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
   PreviewText->setGeometry(below);
 }
 
-void TMainForm::Handle(const std::function<void()>& command) { HandleCommand(messages_, command); }
+void TMainForm::Handle(const std::function<void()>& command) { presenter_.Handle(command); }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
@@ -288,42 +260,9 @@ void TMainForm::buttonsOnExit() {
 void TMainForm::btnCtrlCKeyPress(const QKeyEvent& key) {
   const bool ctrlC = key.text() == QString(QChar(3)) ||
                      (key.key() == Qt::Key_C && (key.modifiers() & Qt::ControlModifier));
-  if (ctrlC) Handle([this] { CopyTextItemClick(this); });
+  if (ctrlC) Handle([this] { presenter_.Copy(); });
 }
 
 void TMainForm::ShowAbout() {
   if (aboutBox_) aboutBox_->exec();
 }
-
-#ifdef _WIN32
-
-namespace {
-constexpr UINT AboutSeparatorId = 28673;
-constexpr UINT AboutCommandId = 28674;
-}  // namespace
-
-void TMainForm::AddAboutToSystemMenu() {
-  // Qt has no hidden application window: the window's own menu is the one
-  // its taskbar button shows.
-  HMENU menu = GetSystemMenu(reinterpret_cast<HWND>(winId()), FALSE);
-  AppendMenuA(menu, MF_SEPARATOR, AboutSeparatorId, nullptr);
-  AppendMenuA(menu, 0, AboutCommandId, "&About Bankscriber...");
-}
-
-bool TMainForm::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
-  const MSG* msg = static_cast<const MSG*>(message);
-  if (msg->message == WM_SYSCOMMAND && msg->wParam == AboutCommandId) {
-    Handle([this] { ShowAbout(); });
-    *result = 0;
-    return true;
-  }
-  return QWidget::nativeEvent(eventType, message, result);
-}
-
-#else
-
-// Linux window managers own their title-bar menus: the About command is F1
-// and the context menu of the top band.
-void TMainForm::AddAboutToSystemMenu() {}
-
-#endif

@@ -24,10 +24,8 @@ RECT Place(int left, int top, int width, int height) { return {left, top, width,
 TMainForm::TMainForm(HINSTANCE instance, MainServices services, MessageLayer& messages, SaveDialogLayer& saveDialog)
     : instance_(instance),
       font_(CreateDesignFont()),
-      services_(std::move(services)),
       messages_(messages),
-      saveDialogLayer_(saveDialog),
-      userCards_(commands_, services_.userCardsFile) {
+      presenter_(*this, std::move(services), messages, saveDialog) {
   InitControlClasses(ICC_TREEVIEW_CLASSES | ICC_BAR_CLASSES | ICC_PROGRESS_CLASS);
   icon_ = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_PROGRAM), IMAGE_ICON, 32, 32, 0));
   smallIcon_ = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_PROGRAM), IMAGE_ICON,
@@ -52,7 +50,8 @@ TMainForm::TMainForm(HINSTANCE instance, MainServices services, MessageLayer& me
   SendMessageA(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
   SendMessageA(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
   CreateControls();
-  Handle([this] { FormCreate(); });
+  Handle([this] { AddAboutToSystemMenu(); });
+  presenter_.Open();
 }
 
 TMainForm::~TMainForm() {
@@ -87,11 +86,8 @@ void TMainForm::CreateControls() {
   CreateToolTips();
   CopyTextMenu = CreatePopupMenu();
   AppendMenuA(CopyTextMenu, MF_STRING, idCopyTextItem, "&Copy all to clipboard\tCtrl+C");
-  CardsView = std::make_unique<TUserCardsView>(hwnd_, AweTree, idCopyTextItem, userCards_, messages_, [this] {
-    ShowBanksView();
-    RedrawTree();
-  });
-  FillStartingViews();
+  CardsView = std::make_unique<TUserCardsView>(hwnd_, AweTree, idCopyTextItem, presenter_.UserCards(), messages_,
+                                               [this](std::optional<TreePlace> place) { presenter_.CardsChanged(place); });
   RECT client;
   GetClientRect(hwnd_, &client);
   Resize(client.right, client.bottom);
@@ -159,23 +155,6 @@ void TMainForm::AddHint(HWND control, const char* hint) {
   AddTool(ToolTips, tool);
 }
 
-void TMainForm::FillStartingViews() {
-  DrawTree(StartingTree(), false);
-  CardsView->AppendHint();
-  ShowLines();
-}
-
-void TMainForm::FormCreate() {
-  AddAboutToSystemMenu();
-  ShowBanksView();
-}
-
-void TMainForm::Start() {
-  if (started_) return;
-  started_ = true;
-  Handle([this] { btnBanksClick(hwnd_); });
-}
-
 void TMainForm::AddAboutToSystemMenu() {
   // The window's own menu is also the one its taskbar button shows: the
   // program has no separate application window.
@@ -210,7 +189,7 @@ LRESULT TMainForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_WINDOWPOSCHANGED:
       // However it is shown: ShowWindow, or SetWindowPos with SWP_SHOWWINDOW.
-      if ((reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) && !started_)
+      if ((reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) && !presenter_.Started())
         PostMessageA(hwnd_, StartMessage, 0, 0);
       break;  // the system still sends WM_SIZE and WM_MOVE
     case StartMessage:
@@ -286,10 +265,10 @@ void TMainForm::OnCommand(int id, int code, HWND control) {
     case idPreview:
     case idSave:
       if (code == BN_CLICKED) {
-        Handle([this, id, control] {
-          if (id == idBanks) btnBanksClick(control);
-          if (id == idPreview) btnPreviewClick(control);
-          if (id == idSave) btnSaveClick(control);
+        Handle([this, id] {
+          if (id == idBanks) presenter_.Banks();
+          if (id == idPreview) presenter_.Preview();
+          if (id == idSave) presenter_.Save();
         });
       }
       if (code == BN_KILLFOCUS) buttonsOnExit();
@@ -304,7 +283,7 @@ void TMainForm::OnCommand(int id, int code, HWND control) {
       if (code == LBN_SETFOCUS) PreviewTextEnter();
       break;
     case idCopyTextItem:
-      Handle([this] { CopyTextItemClick(); });
+      Handle([this] { presenter_.Copy(); });
       break;
     default:
       if (CardsView) CardsView->OnCommand(id);

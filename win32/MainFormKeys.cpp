@@ -72,7 +72,7 @@ bool TMainForm::KeyPreview(const MSG& msg) {
   }
   // The shortcuts of the tree's popup menu.
   if (msg.hwnd == AweTree && key == 'C' && Pressed(VK_CONTROL) && !Pressed(VK_MENU)) {
-    Handle([this] { CopyTextItemClick(); });
+    Handle([this] { presenter_.Copy(); });
     return true;
   }
   if (msg.hwnd == AweTree && !Pressed(VK_MENU) && CardsView->KeyDown(key, Pressed(VK_CONTROL))) return true;
@@ -109,7 +109,7 @@ void TMainForm::buttonsOnExit() {
 }
 
 void TMainForm::btnCtrlCKeyPress(WPARAM character) {
-  if (character == 3) Handle([this] { CopyTextItemClick(); });
+  if (character == 3) Handle([this] { presenter_.Copy(); });
 }
 
 bool TMainForm::IsTabStop(HWND control) const {
