@@ -9,14 +9,13 @@
 
 namespace {
 
-// The window as designed was 300 x 280 outside and no smaller than 243 x 194,
-// with a Windows 95 frame of 4 pixels on each side and a caption of 19: here
-// the window manager adds its own frame, so these are the inner sizes.
+using namespace MainDesign;
+
+// The designed sizes are outside a Windows 95 frame of 4 pixels on each side
+// and a caption of 19: here the window manager adds its own frame, so the
+// window takes the inner sizes.
 constexpr int FrameWidth = 8;
 constexpr int FrameHeight = 27;
-constexpr int BandHeight = 81;
-constexpr int BorderWidth = 1;
-constexpr int HintDuration = 5000;
 
 // The edit under the views that holds the focus while the preview is shown.
 // Entering it never selects its text.
@@ -33,8 +32,25 @@ class FocusEdit final : public QLineEdit {
 
 }  // namespace
 
-void TMainForm::Place(QWidget* control, int left, int top, int width, int height) const {
-  control->setGeometry(scale_(left, top, width, height));
+void TMainForm::Place(QWidget* control, MainControl design) const {
+  const DesignPlace place = Of(design).place;
+  control->setGeometry(scale_(place.left, place.top, place.width, place.height));
+}
+
+QWidget* TMainForm::Control(MainControl control) const {
+  switch (control) {
+    case MainControl::Banks: return btnBanks;
+    case MainControl::RadioGroup: return RadioGroup;
+    case MainControl::Drums: return rbDrums;
+    case MainControl::Auto: return rbAuto;
+    case MainControl::Multilayered: return rbMultilayered;
+    case MainControl::Preview: return btnPreview;
+    case MainControl::Save: return btnSave;
+    case MainControl::Focus: return edFocus;
+    case MainControl::Tree: return AweTree;
+    case MainControl::List: return PreviewText;
+  }
+  return nullptr;
 }
 
 TMainForm::TMainForm(MainServices services, MessageLayer& messages, SaveDialogLayer& saveDialog, QWidget* parent)
@@ -43,8 +59,8 @@ TMainForm::TMainForm(MainServices services, MessageLayer& messages, SaveDialogLa
   setWindowIcon(ProgramIcon());
   setFont(DesignFont(font()));
   scale_ = DesignScale::For(font());
-  resize(scale_(300 - FrameWidth, 280 - FrameHeight));
-  setMinimumSize(scale_(243 - FrameWidth, 194 - FrameHeight));
+  resize(scale_(Width - FrameWidth, Height - FrameHeight));
+  setMinimumSize(scale_(MinimumWidth - FrameWidth, MinimumHeight - FrameHeight));
   CreateControls();
   presenter_.Open();
   // The window opens with the focus on the first control of the tab order.
@@ -55,25 +71,25 @@ void TMainForm::CreateControls() {
   bvSpace = new QWidget(this);
   bvSpace->setObjectName("bvSpace");
 
-  edFocus = new FocusEdit("edFocus", this);
-  edFocus->setObjectName("edFocus");
-  Place(edFocus, 8, 88, 65, 17);
+  edFocus = new FocusEdit(Of(MainControl::Focus).caption, this);
+  edFocus->setObjectName(Of(MainControl::Focus).name);
+  Place(edFocus, MainControl::Focus);
   edFocus->setFrame(false);
   // Read-only, so nothing can be typed into it; a length limit would cut
   // its own text to one letter here.
   edFocus->setReadOnly(true);
-  edFocus->setFixedHeight(scale_.Y(17));
+  edFocus->setFixedHeight(scale_.Y(Of(MainControl::Focus).place.height));
 
   AweTree = new QTreeWidget(this);
-  AweTree->setObjectName("AweTree");
-  Place(AweTree, 8, 109, 73, 52);
+  AweTree->setObjectName(Of(MainControl::Tree).name);
+  Place(AweTree, MainControl::Tree);
   AweTree->setHeaderHidden(true);
   AweTree->setIndentation(19);
   AweTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
   PreviewText = new QListView(this);
-  PreviewText->setObjectName("PreviewText");
-  Place(PreviewText, 81, 88, 88, 73);
+  PreviewText->setObjectName(Of(MainControl::List).name);
+  Place(PreviewText, MainControl::List);
   PreviewText->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
   PreviewText->setUniformItemSizes(true);
   PreviewText->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -96,22 +112,14 @@ void TMainForm::CreateControls() {
 void TMainForm::CreateButtons() {
   const struct {
     QPushButton*& button;
-    const char* name;
-    const char* caption;
-    int top;
-    const char* hint;
-  } buttons[] = {
-      {btnBanks, "btnBanks", "&Banks", 5, "Refresh the list of all SoundFont banks\ncurrently loaded in your AWE32/64."},
-      {btnPreview, "btnPreview", "&Preview", 29,
-       "Build and preview Cakewalk instrument\nfile containing all those friendly names."},
-      {btnSave, "btnSave", "&Save .INS", 53, "Just file saving. Then, you should go\nto Cakewalk and import it manually."},
-  };
+    MainControl design;
+  } buttons[] = {{btnBanks, MainControl::Banks}, {btnPreview, MainControl::Preview}, {btnSave, MainControl::Save}};
   for (const auto& b : buttons) {
-    b.button = new QPushButton(b.caption, this);
-    b.button->setObjectName(b.name);
+    b.button = new QPushButton(Of(b.design).caption, this);
+    b.button->setObjectName(Of(b.design).name);
     b.button->setAutoDefault(false);
-    Place(b.button, 4, b.top, 68, 22);
-    b.button->setToolTip(b.hint);
+    Place(b.button, b.design);
+    b.button->setToolTip(Of(b.design).hint);
     b.button->setToolTipDuration(HintDuration);
   }
   connect(btnBanks, &QPushButton::clicked, this, [this] { Handle([this] { presenter_.Banks(); }); });
@@ -120,28 +128,18 @@ void TMainForm::CreateButtons() {
 }
 
 void TMainForm::CreateRadioGroup() {
-  RadioGroup = new QGroupBox(" Extract Note Names: ", this);
-  RadioGroup->setObjectName("RadioGroup");
-  Place(RadioGroup, 80, 3, 149, 72);
+  RadioGroup = new QGroupBox(Of(MainControl::RadioGroup).caption, this);
+  RadioGroup->setObjectName(Of(MainControl::RadioGroup).name);
+  Place(RadioGroup, MainControl::RadioGroup);
   const struct {
     QRadioButton*& button;
-    const char* name;
-    const char* caption;
-    int top;
-    const char* hint;
-  } radios[] = {
-      {rbDrums, "rbDrums", "For &drum banks only", 16,
-       "Select to extract note names for\ninstruments located in drum\nbanks only"},
-      {rbAuto, "rbAuto", "For &autodetected drums", 32,
-       "Select to automatically detect\ninstruments designed as drum banks\nand extract note names for them"},
-      {rbMultilayered, "rbMultilayered", "For all &multilayered", 48,
-       "Select to extract note names for\nall multilayered instruments both\nin melodic and drum banks"},
-  };
+    MainControl design;
+  } radios[] = {{rbDrums, MainControl::Drums}, {rbAuto, MainControl::Auto}, {rbMultilayered, MainControl::Multilayered}};
   for (const auto& r : radios) {
-    r.button = new QRadioButton(r.caption, RadioGroup);
-    r.button->setObjectName(r.name);
-    Place(r.button, 7, r.top, 137, 17);
-    r.button->setToolTip(r.hint);
+    r.button = new QRadioButton(Of(r.design).caption, RadioGroup);
+    r.button->setObjectName(Of(r.design).name);
+    Place(r.button, r.design);
+    r.button->setToolTip(Of(r.design).hint);
     r.button->setToolTipDuration(HintDuration);
   }
   rbDrums->setChecked(true);
@@ -150,7 +148,7 @@ void TMainForm::CreateRadioGroup() {
 void TMainForm::CreateMenus() {
   CopyTextMenu = new QMenu(this);
   CopyTextMenu->setObjectName("CopyTextMenu");
-  CopyTextItem = CopyTextMenu->addAction("&Copy all to clipboard");
+  CopyTextItem = CopyTextMenu->addAction(CopyItemText);
   CopyTextItem->setObjectName("CopyTextItem");
   CopyTextItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
   // The shortcut belongs to the controls that carry the menu, not the window.
@@ -166,7 +164,7 @@ void TMainForm::CreateMenus() {
 
   // Window managers own their title-bar menus: the About command is F1 and
   // the context menu of the top band.
-  AboutItem = new QAction("&About Bankscriber...", this);
+  AboutItem = new QAction(AboutItemText, this);
   AboutItem->setObjectName("AboutItem");
   AboutItem->setShortcut(QKeySequence(Qt::Key_F1));
   AboutItem->setShortcutContext(Qt::WindowShortcut);
@@ -180,16 +178,13 @@ void TMainForm::CreateMenus() {
 }
 
 void TMainForm::SetTabOrder() {
-  // Banks, the note-name group, Preview, Save, edFocus, the tree; the list
-  // is no tab stop.
-  setTabOrder(btnBanks, rbDrums);
-  setTabOrder(rbDrums, rbAuto);
-  setTabOrder(rbAuto, rbMultilayered);
-  setTabOrder(rbMultilayered, btnPreview);
-  setTabOrder(btnPreview, btnSave);
-  setTabOrder(btnSave, edFocus);
-  setTabOrder(edFocus, AweTree);
-  setTabOrder(AweTree, PreviewText);
+  // The group box itself takes no focus here: its buttons do.
+  QWidget* previous = nullptr;
+  for (const ControlDesign& design : Controls) {
+    if (design.control == MainControl::RadioGroup) continue;
+    if (previous) setTabOrder(previous, Control(design.control));
+    previous = Control(design.control);
+  }
 }
 
 void TMainForm::paintEvent(QPaintEvent* event) {

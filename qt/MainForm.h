@@ -22,6 +22,7 @@
 #include "qt/MessageBoxes.h"
 #include "qt/PreviewModel.h"
 #include "qt/SaveFileDialog.h"
+#include "commands/MainDesign.h"
 #include "commands/MainPresenter.h"
 #include "qt/UserCardsView.h"
 
@@ -78,7 +79,8 @@ class TMainForm final : public QWidget, private MainView {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void Place(QWidget* control, int left, int top, int width, int height) const;
+  void Place(QWidget* control, MainControl design) const;
+  QWidget* Control(MainControl control) const;
   void CreateControls();
   void CreateButtons();
   void CreateRadioGroup();

@@ -8,14 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "commands/MainDesign.h"
 #include "commands/MainPresenter.h"
 #include "win32/UserCardsView.h"
 #include "win32/WinApi.h"
-
-// The system menu's items: a separator, then the About command.
-inline constexpr UINT AboutSeparatorId = 28673;
-inline constexpr UINT AboutCommandId = 28674;
-inline constexpr const char* AboutItemText = "&About Bankscriber...";
 
 // The controls' identifiers.
 enum ControlId : int {
@@ -57,6 +53,8 @@ class TMainForm final : private MainView {
   HWND rbMultilayered = nullptr;
   HWND ToolTips = nullptr;
   HMENU CopyTextMenu = nullptr;
+  // The control the design names.
+  HWND Control(MainControl control) const;
   // The user's own cards: the tree's menu and keys, and drops.
   std::unique_ptr<TUserCardsView> CardsView;
 
@@ -81,7 +79,9 @@ class TMainForm final : private MainView {
  private:
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
-  HWND NewControl(const char* windowClass, const char* text, DWORD style, int id, RECT place, DWORD exStyle = 0);
+  // A control of the design, placed at offset from its designed place.
+  HWND NewControl(const char* windowClass, MainControl design, DWORD style, int id, DWORD exStyle = 0,
+                  POINT offset = {0, 0});
   void CreateControls();
   void CreateButtons();
   void CreateRadioGroup();

@@ -43,22 +43,30 @@ class MainFormTest final : public QObject {
     TMainForm form(machine.Services(), messages, dialog);
     form.Start();
 
-    QCOMPARE(form.windowTitle(), QString("  Bankscriber v1.20"));
+    QCOMPARE(form.windowTitle(), QString(MainCaption));
     const DesignScale& scale = form.Scale();
-    QCOMPARE(form.minimumSize(), scale(235, 167));
-    QCOMPARE(form.size(), scale(292, 253));
+    // The designed sizes are outside a Windows 95 frame; the window takes the inner ones.
+    QCOMPARE(form.minimumSize(), scale(MainDesign::MinimumWidth - 8, MainDesign::MinimumHeight - 27));
+    QCOMPARE(form.size(), scale(MainDesign::Width - 8, MainDesign::Height - 27));
+    const auto placed = [&scale](MainControl control) {
+      const DesignPlace& p = MainDesign::Of(control).place;
+      return scale(p.left, p.top, p.width, p.height);
+    };
     const struct {
       QAbstractButton* button;
-      QRect place;
+      MainControl design;
     } buttons[] = {
-        {form.btnBanks, {4, 5, 68, 22}},        {form.btnPreview, {4, 29, 68, 22}},
-        {form.btnSave, {4, 53, 68, 22}},        {form.rbDrums, {7, 16, 137, 17}},
-        {form.rbAuto, {7, 32, 137, 17}},        {form.rbMultilayered, {7, 48, 137, 17}},
+        {form.btnBanks, MainControl::Banks}, {form.btnPreview, MainControl::Preview},
+        {form.btnSave, MainControl::Save},   {form.rbDrums, MainControl::Drums},
+        {form.rbAuto, MainControl::Auto},    {form.rbMultilayered, MainControl::Multilayered},
     };
     QSet<QChar> accessKeys;
     for (const auto& b : buttons) {
       const QString caption = b.button->text();
-      QCOMPARE(b.button->geometry(), scale(b.place.x(), b.place.y(), b.place.width(), b.place.height()));
+      QCOMPARE(caption, QString(MainDesign::Of(b.design).caption));
+      QCOMPARE(b.button->geometry(), placed(b.design));
+      // Inside what holds it.
+      QVERIFY2(b.button->parentWidget()->rect().contains(b.button->geometry()), qPrintable(caption));
       // The caption keeps its room in the desktop's font.
       const int needed = qobject_cast<QRadioButton*>(b.button)
                              ? b.button->sizeHint().width()
@@ -71,10 +79,12 @@ class MainFormTest final : public QObject {
       QVERIFY2(!accessKeys.contains(key), qPrintable(caption));
       accessKeys.insert(key);
       QVERIFY2(!b.button->toolTip().isEmpty(), qPrintable(caption));
-      QCOMPARE(b.button->toolTipDuration(), 5000);
+      QCOMPARE(b.button->toolTip(), QString(MainDesign::Of(b.design).hint));
+      QCOMPARE(b.button->toolTipDuration(), MainDesign::HintDuration);
     }
-    QCOMPARE(form.RadioGroup->title(), QString(" Extract Note Names: "));
-    QCOMPARE(form.RadioGroup->geometry(), scale(80, 3, 149, 72));
+    QCOMPARE(form.RadioGroup->title(), QString(MainDesign::Of(MainControl::RadioGroup).caption));
+    QCOMPARE(form.RadioGroup->geometry(), placed(MainControl::RadioGroup));
+    QVERIFY(form.fontMetrics().horizontalAdvance(form.RadioGroup->title()) + 16 <= form.RadioGroup->width());
     QVERIFY(form.rbDrums->isChecked());
     QCOMPARE(form.edFocus->text(), QString("edFocus"));
     QVERIFY(form.edFocus->isReadOnly());
@@ -92,8 +102,9 @@ class MainFormTest final : public QObject {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.resize(400, 300);
-    QTRY_COMPARE(form.bvSpace->geometry(), QRect(1, 1, 398, scale.Y(81)));
-    QCOMPARE(form.AweTree->geometry(), QRect(1, 1 + scale.Y(81), 398, 298 - scale.Y(81)));
+    const int band = scale.Y(MainDesign::BandHeight), border = MainDesign::BorderWidth;
+    QTRY_COMPARE(form.bvSpace->geometry(), QRect(border, border, 400 - 2 * border, band));
+    QCOMPARE(form.AweTree->geometry(), QRect(border, border + band, 400 - 2 * border, 300 - 2 * border - band));
     QCOMPARE(form.PreviewText->geometry(), form.AweTree->geometry());
     QVERIFY(form.AweTree->geometry().contains(form.edFocus->geometry()));
     const QWidgetList stacking = form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
