@@ -1,5 +1,6 @@
 // Pictures of what a user sees, for scripts/screenshots: the banks view, the
-// preview after a real build and the About box, written as BMP files into
+// preview after a real build, the banks view again with every card's mark
+// (the user's, a synthesizer's, banks that collide), and the About box, written as BMP files into
 // the current folder. The cards are found as the program finds them, through
 // the machine's AWEMAN32.DLL and registry; the pictures are taken on a
 // machine that has them.
@@ -100,6 +101,11 @@ int main() {
   SendMessageA(form.rbAuto, BM_CLICK, 0, 0);
   SendMessageA(form.btnPreview, BM_CLICK, 0, 0);
   saved = Capture(form.Handle(), "windows-preview.bmp") && saved;
+  // Every card collapsed, so that all their marks are seen.
+  SendMessageA(form.btnBanks, BM_CLICK, 0, 0);
+  for (HTREEITEM card = TreeView_GetRoot(form.AweTree); card; card = TreeView_GetNextSibling(form.AweTree, card))
+    TreeView_Expand(form.AweTree, card, TVE_COLLAPSE);
+  saved = Capture(form.Handle(), "windows-marks.bmp") && saved;
 
   // Shown without its modal loop, for the picture.
   SetWindowPos(about.Handle(), HWND_TOP, 360, 40, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);

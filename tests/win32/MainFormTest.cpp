@@ -102,7 +102,8 @@ TEST_CASE(ControlsKeepTheirPlacesCaptionsAndFont) {
                                    std::to_string(place.width) + "x" + std::to_string(place.height));
     CHECK_EQ(TextOf(control), design.caption);
     CHECK_EQ(FontOf(control), "MS Sans Serif -11");
-    CHECK(CaptionWidth(control) + CaptionMargin(design.control) <= place.width);
+    const int room = place.width - CaptionMargin(design.control) - CaptionWidth(control);
+    CHECK_EQ(design.name + std::string(room >= 0 ? "" : " is too narrow by " + std::to_string(-room)), design.name);
   }
   CHECK_EQ(FontOf(form.PreviewText), "MS Sans Serif -11");
   CHECK_EQ(SendMessageA(form.rbDrums, BM_GETCHECK, 0, 0), BST_CHECKED);
