@@ -1,5 +1,6 @@
-// The main window's controls, its start and the Banks, Preview and Copy
-// commands, driven through the real widgets.
+// The main window's controls, and what its widgets show of its start and the
+// Banks, Preview and Copy commands; the sequences themselves are the
+// presenter's, tested over a scripted view with the window's commands.
 
 #include <QClipboard>
 #include <QSet>
@@ -250,18 +251,6 @@ class MainFormTest final : public QObject {
     QCOMPARE(Lines(form.PreviewText), QStringList({"mode 2"}));
   }
 
-  void previewDropsOneTrailingEmptyLine() {
-    FakeMachine machine;
-    machine.cards = DemoCards;
-    machine.build = [](int) { return std::string("; head\n\r\n[A]\r\n\r\n"); };
-    ScriptedMessages messages;
-    ScriptedSaveDialog dialog;
-    TMainForm form(machine.Services(), messages, dialog);
-    form.Start();
-    QTest::mouseClick(form.btnPreview, Qt::LeftButton);
-    QCOMPARE(Lines(form.PreviewText), QStringList({"; head", "", "[A]"}));
-  }
-
   void anEmptyOrFailedBuildIsBuiltAgain() {
     FakeMachine machine;
     machine.cards = DemoCards;
@@ -309,24 +298,6 @@ class MainFormTest final : public QObject {
     form.rbAuto->setChecked(true);
     QTest::mouseClick(form.btnPreview, Qt::LeftButton);
     QCOMPARE(Lines(form.PreviewText), QStringList({"text"}));
-  }
-
-  void copyTakesTheShownViewsText() {
-    FakeMachine machine;
-    machine.cards = DemoCards;
-    machine.build = [](int) { return std::string("a\nb\r\n"); };
-    ScriptedMessages messages;
-    ScriptedSaveDialog dialog;
-    TMainForm form(machine.Services(), messages, dialog);
-    form.Start();
-
-    form.CopyTextItem->trigger();
-    QCOMPARE(QGuiApplication::clipboard()->text(),
-             QString("SB AWE64 Gold [660]\r\n  000 - /sf2/synthgm.sf2\r\n  001 - /sf2/pads.sf2\r\n"
-                     "SB AWE32 MIDI Synth [620]\r\n  1000 - /sf2/big drums.sf2\r\n"));
-    QTest::mouseClick(form.btnPreview, Qt::LeftButton);
-    form.CopyTextItem->trigger();
-    QCOMPARE(QGuiApplication::clipboard()->text(), QString("a\r\nb\r\n"));
   }
 
   void namesInAnEightBitCodePageShowAsTheirLetters() {
