@@ -96,6 +96,18 @@ int main() {
   SetWindowPos(form.Handle(), nullptr, 40, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   ShowWindow(form.Handle(), SW_SHOW);
   form.Start();
+  // The tree scrolled to the first software synthesizer's card, its mark and
+  // its banks.
+  const std::vector<TreeCard> tree = form.Commands().Tree();
+  HTREEITEM card = TreeView_GetRoot(form.AweTree);
+  for (std::size_t i = 0; card && i < tree.size(); ++i, card = TreeView_GetNextSibling(form.AweTree, card)) {
+    if (tree[i].source.empty()) continue;
+    HTREEITEM last = TreeView_GetChild(form.AweTree, card);
+    while (last && TreeView_GetNextSibling(form.AweTree, last)) last = TreeView_GetNextSibling(form.AweTree, last);
+    TreeView_EnsureVisible(form.AweTree, last ? last : card);
+    TreeView_EnsureVisible(form.AweTree, card);
+    break;
+  }
   bool saved = Capture(form.Handle(), "windows-banks.bmp");
 
   SendMessageA(form.rbAuto, BM_CLICK, 0, 0);

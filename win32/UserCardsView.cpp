@@ -38,12 +38,15 @@ HICON ShellIcon(int index) {
 // The marks in the order of their state images: a folder for the user's
 // cards, the shell's sound icon for a synthesizer, the system's warning.
 void AddMarks(HIMAGELIST marks) {
-  const HICON icons[] = {ShellIcon(3), ShellIcon(40), LoadIcon(nullptr, IDI_WARNING)};
+  // The system's warning icon (OIC_WARNING), shared: never destroyed.
+  const HICON warning =
+      static_cast<HICON>(LoadImageA(nullptr, MAKEINTRESOURCEA(32515), IMAGE_ICON, 16, 16, LR_SHARED));
+  const HICON icons[] = {ShellIcon(3), ShellIcon(40), warning};
   // Index 0 of the state images is never shown.
   ImageList_AddIcon(marks, icons[0]);
   for (HICON icon : icons) ImageList_AddIcon(marks, icon);
   DestroyIcon(icons[0]);
-  DestroyIcon(icons[1]);  // the system's shared icon stays
+  DestroyIcon(icons[1]);
 }
 
 }  // namespace
