@@ -102,10 +102,10 @@ int main() {
   HTREEITEM card = TreeView_GetRoot(form.AweTree);
   for (std::size_t i = 0; card && i < tree.size(); ++i, card = TreeView_GetNextSibling(form.AweTree, card)) {
     if (tree[i].source.empty()) continue;
-    HTREEITEM last = TreeView_GetChild(form.AweTree, card);
-    while (last && TreeView_GetNextSibling(form.AweTree, last)) last = TreeView_GetNextSibling(form.AweTree, last);
-    TreeView_EnsureVisible(form.AweTree, last ? last : card);
-    TreeView_EnsureVisible(form.AweTree, card);
+    // The card one line from the top, under the end of the card before it.
+    const HTREEITEM above = TreeView_GetPrevVisible(form.AweTree, card);
+    TreeView_SelectSetFirstVisible(form.AweTree, above ? above : card);
+    SendMessageA(form.AweTree, WM_HSCROLL, SB_LEFT, 0);
     break;
   }
   bool saved = Capture(form.Handle(), "windows-banks.bmp");
