@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     form.rbAuto->setChecked(mode == nmAutoDrums);
     form.rbDrums->setChecked(mode == nmDrumBanks);
     const Times window = Timed([&] {
-      form.btnPreviewClick(&form);
+      form.Presenter().Preview();
       QApplication::processEvents();  // the list drawn
     });
     windowWall.push_back(window.wall);

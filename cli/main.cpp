@@ -18,6 +18,7 @@
 #include "cards/MachineCards.h"
 #include "cards/SynthDetection.h"
 #include "cards/UserCards.h"
+#include "commands/MainCommands.h"
 #include "commands/SaveRules.h"
 #include "ins/FontPresets.h"
 #include "ins/INSfile.h"
@@ -187,7 +188,7 @@ std::optional<std::string> OverInputFile(const std::vector<NamedText>& files, co
 std::string WhyEmpty(const CommandLine& line, const ConsolePrompt& prompt) {
   if (line.output == OutputKind::Banks) return "No cards to list";
   if (prompt.aborted) return "Aborted: no instrument definition written";
-  return "Nothing to define: no bank gave a patch";
+  return NothingToDefineMessage;
 }
 
 // Writes the text to the output file, or to standard output without one;
@@ -243,7 +244,8 @@ int main(int argc, char** argv) {
     ConsolePrompt prompt(line.onError, InputIsTerminal() ? stdin : nullptr, stderr);
     const auto cards = Inventory(line, prompt);
     if (Detects(line) && cards->CardCount() == 0) {
-      Say("No AWE32 or AWE64 card found");
+      // The window's advice about the card software stays the window's.
+      Say(std::string(NoCardMessage).substr(0, std::string_view(NoCardMessage).find('\n')));
       return 1;
     }
     // Refused before the build, and checked again on the file written: the

@@ -7,9 +7,10 @@
 #include <string>
 
 #include "commands/MainCommands.h"
+#include "ins/ProgramVersion.h"
 
 // The window's caption; the two blanks are part of it.
-inline constexpr const char* MainCaption = "  Bankscriber v1.20";
+inline constexpr const char* MainCaption = "  Bankscriber v" BANKSCRIBER_VERSION;
 
 struct MainServices {
   MakeInventory makeInventory;

@@ -8,6 +8,7 @@
 #include "ins/Formats.h"
 #include "ins/InstrumentTables.h"
 #include "ins/OneLineNames.h"
+#include "ins/ProgramVersion.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ std::string InsText(InstrumentDocument document) {
     if (!card.drum.empty()) AddDefinition(defs, card, " / 10", card.drum, document);
 
   std::string output = std::string(Separator) + ";\n;  ********** Cakewalk instrument file **********\n" +
-                       ";  Created by Bankscriber v1.20 for loaded banks:\n;\n";
+                       ";  Created by Bankscriber v" BANKSCRIBER_VERSION " for loaded banks:\n;\n";
   for (const CardNote& card : document.cards) {
     output += ";  " + OneLineName(card.name) + "\n";
     for (const ReadBankNote& bank : card.banks)

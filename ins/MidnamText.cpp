@@ -5,6 +5,7 @@
 #include <span>
 
 #include "ins/ForeignText.h"
+#include "ins/ProgramVersion.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ class Writer {
             "<!DOCTYPE MIDINameDocument PUBLIC \"-//MIDI Manufacturers Association//DTD MIDINameDocument 1.0//EN\" "
             "\"http://www.midi.org/dtds/MIDINameDocument10.dtd\">\n"
             "<MIDINameDocument>\n"
-            "  <Author>Bankscriber v1.20</Author>\n";
+            "  <Author>Bankscriber v" BANKSCRIBER_VERSION "</Author>\n";
     for (const CardDefinitions& card : document_.definitions) Device(card);
     out_ += "</MIDINameDocument>\n";
     return std::move(out_);

@@ -6,6 +6,7 @@
 
 #include "base/TextCase.h"
 #include "ins/ForeignText.h"
+#include "ins/ProgramVersion.h"
 #include "ins/UniqueNames.h"
 #include "platform/FileNames.h"
 
@@ -34,7 +35,7 @@ class Writer {
       : document_(document), stem_(FileStem(reabankName)) {}
 
   std::vector<NamedText> Files(const std::string& reabankName) {
-    files_.push_back({reabankName, "// REAPER bank file written by Bankscriber v1.20\n"});
+    files_.push_back({reabankName, "// REAPER bank file written by Bankscriber v" BANKSCRIBER_VERSION "\n"});
     for (const CardDefinitions& card : document_.definitions) Card(card);
     files_.front().text += bank_;
     return std::move(files_);

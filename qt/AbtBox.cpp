@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "qt/ProgramIcon.h"
+#include "ins/ProgramVersion.h"
 #include "commands/Unscramble.h"
 
 namespace {
@@ -97,8 +98,8 @@ QLabel* TAboutBox::LogoLabel(const QString& text, int left, int top, int width, 
 void TAboutBox::CreateLogo() {
   const QColor light(224, 224, 224);
   const QRect version = scale_(64, 28, 72, 13);
-  Label6 = LogoLabel("Version 1.20", version.x(), version.y(), version.width(), light);
-  Label10 = LogoLabel("Version 1.20", version.x() + 1, version.y() + 1, version.width(), QColor(0, 0, 0));
+  Label6 = LogoLabel("Version " BANKSCRIBER_VERSION, version.x(), version.y(), version.width(), light);
+  Label10 = LogoLabel("Version " BANKSCRIBER_VERSION, version.x() + 1, version.y() + 1, version.width(), QColor(0, 0, 0));
 
   // The name in three pieces side by side, each as wide as its text, the
   // whole centred where the version stands.

@@ -7,20 +7,15 @@
 
 #include "qt/ProgramIcon.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 namespace {
 
-// The window as designed was 300 x 280 outside and no smaller than 243 x 194,
-// with a Windows 95 frame of 4 pixels on each side and a caption of 19: here
-// the window manager adds its own frame, so these are the inner sizes.
+using namespace MainDesign;
+
+// The designed sizes are outside a Windows 95 frame of 4 pixels on each side
+// and a caption of 19: here the window manager adds its own frame, so the
+// window takes the inner sizes.
 constexpr int FrameWidth = 8;
 constexpr int FrameHeight = 27;
-constexpr int BandHeight = 81;
-constexpr int BorderWidth = 1;
-constexpr int HintDuration = 5000;
 
 // The edit under the views that holds the focus while the preview is shown.
 // Entering it never selects its text.
@@ -37,24 +32,37 @@ class FocusEdit final : public QLineEdit {
 
 }  // namespace
 
-void TMainForm::Place(QWidget* control, int left, int top, int width, int height) const {
-  control->setGeometry(scale_(left, top, width, height));
+void TMainForm::Place(QWidget* control, MainControl design) const {
+  const DesignPlace place = Of(design).place;
+  control->setGeometry(scale_(place.left, place.top, place.width, place.height));
+}
+
+QWidget* TMainForm::Control(MainControl control) const {
+  switch (control) {
+    case MainControl::Banks: return btnBanks;
+    case MainControl::RadioGroup: return RadioGroup;
+    case MainControl::Drums: return rbDrums;
+    case MainControl::Auto: return rbAuto;
+    case MainControl::Multilayered: return rbMultilayered;
+    case MainControl::Preview: return btnPreview;
+    case MainControl::Save: return btnSave;
+    case MainControl::Focus: return edFocus;
+    case MainControl::Tree: return AweTree;
+    case MainControl::List: return PreviewText;
+  }
+  return nullptr;
 }
 
 TMainForm::TMainForm(MainServices services, MessageLayer& messages, SaveDialogLayer& saveDialog, QWidget* parent)
-    : QWidget(parent),
-      services_(std::move(services)),
-      messages_(messages),
-      saveDialogLayer_(saveDialog),
-      userCards_(commands_, services_.userCardsFile) {
+    : QWidget(parent), messages_(messages), presenter_(*this, std::move(services), messages, saveDialog) {
   setWindowTitle(MainCaption);
   setWindowIcon(ProgramIcon());
   setFont(DesignFont(font()));
   scale_ = DesignScale::For(font());
-  resize(scale_(300 - FrameWidth, 280 - FrameHeight));
-  setMinimumSize(scale_(243 - FrameWidth, 194 - FrameHeight));
+  resize(scale_(Width - FrameWidth, Height - FrameHeight));
+  setMinimumSize(scale_(MinimumWidth - FrameWidth, MinimumHeight - FrameHeight));
   CreateControls();
-  Handle([this] { FormCreate(); });
+  presenter_.Open();
   // The window opens with the focus on the first control of the tab order.
   btnBanks->setFocus();
 }
@@ -63,25 +71,25 @@ void TMainForm::CreateControls() {
   bvSpace = new QWidget(this);
   bvSpace->setObjectName("bvSpace");
 
-  edFocus = new FocusEdit("edFocus", this);
-  edFocus->setObjectName("edFocus");
-  Place(edFocus, 8, 88, 65, 17);
+  edFocus = new FocusEdit(Of(MainControl::Focus).caption, this);
+  edFocus->setObjectName(Of(MainControl::Focus).name);
+  Place(edFocus, MainControl::Focus);
   edFocus->setFrame(false);
   // Read-only, so nothing can be typed into it; a length limit would cut
   // its own text to one letter here.
   edFocus->setReadOnly(true);
-  edFocus->setFixedHeight(scale_.Y(17));
+  edFocus->setFixedHeight(scale_.Y(Of(MainControl::Focus).place.height));
 
   AweTree = new QTreeWidget(this);
-  AweTree->setObjectName("AweTree");
-  Place(AweTree, 8, 109, 73, 52);
+  AweTree->setObjectName(Of(MainControl::Tree).name);
+  Place(AweTree, MainControl::Tree);
   AweTree->setHeaderHidden(true);
   AweTree->setIndentation(19);
   AweTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
   PreviewText = new QListView(this);
-  PreviewText->setObjectName("PreviewText");
-  Place(PreviewText, 81, 88, 88, 73);
+  PreviewText->setObjectName(Of(MainControl::List).name);
+  Place(PreviewText, MainControl::List);
   PreviewText->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
   PreviewText->setUniformItemSizes(true);
   PreviewText->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -92,12 +100,9 @@ void TMainForm::CreateControls() {
   CreateButtons();
   CreateRadioGroup();
   CreateMenus();
-  CardsView = new TUserCardsView(this, AweTree, CopyTextItem, userCards_, messages_, [this] {
-    ShowBanksView();
-    RedrawTree();
-  });
+  CardsView = new TUserCardsView(this, AweTree, CopyTextItem, presenter_.UserCards(), messages_,
+                                 [this](std::optional<TreePlace> place) { presenter_.CardsChanged(place); });
   SetTabOrder();
-  FillStartingViews();
 
   for (QWidget* control : std::initializer_list<QWidget*>{edFocus, AweTree, PreviewText, btnBanks, btnPreview, btnSave,
                                                           rbDrums, rbAuto, rbMultilayered})
@@ -107,52 +112,34 @@ void TMainForm::CreateControls() {
 void TMainForm::CreateButtons() {
   const struct {
     QPushButton*& button;
-    const char* name;
-    const char* caption;
-    int top;
-    const char* hint;
-  } buttons[] = {
-      {btnBanks, "btnBanks", "&Banks", 5, "Refresh the list of all SoundFont banks\ncurrently loaded in your AWE32/64."},
-      {btnPreview, "btnPreview", "&Preview", 29,
-       "Build and preview Cakewalk instrument\nfile containing all those friendly names."},
-      {btnSave, "btnSave", "&Save .INS", 53, "Just file saving. Then, you should go\nto Cakewalk and import it manually."},
-  };
+    MainControl design;
+  } buttons[] = {{btnBanks, MainControl::Banks}, {btnPreview, MainControl::Preview}, {btnSave, MainControl::Save}};
   for (const auto& b : buttons) {
-    b.button = new QPushButton(b.caption, this);
-    b.button->setObjectName(b.name);
+    b.button = new QPushButton(Of(b.design).caption, this);
+    b.button->setObjectName(Of(b.design).name);
     b.button->setAutoDefault(false);
-    Place(b.button, 4, b.top, 68, 22);
-    b.button->setToolTip(b.hint);
+    Place(b.button, b.design);
+    b.button->setToolTip(Of(b.design).hint);
     b.button->setToolTipDuration(HintDuration);
   }
-  connect(btnBanks, &QPushButton::clicked, this, [this] { Handle([this] { btnBanksClick(btnBanks); }); });
-  connect(btnPreview, &QPushButton::clicked, this, [this] { Handle([this] { btnPreviewClick(btnPreview); }); });
-  connect(btnSave, &QPushButton::clicked, this, [this] { Handle([this] { btnSaveClick(btnSave); }); });
+  connect(btnBanks, &QPushButton::clicked, this, [this] { Handle([this] { presenter_.Banks(); }); });
+  connect(btnPreview, &QPushButton::clicked, this, [this] { Handle([this] { presenter_.Preview(); }); });
+  connect(btnSave, &QPushButton::clicked, this, [this] { Handle([this] { presenter_.Save(); }); });
 }
 
 void TMainForm::CreateRadioGroup() {
-  RadioGroup = new QGroupBox(" Extract Note Names: ", this);
-  RadioGroup->setObjectName("RadioGroup");
-  Place(RadioGroup, 80, 3, 149, 72);
+  RadioGroup = new QGroupBox(Of(MainControl::RadioGroup).caption, this);
+  RadioGroup->setObjectName(Of(MainControl::RadioGroup).name);
+  Place(RadioGroup, MainControl::RadioGroup);
   const struct {
     QRadioButton*& button;
-    const char* name;
-    const char* caption;
-    int top;
-    const char* hint;
-  } radios[] = {
-      {rbDrums, "rbDrums", "For &drum banks only", 16,
-       "Select to extract note names for\ninstruments located in drum\nbanks only"},
-      {rbAuto, "rbAuto", "For &autodetected drums", 32,
-       "Select to automatically detect\ninstruments designed as drum banks\nand extract note names for them"},
-      {rbMultilayered, "rbMultilayered", "For all &multilayered", 48,
-       "Select to extract note names for\nall multilayered instruments both\nin melodic and drum banks"},
-  };
+    MainControl design;
+  } radios[] = {{rbDrums, MainControl::Drums}, {rbAuto, MainControl::Auto}, {rbMultilayered, MainControl::Multilayered}};
   for (const auto& r : radios) {
-    r.button = new QRadioButton(r.caption, RadioGroup);
-    r.button->setObjectName(r.name);
-    Place(r.button, 7, r.top, 137, 17);
-    r.button->setToolTip(r.hint);
+    r.button = new QRadioButton(Of(r.design).caption, RadioGroup);
+    r.button->setObjectName(Of(r.design).name);
+    Place(r.button, r.design);
+    r.button->setToolTip(Of(r.design).hint);
     r.button->setToolTipDuration(HintDuration);
   }
   rbDrums->setChecked(true);
@@ -161,12 +148,12 @@ void TMainForm::CreateRadioGroup() {
 void TMainForm::CreateMenus() {
   CopyTextMenu = new QMenu(this);
   CopyTextMenu->setObjectName("CopyTextMenu");
-  CopyTextItem = CopyTextMenu->addAction("&Copy all to clipboard");
+  CopyTextItem = CopyTextMenu->addAction(CopyItemText);
   CopyTextItem->setObjectName("CopyTextItem");
   CopyTextItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
   // The shortcut belongs to the controls that carry the menu, not the window.
   CopyTextItem->setShortcutContext(Qt::WidgetShortcut);
-  connect(CopyTextItem, &QAction::triggered, this, [this] { Handle([this] { CopyTextItemClick(CopyTextItem); }); });
+  connect(CopyTextItem, &QAction::triggered, this, [this] { Handle([this] { presenter_.Copy(); }); });
   for (QWidget* view : {static_cast<QWidget*>(AweTree), static_cast<QWidget*>(PreviewText)}) {
     view->addAction(CopyTextItem);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -175,7 +162,9 @@ void TMainForm::CreateMenus() {
   connect(PreviewText, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { CopyTextMenu->popup(PreviewText->mapToGlobal(at)); });
 
-  AboutItem = new QAction("&About Bankscriber...", this);
+  // Window managers own their title-bar menus: the About command is F1 and
+  // the context menu of the top band.
+  AboutItem = new QAction(AboutItemText, this);
   AboutItem->setObjectName("AboutItem");
   AboutItem->setShortcut(QKeySequence(Qt::Key_F1));
   AboutItem->setShortcutContext(Qt::WindowShortcut);
@@ -189,40 +178,18 @@ void TMainForm::CreateMenus() {
 }
 
 void TMainForm::SetTabOrder() {
-  // Banks, the note-name group, Preview, Save, edFocus, the tree; the list
-  // is no tab stop.
-  setTabOrder(btnBanks, rbDrums);
-  setTabOrder(rbDrums, rbAuto);
-  setTabOrder(rbAuto, rbMultilayered);
-  setTabOrder(rbMultilayered, btnPreview);
-  setTabOrder(btnPreview, btnSave);
-  setTabOrder(btnSave, edFocus);
-  setTabOrder(edFocus, AweTree);
-  setTabOrder(AweTree, PreviewText);
-}
-
-void TMainForm::FillStartingViews() {
-  DrawTree(StartingTree());
-  CardsView->AppendHint();
-  AweTree->collapseAll();
-  ShowLines();
-}
-
-void TMainForm::FormCreate() {
-  AddAboutToSystemMenu();
-  ShowBanksView();
-}
-
-void TMainForm::Start() {
-  if (started_) return;
-  started_ = true;
-  // The window is shown: the command leaves the focus where it is.
-  Handle([this] { btnBanksClick(this); });
+  // The group box itself takes no focus here: its buttons do.
+  QWidget* previous = nullptr;
+  for (const ControlDesign& design : Controls) {
+    if (design.control == MainControl::RadioGroup) continue;
+    if (previous) setTabOrder(previous, Control(design.control));
+    previous = Control(design.control);
+  }
 }
 
 void TMainForm::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
-  if (!started_) QTimer::singleShot(0, this, &TMainForm::Start);
+  if (!presenter_.Started()) QTimer::singleShot(0, this, [this] { presenter_.Start(); });
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
@@ -235,7 +202,7 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
   PreviewText->setGeometry(below);
 }
 
-void TMainForm::Handle(const std::function<void()>& command) { HandleCommand(messages_, command); }
+void TMainForm::Handle(const std::function<void()>& command) { presenter_.Handle(command); }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
@@ -288,42 +255,9 @@ void TMainForm::buttonsOnExit() {
 void TMainForm::btnCtrlCKeyPress(const QKeyEvent& key) {
   const bool ctrlC = key.text() == QString(QChar(3)) ||
                      (key.key() == Qt::Key_C && (key.modifiers() & Qt::ControlModifier));
-  if (ctrlC) Handle([this] { CopyTextItemClick(this); });
+  if (ctrlC) Handle([this] { presenter_.Copy(); });
 }
 
 void TMainForm::ShowAbout() {
   if (aboutBox_) aboutBox_->exec();
 }
-
-#ifdef _WIN32
-
-namespace {
-constexpr UINT AboutSeparatorId = 28673;
-constexpr UINT AboutCommandId = 28674;
-}  // namespace
-
-void TMainForm::AddAboutToSystemMenu() {
-  // Qt has no hidden application window: the window's own menu is the one
-  // its taskbar button shows.
-  HMENU menu = GetSystemMenu(reinterpret_cast<HWND>(winId()), FALSE);
-  AppendMenuA(menu, MF_SEPARATOR, AboutSeparatorId, nullptr);
-  AppendMenuA(menu, 0, AboutCommandId, "&About Bankscriber...");
-}
-
-bool TMainForm::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
-  const MSG* msg = static_cast<const MSG*>(message);
-  if (msg->message == WM_SYSCOMMAND && msg->wParam == AboutCommandId) {
-    Handle([this] { ShowAbout(); });
-    *result = 0;
-    return true;
-  }
-  return QWidget::nativeEvent(eventType, message, result);
-}
-
-#else
-
-// Linux window managers own their title-bar menus: the About command is F1
-// and the context menu of the top band.
-void TMainForm::AddAboutToSystemMenu() {}
-
-#endif

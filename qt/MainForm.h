@@ -1,6 +1,7 @@
 #pragma once
 // The main window: the banks tree and the preview list over one band of
-// buttons, and the commands Banks, Preview, Save .INS and Copy all.
+// buttons, in Qt's widgets; the commands Banks, Preview, Save .INS and Copy
+// all are the presenter's.
 
 #include <QAction>
 #include <QDialog>
@@ -21,13 +22,11 @@
 #include "qt/MessageBoxes.h"
 #include "qt/PreviewModel.h"
 #include "qt/SaveFileDialog.h"
-#include "commands/MainCommands.h"
-#include "commands/MainServices.h"
-#include "commands/SaveCommand.h"
-#include "commands/UserCardCommands.h"
+#include "commands/MainDesign.h"
+#include "commands/MainPresenter.h"
 #include "qt/UserCardsView.h"
 
-class TMainForm final : public QWidget {
+class TMainForm final : public QWidget, private MainView {
   Q_OBJECT
 
  public:
@@ -55,25 +54,19 @@ class TMainForm final : public QWidget {
 
   // How much the designed places grew for the font.
   const DesignScale& Scale() const { return scale_; }
-  const TMainCommands& Commands() const { return commands_; }
-  const TUserCardCommands& UserCards() const { return userCards_; }
-  const TSaveDialogState& SaveDialog() const { return saveDialog_; }
+  TMainPresenter& Presenter() { return presenter_; }
+  const TMainCommands& Commands() const { return presenter_.Commands(); }
+  const TUserCardCommands& UserCards() const { return presenter_.UserCards(); }
+  const TSaveDialogState& SaveDialog() const { return presenter_.SaveDialog(); }
   void SetAboutBox(QDialog* box) { aboutBox_ = box; }
   // How long a build runs before it shows its progress.
   void SetProgressMoment(std::chrono::milliseconds moment) { progressMoment_ = moment; }
 
   // The first Banks command, once. The window runs it itself once it has been
   // drawn, so that it appears at once however long detection takes.
-  void Start();
+  void Start() { presenter_.Start(); }
 
-  // The commands; each may throw, and the handlers show what they throw.
-  void btnBanksClick(QObject* sender);
-  void btnPreviewClick(QObject* sender);
-  // Marks the cards whose files define one bank twice, after a build.
-  void MarkCollisions();
-  void btnSaveClick(QObject* sender);
-  void CopyTextItemClick(QObject* sender);
-  TNoteNameMode NoteNameMode() const;
+  TNoteNameMode NoteNameMode() const override;
   void ShowAbout();
 
   // Runs a command as a handler does: what it throws is shown, and the
@@ -84,41 +77,38 @@ class TMainForm final : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-#ifdef _WIN32
-  bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
-#endif
 
  private:
-  void Place(QWidget* control, int left, int top, int width, int height) const;
+  void Place(QWidget* control, MainControl design) const;
+  QWidget* Control(MainControl control) const;
   void CreateControls();
   void CreateButtons();
   void CreateRadioGroup();
   void CreateMenus();
   void SetTabOrder();
-  void FillStartingViews();
-  void FormCreate();
-  void AddAboutToSystemMenu();
   void FormKeyDown(int key);
   void PreviewTextEnter();
   void buttonsOnExit();
   void btnCtrlCKeyPress(const QKeyEvent& key);
-  void ShowBanksView();
-  void ShowPreviewView();
-  void DrawTree(const std::vector<TreeCard>& tree);
-  // The tree drawn anew from the inventory, fully expanded; the preview empty.
-  void RedrawTree();
-  void ShowLines();
-  void ClearLines();
+
+  // The view the presenter drives.
+  void ShowBanksView() override;
+  void ShowPreviewView() override;
+  bool TreeShown() const override { return !AweTree->isHidden(); }
+  void DrawTree(const std::vector<TreeCard>& tree, bool expanded) override;
+  void MarkInventory() override;
+  void AppendHint() override;
+  void MarkCollisions(const std::vector<std::vector<std::string>>& warnings) override;
+  void ShowLines(const LineList* lines) override;
+  void SelectNode(TreePlace place) override;
+  void Focus(MainButton button) override;
+  std::unique_ptr<Prompt> BusyScope() override;
+  void PutOnClipboard(const std::string& text) override;
 
   DesignScale scale_;
-  MainServices services_;
   MessageLayer& messages_;
-  SaveDialogLayer& saveDialogLayer_;
-  TMainCommands commands_;
-  TUserCardCommands userCards_;
-  TSaveDialogState saveDialog_;
+  TMainPresenter presenter_;
   QDialog* aboutBox_ = nullptr;
-  bool started_ = false;
   std::chrono::milliseconds progressMoment_{500};
   PreviewModel* previewLines_;
 };

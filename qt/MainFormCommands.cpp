@@ -1,3 +1,6 @@
+// The main window as the presenter's view: what each of its steps does to
+// the Qt widgets.
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QStyle>
@@ -32,7 +35,7 @@ void TMainForm::ShowPreviewView() {
   edFocus->setEnabled(true);
 }
 
-void TMainForm::DrawTree(const std::vector<TreeCard>& tree) {
+void TMainForm::DrawTree(const std::vector<TreeCard>& tree, bool expanded) {
   AweTree->clear();
   for (const TreeCard& card : tree) {
     auto* root = new QTreeWidgetItem(AweTree, {DisplayLine(card.name)});
@@ -44,12 +47,19 @@ void TMainForm::DrawTree(const std::vector<TreeCard>& tree) {
     }
     for (const std::string& bank : card.banks) new QTreeWidgetItem(root, {DisplayLine(bank)});
   }
+  if (expanded)
+    AweTree->expandAll();
+  else
+    AweTree->collapseAll();
 }
+
+void TMainForm::MarkInventory() { CardsView->MarkInventory(); }
+
+void TMainForm::AppendHint() { CardsView->AppendHint(); }
 
 // Banks that two files of one card define are no reason for a box: the cards
 // are marked in the tree, and the preview's tool tip lists them.
-void TMainForm::MarkCollisions() {
-  const auto& warnings = commands_.CollisionWarnings();
+void TMainForm::MarkCollisions(const std::vector<std::vector<std::string>>& warnings) {
   QStringList all;
   const int size = style()->pixelMetric(QStyle::PM_SmallIconSize);
   const QIcon mark(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(size));
@@ -65,10 +75,17 @@ void TMainForm::MarkCollisions() {
   PreviewText->setToolTip(all.join('\n'));
 }
 
-void TMainForm::ShowLines() { previewLines_->Show(&commands_.Lines()); }
+void TMainForm::ShowLines(const LineList* lines) { previewLines_->Show(lines); }
 
-// Before the commands change the lines: the view lets go of them.
-void TMainForm::ClearLines() { previewLines_->Show(nullptr); }
+void TMainForm::SelectNode(TreePlace place) { CardsView->Select(place); }
+
+void TMainForm::Focus(MainButton button) {
+  switch (button) {
+    case MainButton::Banks: btnBanks->setFocus(); break;
+    case MainButton::Preview: btnPreview->setFocus(); break;
+    case MainButton::Save: btnSave->setFocus(); break;
+  }
+}
 
 TNoteNameMode TMainForm::NoteNameMode() const {
   if (rbDrums->isChecked()) return nmDrumBanks;
@@ -76,48 +93,8 @@ TNoteNameMode TMainForm::NoteNameMode() const {
   return nmMultilayered;
 }
 
-void TMainForm::btnBanksClick(QObject* sender) {
-  ShowBanksView();
-  if (sender != this) btnBanks->setFocus();
-  if (userCards_.Banks(services_.makeInventory, messages_) == BanksOutcome::Changed) RedrawTree();
+std::unique_ptr<Prompt> TMainForm::BusyScope() {
+  return std::make_unique<BusyPrompt<WaitCursor, BuildProgressDialog>>(this, messages_, progressMoment_);
 }
 
-void TMainForm::RedrawTree() {
-  ShowLines();  // emptied
-  DrawTree(commands_.Tree());
-  CardsView->MarkInventory();
-  AweTree->expandAll();
-}
-
-void TMainForm::btnPreviewClick(QObject*) {
-  ShowPreviewView();
-  btnPreview->setFocus();
-  if (!commands_.HasCards()) return;
-  const TNoteNameMode mode = NoteNameMode();
-  if (commands_.PreviewIsCurrent(mode)) return;
-  ClearLines();
-  BuildOutcome outcome;
-  {
-    const WaitCursor hourglass;
-    BuildProgressDialog progress(this, messages_, progressMoment_);
-    outcome = commands_.Rebuild(mode, services_.buildText, progress);
-  }
-  ShowLines();
-  MarkCollisions();
-  // An empty list alone would leave the user guessing, and Save doing nothing.
-  if (outcome == BuildOutcome::NothingToDefine) messages_.ShowWarning(NothingToDefineMessage);
-}
-
-void TMainForm::btnSaveClick(QObject*) {
-  btnPreviewClick(this);
-  btnSave->setFocus();
-  const std::optional<std::string_view> text = commands_.SaveText();
-  if (!text) return;
-  const SaveContent content{*text, commands_.SaveDocument()};
-  SaveThroughDialog(content, *commands_.Cards(), saveDialog_, services_, saveDialogLayer_, messages_);
-}
-
-void TMainForm::CopyTextItemClick(QObject*) {
-  const std::string text = commands_.CopyText(!AweTree->isHidden());
-  QGuiApplication::clipboard()->setText(DisplayText(text));
-}
+void TMainForm::PutOnClipboard(const std::string& text) { QGuiApplication::clipboard()->setText(DisplayText(text)); }

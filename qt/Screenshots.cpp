@@ -45,7 +45,7 @@ int WriteScreenshots(TMainForm& form, TAboutBox& about, const QDir& folder) {
   bool saved = Save(form, folder, "banks.png");
   saved = SaveUserCard(form, folder) && saved;
   form.rbAuto->setChecked(true);
-  form.Handle([&] { form.btnPreviewClick(form.btnPreview); });
+  form.Handle([&] { form.Presenter().Preview(); });
   form.PreviewText->scrollToTop();
   saved = Save(form, folder, "preview.png") && saved;
   about.show();

@@ -26,9 +26,9 @@ std::vector<std::string> DroppedBankFiles(const QMimeData* data) {
 }  // namespace
 
 TUserCardsView::TUserCardsView(QWidget* window, QTreeWidget* tree, QAction* copyItem, TUserCardCommands& commands,
-                               MessageLayer& messages, std::function<void()> redraw)
+                               MessageLayer& messages, std::function<void(std::optional<TreePlace>)> changed)
     : QObject(window), window_(window), tree_(tree), commands_(commands), messages_(messages),
-      redraw_(std::move(redraw)), realDialogs_(window), actions_(commands, realDialogs_, messages) {
+      changed_(std::move(changed)), realDialogs_(window), actions_(commands, realDialogs_, messages) {
   CreateActions(copyItem);
   // The tree takes drops itself, so that the card under the pointer is known;
   // elsewhere on the window they go to the last user card.
@@ -126,31 +126,22 @@ void TUserCardsView::AppendHint() {
   for (const std::string& line : AddBankFilesHint()) new QTreeWidgetItem(tree_, {DisplayLine(line)});
 }
 
-void TUserCardsView::Changed(std::optional<TreePlace> place) {
-  if (!place) return;
-  redraw_();
-  Select(*place);
-}
-
 void TUserCardsView::Select(TreePlace place) {
-  const int cards = tree_->topLevelItemCount();
-  if (cards == 0) return;
-  QTreeWidgetItem* item = tree_->topLevelItem(place.card < 0 || place.card >= cards ? cards - 1 : place.card);
-  const int banks = item->childCount();
-  if (place.bank != -1 && banks > 0) item = item->child(place.bank < 0 || place.bank >= banks ? banks - 1 : place.bank);
-  tree_->setCurrentItem(item);
+  QTreeWidgetItem* item = tree_->topLevelItem(place.card);
+  if (item && place.bank >= 0) item = item->child(place.bank);
+  if (item) tree_->setCurrentItem(item);
 }
 
 void TUserCardsView::DropFiles(const std::vector<std::string>& paths, std::optional<TreePlace> at) {
-  Changed(actions_.DropFiles(paths, at));
+  changed_(actions_.DropFiles(paths, at));
 }
 
-void TUserCardsView::AddBankFiles() { Changed(actions_.AddBankFiles(CurrentPlace())); }
-void TUserCardsView::NewCard() { Changed(actions_.NewCard()); }
-void TUserCardsView::RenameCard() { Changed(actions_.RenameCard(CurrentPlace())); }
-void TUserCardsView::ChangeBankNumber() { Changed(actions_.ChangeBankNumber(CurrentPlace())); }
-void TUserCardsView::MoveBy(int step) { Changed(actions_.Move(CurrentPlace(), step)); }
-void TUserCardsView::Remove() { Changed(actions_.Remove(CurrentPlace())); }
+void TUserCardsView::AddBankFiles() { changed_(actions_.AddBankFiles(CurrentPlace())); }
+void TUserCardsView::NewCard() { changed_(actions_.NewCard()); }
+void TUserCardsView::RenameCard() { changed_(actions_.RenameCard(CurrentPlace())); }
+void TUserCardsView::ChangeBankNumber() { changed_(actions_.ChangeBankNumber(CurrentPlace())); }
+void TUserCardsView::MoveBy(int step) { changed_(actions_.Move(CurrentPlace(), step)); }
+void TUserCardsView::Remove() { changed_(actions_.Remove(CurrentPlace())); }
 
 bool TUserCardsView::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {

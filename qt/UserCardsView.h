@@ -19,9 +19,10 @@ class TUserCardsView final : public QObject {
   Q_OBJECT
 
  public:
-  // redraw draws the tree anew from the inventory; window takes the drops.
+  // changed runs after a change: the tree drawn anew and the node nearest
+  // the place made current; window takes the drops.
   TUserCardsView(QWidget* window, QTreeWidget* tree, QAction* copyItem, TUserCardCommands& commands,
-                 MessageLayer& messages, std::function<void()> redraw);
+                 MessageLayer& messages, std::function<void(std::optional<TreePlace>)> changed);
 
   void SetDialogs(UserCardDialogLayer& dialogs) { actions_.SetDialogs(dialogs); }
 
@@ -30,6 +31,8 @@ class TUserCardsView final : public QObject {
   void MarkInventory();
   // Below the tree's example: how to add bank files.
   void AppendHint();
+  // Makes the node at place, which the tree has, current.
+  void Select(TreePlace place);
 
   // The tree's context menu and its items.
   QMenu* TreeMenu;
@@ -59,15 +62,12 @@ class TUserCardsView final : public QObject {
   void EnableActions();
   std::optional<TreePlace> CurrentPlace() const;
   std::optional<TreePlace> PlaceOf(const QTreeWidgetItem* item) const;
-  // Redraws after a change and puts the current node at place.
-  void Changed(std::optional<TreePlace> place);
-  void Select(TreePlace place);
 
   QWidget* window_;
   QTreeWidget* tree_;
   TUserCardCommands& commands_;
   MessageLayer& messages_;
-  std::function<void()> redraw_;
+  std::function<void(std::optional<TreePlace>)> changed_;
   QtUserCardDialogs realDialogs_;
   TUserCardActions actions_;
 };

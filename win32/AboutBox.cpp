@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "commands/Unscramble.h"
+#include "ins/ProgramVersion.h"
 #include "win32/DesignFont.h"
 #include "win32/Resources.h"
 
@@ -93,8 +94,8 @@ void TAboutBox::CreateLabels() {
 
 void TAboutBox::CreateLogo() {
   const UINT logo = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
-  AddLabel("Label6", "Version 1.20", Place(64, 28, 72, 13), Light, logo, true);
-  AddLabel("Label10", "Version 1.20", Place(65, 29, 72, 13), RGB(0, 0, 0), logo, true);
+  AddLabel("Label6", "Version " BANKSCRIBER_VERSION, Place(64, 28, 72, 13), Light, logo, true);
+  AddLabel("Label10", "Version " BANKSCRIBER_VERSION, Place(65, 29, 72, 13), RGB(0, 0, 0), logo, true);
 
   // The name in three pieces side by side, each as wide as its text, the
   // whole centred over the version.

@@ -6,28 +6,19 @@
 
 namespace {
 
+using namespace MainDesign;
+
 const char* const ClassName = "TMainForm";
-constexpr int DesignWidth = 300;
-constexpr int DesignHeight = 280;
-constexpr int MinimumWidth = 243;
-constexpr int MinimumHeight = 194;
-constexpr int BandHeight = 81;  // the spacer that keeps the top band free
-constexpr int BorderWidth = 1;
-constexpr int HintDuration = 5000;
 // Posted once the window is shown: the first Banks command, after drawing.
 constexpr UINT StartMessage = WM_APP + 1;
-
-RECT Place(int left, int top, int width, int height) { return {left, top, width, height}; }
 
 }  // namespace
 
 TMainForm::TMainForm(HINSTANCE instance, MainServices services, MessageLayer& messages, SaveDialogLayer& saveDialog)
     : instance_(instance),
       font_(CreateDesignFont()),
-      services_(std::move(services)),
       messages_(messages),
-      saveDialogLayer_(saveDialog),
-      userCards_(commands_, services_.userCardsFile) {
+      presenter_(*this, std::move(services), messages, saveDialog) {
   InitControlClasses(ICC_TREEVIEW_CLASSES | ICC_BAR_CLASSES | ICC_PROGRESS_CLASS);
   icon_ = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_PROGRAM), IMAGE_ICON, 32, 32, 0));
   smallIcon_ = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_PROGRAM), IMAGE_ICON,
@@ -48,11 +39,12 @@ TMainForm::TMainForm(HINSTANCE instance, MainServices services, MessageLayer& me
   // Not clipping its children: the group box draws only its frame, and the
   // window paints the face inside it.
   hwnd_ = CreateWindowExA(0, ClassName, MainCaption, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                          CW_USEDEFAULT, DesignWidth, DesignHeight, nullptr, nullptr, instance, this);
+                          CW_USEDEFAULT, Width, Height, nullptr, nullptr, instance, this);
   SendMessageA(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
   SendMessageA(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
   CreateControls();
-  Handle([this] { FormCreate(); });
+  Handle([this] { AddAboutToSystemMenu(); });
+  presenter_.Open();
 }
 
 TMainForm::~TMainForm() {
@@ -66,12 +58,30 @@ TMainForm::~TMainForm() {
   if (smallIcon_) DestroyIcon(smallIcon_);
 }
 
-HWND TMainForm::NewControl(const char* windowClass, const char* text, DWORD style, int id, RECT place,
-                           DWORD exStyle) {
-  HWND control = CreateWindowExA(exStyle, windowClass, text, WS_CHILD | style, place.left, place.top, place.right,
-                                 place.bottom, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_,
-                                 nullptr);
-  return WithFont(control, font_);
+HWND TMainForm::NewControl(const char* windowClass, MainControl design, DWORD style, int id, DWORD exStyle,
+                           POINT offset) {
+  const ControlDesign& control = Of(design);
+  const DesignPlace& place = control.place;
+  HWND made = CreateWindowExA(exStyle, windowClass, control.caption, WS_CHILD | style, offset.x + place.left,
+                              offset.y + place.top, place.width, place.height, hwnd_,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
+  return WithFont(made, font_);
+}
+
+HWND TMainForm::Control(MainControl control) const {
+  switch (control) {
+    case MainControl::Banks: return btnBanks;
+    case MainControl::RadioGroup: return RadioGroup;
+    case MainControl::Drums: return rbDrums;
+    case MainControl::Auto: return rbAuto;
+    case MainControl::Multilayered: return rbMultilayered;
+    case MainControl::Preview: return btnPreview;
+    case MainControl::Save: return btnSave;
+    case MainControl::Focus: return edFocus;
+    case MainControl::Tree: return AweTree;
+    case MainControl::List: return PreviewText;
+  }
+  return nullptr;
 }
 
 // Created in the order of the focus moves, which is also the order from top
@@ -79,57 +89,51 @@ HWND TMainForm::NewControl(const char* windowClass, const char* text, DWORD styl
 void TMainForm::CreateControls() {
   CreateButtons();
   CreateRadioGroup();
-  btnPreview = NewControl("BUTTON", "&Preview", WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON | BS_NOTIFY,
-                          idPreview, Place(4, 29, 68, 22));
-  btnSave = NewControl("BUTTON", "&Save .INS", WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON | BS_NOTIFY, idSave,
-                       Place(4, 53, 68, 22));
+  constexpr DWORD button = WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON | BS_NOTIFY;
+  btnPreview = NewControl("BUTTON", MainControl::Preview, button, idPreview);
+  btnSave = NewControl("BUTTON", MainControl::Save, button, idSave);
   CreateViews();
   CreateToolTips();
   CopyTextMenu = CreatePopupMenu();
-  AppendMenuA(CopyTextMenu, MF_STRING, idCopyTextItem, "&Copy all to clipboard\tCtrl+C");
-  CardsView = std::make_unique<TUserCardsView>(hwnd_, AweTree, idCopyTextItem, userCards_, messages_, [this] {
-    ShowBanksView();
-    RedrawTree();
-  });
-  FillStartingViews();
+  AppendMenuA(CopyTextMenu, MF_STRING, idCopyTextItem, (std::string(CopyItemText) + "\tCtrl+C").c_str());
+  CardsView = std::make_unique<TUserCardsView>(hwnd_, AweTree, idCopyTextItem, presenter_.UserCards(), messages_,
+                                               [this](std::optional<TreePlace> place) { presenter_.CardsChanged(place); });
   RECT client;
   GetClientRect(hwnd_, &client);
   Resize(client.right, client.bottom);
 }
 
 void TMainForm::CreateButtons() {
-  btnBanks = NewControl("BUTTON", "&Banks", WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON | BS_NOTIFY, idBanks,
-                        Place(4, 5, 68, 22));
+  btnBanks = NewControl("BUTTON", MainControl::Banks, WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON | BS_NOTIFY,
+                        idBanks);
 }
 
 void TMainForm::CreateRadioGroup() {
   // The radio buttons are the window's own children, placed inside the
   // group box's frame, so that their notifications reach the window.
-  const int left = 80, top = 3;
-  rbDrums = NewControl("BUTTON", "For &drum banks only", WS_VISIBLE | WS_GROUP | BS_AUTORADIOBUTTON, idDrums,
-                       Place(left + 7, top + 16, 137, 17));
-  rbAuto = NewControl("BUTTON", "For &autodetected drums", WS_VISIBLE | BS_AUTORADIOBUTTON, idAuto,
-                      Place(left + 7, top + 32, 137, 17));
-  rbMultilayered = NewControl("BUTTON", "For all &multilayered", WS_VISIBLE | BS_AUTORADIOBUTTON, idMultilayered,
-                              Place(left + 7, top + 48, 137, 17));
-  RadioGroup = NewControl("BUTTON", " Extract Note Names: ", WS_VISIBLE | WS_GROUP | BS_GROUPBOX, idRadioGroup,
-                          Place(left, top, 149, 72));
+  const DesignPlace& group = Of(MainControl::RadioGroup).place;
+  const POINT inside = {group.left, group.top};
+  rbDrums = NewControl("BUTTON", MainControl::Drums, WS_VISIBLE | WS_GROUP | BS_AUTORADIOBUTTON, idDrums, 0, inside);
+  rbAuto = NewControl("BUTTON", MainControl::Auto, WS_VISIBLE | BS_AUTORADIOBUTTON, idAuto, 0, inside);
+  rbMultilayered =
+      NewControl("BUTTON", MainControl::Multilayered, WS_VISIBLE | BS_AUTORADIOBUTTON, idMultilayered, 0, inside);
+  RadioGroup = NewControl("BUTTON", MainControl::RadioGroup, WS_VISIBLE | WS_GROUP | BS_GROUPBOX, idRadioGroup);
   SendMessageA(rbDrums, BM_SETCHECK, BST_CHECKED, 0);
 }
 
 void TMainForm::CreateViews() {
-  AweTree = NewControl(WC_TREEVIEWA, "",
+  AweTree = NewControl(WC_TREEVIEWA, MainControl::Tree,
                        WS_VISIBLE | WS_TABSTOP | WS_GROUP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
                            TVS_DISABLEDRAGDROP | TVS_SHOWSELALWAYS | TVS_INFOTIP,
-                       idTree, Place(8, 109, 73, 52), WS_EX_CLIENTEDGE);
+                       idTree, WS_EX_CLIENTEDGE);
   SendMessageA(AweTree, TVM_SETINDENT, 19, 0);
-  PreviewText = NewControl("LISTBOX", "", WS_VSCROLL | WS_GROUP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, idPreviewText,
-                           Place(81, 88, 88, 73), WS_EX_CLIENTEDGE);
+  PreviewText = NewControl("LISTBOX", MainControl::List, WS_VSCROLL | WS_GROUP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+                           idPreviewText, WS_EX_CLIENTEDGE);
   SendMessageA(PreviewText, LB_SETITEMHEIGHT, 0, 13);
   // Never seen: it only holds the focus while the preview is shown, and
   // draws nothing, its caret included, where the views lie over it.
-  edFocus = NewControl("EDIT", "edFocus", WS_VISIBLE | WS_TABSTOP | WS_GROUP | WS_CLIPSIBLINGS | ES_READONLY,
-                       idFocus, Place(8, 88, 65, 17));
+  edFocus = NewControl("EDIT", MainControl::Focus, WS_VISIBLE | WS_TABSTOP | WS_GROUP | WS_CLIPSIBLINGS | ES_READONLY,
+                       idFocus);
   SendMessageA(edFocus, EM_LIMITTEXT, 1, 0);
 }
 
@@ -141,13 +145,8 @@ void TMainForm::CreateToolTips() {
   SendMessageA(ToolTips, TTM_SETMAXTIPWIDTH, 0, 400);
   SendMessageA(ToolTips, TTM_SETDELAYTIME, TTDT_AUTOPOP, HintDuration);
   WithFont(ToolTips, font_);
-  AddHint(btnBanks, "Refresh the list of all SoundFont banks\ncurrently loaded in your AWE32/64.");
-  AddHint(btnPreview, "Build and preview Cakewalk instrument\nfile containing all those friendly names.");
-  AddHint(btnSave, "Just file saving. Then, you should go\nto Cakewalk and import it manually.");
-  AddHint(rbDrums, "Select to extract note names for\ninstruments located in drum\nbanks only");
-  AddHint(rbAuto, "Select to automatically detect\ninstruments designed as drum banks\nand extract note names for them");
-  AddHint(rbMultilayered,
-          "Select to extract note names for\nall multilayered instruments both\nin melodic and drum banks");
+  for (const ControlDesign& design : Controls)
+    if (*design.hint) AddHint(Control(design.control), design.hint);
 }
 
 void TMainForm::AddHint(HWND control, const char* hint) {
@@ -157,23 +156,6 @@ void TMainForm::AddHint(HWND control, const char* hint) {
   tool.uId = reinterpret_cast<UINT_PTR>(control);
   tool.lpszText = const_cast<char*>(hint);
   AddTool(ToolTips, tool);
-}
-
-void TMainForm::FillStartingViews() {
-  DrawTree(StartingTree(), false);
-  CardsView->AppendHint();
-  ShowLines();
-}
-
-void TMainForm::FormCreate() {
-  AddAboutToSystemMenu();
-  ShowBanksView();
-}
-
-void TMainForm::Start() {
-  if (started_) return;
-  started_ = true;
-  Handle([this] { btnBanksClick(hwnd_); });
 }
 
 void TMainForm::AddAboutToSystemMenu() {
@@ -210,7 +192,7 @@ LRESULT TMainForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_WINDOWPOSCHANGED:
       // However it is shown: ShowWindow, or SetWindowPos with SWP_SHOWWINDOW.
-      if ((reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) && !started_)
+      if ((reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) && !presenter_.Started())
         PostMessageA(hwnd_, StartMessage, 0, 0);
       break;  // the system still sends WM_SIZE and WM_MOVE
     case StartMessage:
@@ -286,10 +268,10 @@ void TMainForm::OnCommand(int id, int code, HWND control) {
     case idPreview:
     case idSave:
       if (code == BN_CLICKED) {
-        Handle([this, id, control] {
-          if (id == idBanks) btnBanksClick(control);
-          if (id == idPreview) btnPreviewClick(control);
-          if (id == idSave) btnSaveClick(control);
+        Handle([this, id] {
+          if (id == idBanks) presenter_.Banks();
+          if (id == idPreview) presenter_.Preview();
+          if (id == idSave) presenter_.Save();
         });
       }
       if (code == BN_KILLFOCUS) buttonsOnExit();
@@ -304,7 +286,7 @@ void TMainForm::OnCommand(int id, int code, HWND control) {
       if (code == LBN_SETFOCUS) PreviewTextEnter();
       break;
     case idCopyTextItem:
-      Handle([this] { CopyTextItemClick(); });
+      Handle([this] { presenter_.Copy(); });
       break;
     default:
       if (CardsView) CardsView->OnCommand(id);

@@ -1,25 +1,17 @@
 #pragma once
 // The main window on Windows: the banks tree and the preview list under one
-// band of buttons, made of the system's own controls, over the same commands
-// as every window of the program.
+// band of buttons, made of the system's own controls, as the view of the
+// presenter every window of the program shares.
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "commands/MainCommands.h"
-#include "commands/MainServices.h"
-#include "commands/MessageLayer.h"
-#include "commands/SaveCommand.h"
-#include "commands/UserCardCommands.h"
+#include "commands/MainDesign.h"
+#include "commands/MainPresenter.h"
 #include "win32/UserCardsView.h"
 #include "win32/WinApi.h"
-
-// The system menu's items: a separator, then the About command.
-inline constexpr UINT AboutSeparatorId = 28673;
-inline constexpr UINT AboutCommandId = 28674;
-inline constexpr const char* AboutItemText = "&About Bankscriber...";
 
 // The controls' identifiers.
 enum ControlId : int {
@@ -36,14 +28,14 @@ enum ControlId : int {
   idCopyTextItem,
 };
 
-class TMainForm {
+class TMainForm final : private MainView {
  public:
   // Creates the window and its controls and runs FormCreate; the window is
   // not yet shown. Once it is shown and drawn, it runs the first Banks
   // command itself (Start), so that it appears at once however long
   // detection takes.
   TMainForm(HINSTANCE instance, MainServices services, MessageLayer& messages, SaveDialogLayer& saveDialog);
-  ~TMainForm();
+  ~TMainForm() override;
   TMainForm(const TMainForm&) = delete;
   TMainForm& operator=(const TMainForm&) = delete;
 
@@ -61,26 +53,24 @@ class TMainForm {
   HWND rbMultilayered = nullptr;
   HWND ToolTips = nullptr;
   HMENU CopyTextMenu = nullptr;
+  // The control the design names.
+  HWND Control(MainControl control) const;
   // The user's own cards: the tree's menu and keys, and drops.
   std::unique_ptr<TUserCardsView> CardsView;
 
-  const TMainCommands& Commands() const { return commands_; }
-  const TUserCardCommands& UserCards() const { return userCards_; }
-  const TSaveDialogState& SaveDialog() const { return saveDialog_; }
+  TMainPresenter& Presenter() { return presenter_; }
+  const TMainCommands& Commands() const { return presenter_.Commands(); }
+  const TUserCardCommands& UserCards() const { return presenter_.UserCards(); }
+  const TSaveDialogState& SaveDialog() const { return presenter_.SaveDialog(); }
   // How long a build runs before it shows its progress.
   void SetProgressMoment(DWORD milliseconds) { progressMoment_ = milliseconds; }
 
   // The first Banks command, once; it leaves the focus where it is.
-  void Start();
+  void Start() { presenter_.Start(); }
   // What the About command shows modally.
   void SetAboutBox(std::function<void()> showAbout) { showAbout_ = std::move(showAbout); }
 
-  // The commands; each may throw, and the handlers show what they throw.
-  void btnBanksClick(HWND sender);
-  void btnPreviewClick(HWND sender);
-  void btnSaveClick(HWND sender);
-  void CopyTextItemClick();
-  TNoteNameMode NoteNameMode() const;
+  TNoteNameMode NoteNameMode() const override;
 
   // The message loop's part: what the window does with a queued message
   // before and instead of dispatching it.
@@ -89,15 +79,15 @@ class TMainForm {
  private:
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
-  HWND NewControl(const char* windowClass, const char* text, DWORD style, int id, RECT place, DWORD exStyle = 0);
+  // A control of the design, placed at offset from its designed place.
+  HWND NewControl(const char* windowClass, MainControl design, DWORD style, int id, DWORD exStyle = 0,
+                  POINT offset = {0, 0});
   void CreateControls();
   void CreateButtons();
   void CreateRadioGroup();
   void CreateViews();
   void CreateToolTips();
   void AddHint(HWND control, const char* hint);
-  void FillStartingViews();
-  void FormCreate();
   void AddAboutToSystemMenu();
   void Resize(int width, int height);
   void OnCommand(int id, int code, HWND control);
@@ -115,27 +105,29 @@ class TMainForm {
   bool IsTabStop(HWND control) const;
   bool Belongs(HWND control) const;
 
-  void ShowBanksView();
-  void ShowPreviewView();
-  void DrawTree(const std::vector<TreeCard>& tree, bool expanded);
-  // The tree drawn anew from the inventory, fully expanded; the preview empty.
-  void RedrawTree();
-  void ShowLines();
-  void Handle(const std::function<void()>& command) { HandleCommand(messages_, command); }
+  // The view the presenter drives.
+  void ShowBanksView() override;
+  void ShowPreviewView() override;
+  bool TreeShown() const override;
+  void DrawTree(const std::vector<TreeCard>& tree, bool expanded) override;
+  void MarkInventory() override { CardsView->MarkInventory(); }
+  void AppendHint() override { CardsView->AppendHint(); }
+  void MarkCollisions(const std::vector<std::vector<std::string>>& warnings) override;
+  void ShowLines(const LineList* lines) override;
+  void SelectNode(TreePlace place) override { CardsView->Select(place); }
+  void Focus(MainButton button) override;
+  std::unique_ptr<Prompt> BusyScope() override;
+  void PutOnClipboard(const std::string& text) override;
+  void Handle(const std::function<void()>& command) { presenter_.Handle(command); }
 
   HINSTANCE instance_;
   HWND hwnd_ = nullptr;
   HFONT font_;
   HICON icon_ = nullptr;
   HICON smallIcon_ = nullptr;
-  MainServices services_;
   MessageLayer& messages_;
-  SaveDialogLayer& saveDialogLayer_;
-  TMainCommands commands_;
-  TUserCardCommands userCards_;
-  TSaveDialogState saveDialog_;
+  TMainPresenter presenter_;
   DWORD progressMoment_ = 500;
-  bool started_ = false;
   std::function<void()> showAbout_;
   HWND lastFocus_ = nullptr;  // given back when the window is activated again
   bool destroying_ = false;

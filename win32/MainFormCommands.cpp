@@ -1,4 +1,5 @@
-// The main window's views and its commands over the shared command layer.
+// The main window as the presenter's view: what each of its steps does to
+// the system's controls.
 
 #include "ins/INSfile.h"
 #include "win32/BuildProgressDialog.h"
@@ -21,12 +22,14 @@ class WaitCursor {
 
 bool Shown(HWND control) { return (GetWindowLongA(control, GWL_STYLE) & WS_VISIBLE) != 0; }
 
-HTREEITEM AddNode(HWND tree, HTREEITEM parent, const std::string& text) {
+HTREEITEM AddNode(HWND tree, HTREEITEM parent, const std::string& text, UINT mark = 0) {
   TVINSERTSTRUCTA insert = {};
   insert.hParent = parent;
   insert.hInsertAfter = TVI_LAST;
-  insert.item.mask = TVIF_TEXT;
+  insert.item.mask = TVIF_TEXT | TVIF_STATE;
   insert.item.pszText = const_cast<char*>(text.c_str());
+  insert.item.stateMask = TVIS_STATEIMAGEMASK;
+  insert.item.state = INDEXTOSTATEIMAGEMASK(mark);
   return reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
 }
 
@@ -44,11 +47,14 @@ void TMainForm::ShowPreviewView() {
   EnableWindow(edFocus, TRUE);
 }
 
+bool TMainForm::TreeShown() const { return Shown(AweTree); }
+
 void TMainForm::DrawTree(const std::vector<TreeCard>& tree, bool expanded) {
   SendMessageA(AweTree, WM_SETREDRAW, FALSE, 0);
   SendMessageA(AweTree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
   for (const TreeCard& card : tree) {
-    const HTREEITEM root = AddNode(AweTree, TVI_ROOT, card.name);
+    // A software synthesizer's card is marked; its tool tip names the file.
+    const HTREEITEM root = AddNode(AweTree, TVI_ROOT, card.name, card.source.empty() ? 0 : SynthCardMark);
     for (const std::string& bank : card.banks) AddNode(AweTree, root, bank);
     if (expanded) SendMessageA(AweTree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(root));
   }
@@ -56,20 +62,36 @@ void TMainForm::DrawTree(const std::vector<TreeCard>& tree, bool expanded) {
   InvalidateRect(AweTree, nullptr, TRUE);
 }
 
-void TMainForm::ShowLines() {
-  const LineList& lines = commands_.Lines();
+// Banks that two files of one card define are no reason for a box: the cards
+// are marked in the tree, and their tool tips list the banks.
+void TMainForm::MarkCollisions(const std::vector<std::vector<std::string>>& warnings) {
+  HTREEITEM card = TreeView_GetRoot(AweTree);
+  for (std::size_t i = 0; card && i < warnings.size(); ++i, card = TreeView_GetNextSibling(AweTree, card))
+    if (!warnings[i].empty()) TreeView_SetItemState(AweTree, card, INDEXTOSTATEIMAGEMASK(CollisionMark), TVIS_STATEIMAGEMASK);
+}
+
+void TMainForm::ShowLines(const LineList* lines) {
   SendMessageA(PreviewText, WM_SETREDRAW, FALSE, 0);
   SendMessageA(PreviewText, LB_RESETCONTENT, 0, 0);
+  const int count = lines ? lines->Count() : 0;
   std::size_t bytes = 0;
-  for (int i = 0; i < lines.Count(); ++i) bytes += lines[i].size() + 1;
-  SendMessageA(PreviewText, LB_INITSTORAGE, lines.Count(), bytes);
+  for (int i = 0; i < count; ++i) bytes += (*lines)[i].size() + 1;
+  SendMessageA(PreviewText, LB_INITSTORAGE, count, bytes);
   std::string line;  // the list box takes text that ends in a NUL, and copies it
-  for (int i = 0; i < lines.Count(); ++i) {
-    line.assign(lines[i]);
+  for (int i = 0; i < count; ++i) {
+    line.assign((*lines)[i]);
     SendMessageA(PreviewText, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
   }
   SendMessageA(PreviewText, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(PreviewText, nullptr, TRUE);
+}
+
+void TMainForm::Focus(MainButton button) {
+  switch (button) {
+    case MainButton::Banks: SetFocus(btnBanks); break;
+    case MainButton::Preview: SetFocus(btnPreview); break;
+    case MainButton::Save: SetFocus(btnSave); break;
+  }
 }
 
 TNoteNameMode TMainForm::NoteNameMode() const {
@@ -78,43 +100,8 @@ TNoteNameMode TMainForm::NoteNameMode() const {
   return nmMultilayered;
 }
 
-void TMainForm::btnBanksClick(HWND sender) {
-  ShowBanksView();
-  if (sender != hwnd_) SetFocus(btnBanks);
-  if (userCards_.Banks(services_.makeInventory, messages_) == BanksOutcome::Changed) RedrawTree();
+std::unique_ptr<Prompt> TMainForm::BusyScope() {
+  return std::make_unique<BusyPrompt<WaitCursor, BuildProgressDialog>>(hwnd_, messages_, progressMoment_);
 }
 
-void TMainForm::RedrawTree() {
-  SendMessageA(PreviewText, LB_RESETCONTENT, 0, 0);
-  DrawTree(commands_.Tree(), true);
-  CardsView->MarkInventory();
-}
-
-void TMainForm::btnPreviewClick(HWND) {
-  ShowPreviewView();
-  SetFocus(btnPreview);
-  if (!commands_.HasCards()) return;
-  const TNoteNameMode mode = NoteNameMode();
-  if (commands_.PreviewIsCurrent(mode)) return;
-  SendMessageA(PreviewText, LB_RESETCONTENT, 0, 0);
-  BuildOutcome outcome;
-  {
-    const WaitCursor hourglass;
-    BuildProgressDialog progress(hwnd_, messages_, progressMoment_);
-    outcome = commands_.Rebuild(mode, services_.buildText, progress);
-  }
-  ShowLines();
-  // An empty list alone would leave the user guessing, and Save doing nothing.
-  if (outcome == BuildOutcome::NothingToDefine) messages_.ShowWarning(NothingToDefineMessage);
-}
-
-void TMainForm::btnSaveClick(HWND) {
-  btnPreviewClick(hwnd_);
-  SetFocus(btnSave);
-  const std::optional<std::string_view> text = commands_.SaveText();
-  if (!text) return;
-  const SaveContent content{*text, commands_.SaveDocument()};
-  SaveThroughDialog(content, *commands_.Cards(), saveDialog_, services_, saveDialogLayer_, messages_);
-}
-
-void TMainForm::CopyTextItemClick() { SetClipboardText(hwnd_, commands_.CopyText(Shown(AweTree))); }
+void TMainForm::PutOnClipboard(const std::string& text) { SetClipboardText(hwnd_, text); }

@@ -1,6 +1,7 @@
 // The message loop's part of the main window: the About command of the
 // system menus, key preview, Ctrl+C, and the focus rules.
 
+#include <array>
 #include <iterator>
 
 #include "win32/MainForm.h"
@@ -32,7 +33,7 @@ void TMainForm::ProcessMessage(MSG& msg) {
 
 bool TMainForm::AppMessage(const MSG& msg) {
   // Whichever window the item was chosen from.
-  if (msg.message != WM_SYSCOMMAND || msg.wParam != AboutCommandId) return false;
+  if (msg.message != WM_SYSCOMMAND || msg.wParam != MainDesign::AboutCommandId) return false;
   ShowAbout();
   return true;
 }
@@ -72,7 +73,7 @@ bool TMainForm::KeyPreview(const MSG& msg) {
   }
   // The shortcuts of the tree's popup menu.
   if (msg.hwnd == AweTree && key == 'C' && Pressed(VK_CONTROL) && !Pressed(VK_MENU)) {
-    Handle([this] { CopyTextItemClick(); });
+    Handle([this] { presenter_.Copy(); });
     return true;
   }
   if (msg.hwnd == AweTree && !Pressed(VK_MENU) && CardsView->KeyDown(key, Pressed(VK_CONTROL))) return true;
@@ -109,7 +110,7 @@ void TMainForm::buttonsOnExit() {
 }
 
 void TMainForm::btnCtrlCKeyPress(WPARAM character) {
-  if (character == 3) Handle([this] { CopyTextItemClick(); });
+  if (character == 3) Handle([this] { presenter_.Copy(); });
 }
 
 bool TMainForm::IsTabStop(HWND control) const {
@@ -122,9 +123,9 @@ bool TMainForm::IsTabStop(HWND control) const {
 // The next control in the tab order that can take the focus: with Tab only
 // the tab stops, with the arrow keys every control, the group box included.
 void TMainForm::SelectNext(HWND from, bool forward, bool tabStopsOnly) {
-  const HWND order[] = {btnBanks, RadioGroup, rbDrums, rbAuto, rbMultilayered,
-                        btnPreview, btnSave, edFocus, AweTree, PreviewText};
-  const int count = static_cast<int>(std::size(order));
+  std::array<HWND, MainDesign::Controls.size()> order;
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = Control(MainDesign::Controls[i].control);
+  const int count = static_cast<int>(order.size());
   int at = forward ? -1 : count;
   for (int i = 0; i < count; ++i)
     if (order[i] == from) at = i;

@@ -1,5 +1,6 @@
 // Pictures of what a user sees, for scripts/screenshots: the banks view, the
-// preview after a real build and the About box, written as BMP files into
+// preview after a real build, the banks view again with every card's mark
+// (the user's, a synthesizer's, banks that collide), and the About box, written as BMP files into
 // the current folder. The cards are found as the program finds them, through
 // the machine's AWEMAN32.DLL and registry; the pictures are taken on a
 // machine that has them.
@@ -95,11 +96,28 @@ int main() {
   SetWindowPos(form.Handle(), nullptr, 40, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   ShowWindow(form.Handle(), SW_SHOW);
   form.Start();
+  // The tree scrolled to the first software synthesizer's card, its mark and
+  // its banks.
+  const std::vector<TreeCard> tree = form.Commands().Tree();
+  HTREEITEM card = TreeView_GetRoot(form.AweTree);
+  for (std::size_t i = 0; card && i < tree.size(); ++i, card = TreeView_GetNextSibling(form.AweTree, card)) {
+    if (tree[i].source.empty()) continue;
+    // The card one line from the top, under the end of the card before it.
+    const HTREEITEM above = TreeView_GetPrevVisible(form.AweTree, card);
+    TreeView_SelectSetFirstVisible(form.AweTree, above ? above : card);
+    SendMessageA(form.AweTree, WM_HSCROLL, SB_LEFT, 0);
+    break;
+  }
   bool saved = Capture(form.Handle(), "windows-banks.bmp");
 
   SendMessageA(form.rbAuto, BM_CLICK, 0, 0);
   SendMessageA(form.btnPreview, BM_CLICK, 0, 0);
   saved = Capture(form.Handle(), "windows-preview.bmp") && saved;
+  // Every card collapsed, so that all their marks are seen.
+  SendMessageA(form.btnBanks, BM_CLICK, 0, 0);
+  for (HTREEITEM card = TreeView_GetRoot(form.AweTree); card; card = TreeView_GetNextSibling(form.AweTree, card))
+    TreeView_Expand(form.AweTree, card, TVE_COLLAPSE);
+  saved = Capture(form.Handle(), "windows-marks.bmp") && saved;
 
   // Shown without its modal loop, for the picture.
   SetWindowPos(about.Handle(), HWND_TOP, 360, 40, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);

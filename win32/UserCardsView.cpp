@@ -18,12 +18,6 @@ HTREEITEM Nth(HWND tree, HTREEITEM first, int n) {
   return item;
 }
 
-int Count(HWND tree, HTREEITEM first) {
-  int count = 0;
-  for (HTREEITEM item = first; item; item = TreeView_GetNextSibling(tree, item)) ++count;
-  return count;
-}
-
 void AddLine(HWND tree, const std::string& text) {
   TVINSERTSTRUCTA insert = {};
   insert.hParent = TVI_ROOT;
@@ -33,19 +27,33 @@ void AddLine(HWND tree, const std::string& text) {
   SendMessageA(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert));
 }
 
-// The folder of the shell's own icons; the program's icon where it has none.
-HICON MarkIcon() {
+// One of the shell's own icons; the program's icon where it has none.
+HICON ShellIcon(int index) {
   HICON small = nullptr;
-  if (ExtractIconExA("shell32.dll", 3, nullptr, &small, 1) == 1 && small) return small;
+  if (ExtractIconExA("shell32.dll", index, nullptr, &small, 1) == 1 && small) return small;
   return static_cast<HICON>(
       LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_PROGRAM), IMAGE_ICON, 16, 16, 0));
+}
+
+// The marks in the order of their state images: a folder for the user's
+// cards, the shell's sound icon for a synthesizer, the system's warning.
+void AddMarks(HIMAGELIST marks) {
+  // The system's warning icon (OIC_WARNING), shared: never destroyed.
+  const HICON warning =
+      static_cast<HICON>(LoadImageA(nullptr, MAKEINTRESOURCEA(32515), IMAGE_ICON, 16, 16, LR_SHARED));
+  const HICON icons[] = {ShellIcon(3), ShellIcon(40), warning};
+  // Index 0 of the state images is never shown.
+  ImageList_AddIcon(marks, icons[0]);
+  for (HICON icon : icons) ImageList_AddIcon(marks, icon);
+  DestroyIcon(icons[0]);
+  DestroyIcon(icons[1]);
 }
 
 }  // namespace
 
 TUserCardsView::TUserCardsView(HWND window, HWND tree, UINT copyItem, TUserCardCommands& commands,
-                               MessageLayer& messages, std::function<void()> redraw)
-    : window_(window), tree_(tree), commands_(commands), messages_(messages), redraw_(std::move(redraw)),
+                               MessageLayer& messages, std::function<void(std::optional<TreePlace>)> changed)
+    : window_(window), tree_(tree), commands_(commands), messages_(messages), changed_(std::move(changed)),
       actions_(commands, realDialogs_, messages) {
   realDialogs_.SetOwner(window);
   TreeMenu = CreatePopupMenu();
@@ -68,13 +76,8 @@ TUserCardsView::TUserCardsView(HWND window, HWND tree, UINT copyItem, TUserCardC
   for (const auto& item : items)
     AppendMenuA(TreeMenu, item.id ? MF_STRING : MF_SEPARATOR, item.id, item.id ? item.text.c_str() : nullptr);
 
-  // Index 0 of the state images is never shown: the mark is image 1.
-  marks_ = ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 2, 0);
-  if (HICON mark = MarkIcon()) {
-    ImageList_AddIcon(marks_, mark);
-    ImageList_AddIcon(marks_, mark);
-    DestroyIcon(mark);
-  }
+  marks_ = ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 4, 0);
+  AddMarks(marks_);
   TreeView_SetImageList(tree_, marks_, TVSIL_STATE);
   // Bank files are taken anywhere on the window; the node under the pointer
   // is found from the drop's point.
@@ -92,11 +95,14 @@ void TUserCardsView::MarkInventory() {
   if (!card) return AppendHint();
   for (int i = 0; card; ++i, card = TreeView_GetNextSibling(tree_, card)) {
     TVITEMA node = {};
-    node.mask = TVIF_PARAM | TVIF_STATE;
+    node.mask = TVIF_PARAM;
     node.hItem = card;
     node.lParam = PlaceParam(i, -1);
-    node.stateMask = TVIS_STATEIMAGEMASK;
-    node.state = INDEXTOSTATEIMAGEMASK(commands_.IsUserCard(i) ? UserCardMark : 0);
+    if (commands_.IsUserCard(i)) {
+      node.mask |= TVIF_STATE;
+      node.stateMask = TVIS_STATEIMAGEMASK;
+      node.state = INDEXTOSTATEIMAGEMASK(UserCardMark);
+    }
     TreeView_SetItem(tree_, &node);
     int j = 0;
     for (HTREEITEM bank = TreeView_GetChild(tree_, card); bank; bank = TreeView_GetNextSibling(tree_, bank), ++j) {
@@ -146,7 +152,7 @@ void TUserCardsView::ShowMenu(POINT at) {
 }
 
 void TUserCardsView::Run(const std::function<std::optional<TreePlace>()>& action) {
-  HandleCommand(messages_, [&] { Changed(action()); });
+  HandleCommand(messages_, [&] { changed_(action()); });
 }
 
 bool TUserCardsView::OnCommand(int id) {
@@ -219,19 +225,9 @@ void TUserCardsView::DropFiles(HDROP drop) {
   Run([&] { return actions_.DropFiles(files, place); });
 }
 
-void TUserCardsView::Changed(std::optional<TreePlace> place) {
-  if (!place) return;
-  redraw_();
-  Select(*place);
-}
-
 void TUserCardsView::Select(TreePlace place) {
-  const int cards = Count(tree_, TreeView_GetRoot(tree_));
-  if (cards == 0) return;
-  HTREEITEM item = Nth(tree_, TreeView_GetRoot(tree_), place.card < 0 || place.card >= cards ? cards - 1 : place.card);
-  const int banks = Count(tree_, TreeView_GetChild(tree_, item));
-  if (place.bank != -1 && banks > 0)
-    item = Nth(tree_, TreeView_GetChild(tree_, item), place.bank < 0 || place.bank >= banks ? banks - 1 : place.bank);
-  TreeView_SelectItem(tree_, item);
+  HTREEITEM item = Nth(tree_, TreeView_GetRoot(tree_), place.card);
+  if (item && place.bank >= 0) item = Nth(tree_, TreeView_GetChild(tree_, item), place.bank);
+  if (item) TreeView_SelectItem(tree_, item);
   EnableItems();
 }

@@ -25,14 +25,18 @@ enum UserCardItemId : int {
   idRemoveItem,
 };
 
-// The state image that marks a user's card.
+// The state images that mark a card: a user's card, a software
+// synthesizer's, and one whose files define a bank twice.
 inline constexpr UINT UserCardMark = 1;
+inline constexpr UINT SynthCardMark = 2;
+inline constexpr UINT CollisionMark = 3;
 
 class TUserCardsView {
  public:
-  // redraw shows the banks and draws the tree anew from the inventory.
+  // changed runs after a change: the banks shown, the tree drawn anew and
+  // the node nearest the place made current.
   TUserCardsView(HWND window, HWND tree, UINT copyItem, TUserCardCommands& commands, MessageLayer& messages,
-                 std::function<void()> redraw);
+                 std::function<void(std::optional<TreePlace>)> changed);
   ~TUserCardsView();
   TUserCardsView(const TUserCardsView&) = delete;
   TUserCardsView& operator=(const TUserCardsView&) = delete;
@@ -46,6 +50,8 @@ class TUserCardsView {
   void MarkInventory();
   // Below the tree's nodes: how to add bank files.
   void AppendHint();
+  // Makes the node at place, which the tree has, current.
+  void Select(TreePlace place);
 
   // The tree's menu at a point of the screen, its items enabled for the
   // current node.
@@ -66,16 +72,13 @@ class TUserCardsView {
 
  private:
   std::optional<TreePlace> PlaceOf(HTREEITEM item) const;
-  // Redraws after a change and makes the node at place current.
-  void Changed(std::optional<TreePlace> place);
-  void Select(TreePlace place);
   void Run(const std::function<std::optional<TreePlace>()>& action);
 
   HWND window_;
   HWND tree_;
   TUserCardCommands& commands_;
   MessageLayer& messages_;
-  std::function<void()> redraw_;
+  std::function<void(std::optional<TreePlace>)> changed_;
   HIMAGELIST marks_ = nullptr;
   Win32UserCardDialogs realDialogs_;
   TUserCardActions actions_;

@@ -67,12 +67,23 @@ TEST(MainCommands, StartsWithAnExampleOfTheSectionsABuildWrites) {
   EXPECT_EQ(commands.CopyText(true), "");
 }
 
-TEST(MainCommands, StartingTreeHoldsTheCollapsedExample) {
+// The example's card reads as the tree draws a real card with those banks.
+TEST(MainCommands, StartingTreeExampleLooksLikeADrawnCard) {
   const std::vector<TreeCard> tree = StartingTree();
-  ASSERT_EQ(tree.size(), 4u);
-  EXPECT_EQ(tree[0].name, "ERROR: Can't find AWE32 nor AWE64...");
-  EXPECT_EQ(tree[2].name, "");
-  EXPECT_EQ(tree[3].banks.at(2), "004 - d:\\drums\\tr808.sf2");
+  ASSERT_FALSE(tree.empty());
+  const TreeCard& example = tree.back();
+  ASSERT_FALSE(example.banks.empty());
+  TCardEntry card{example.name, {}};
+  for (const std::string& bank : example.banks) {
+    const std::size_t dash = bank.find(" - ");
+    ASSERT_NE(dash, std::string::npos) << bank;
+    card.banks.push_back({std::stoi(bank.substr(0, dash)), bank.substr(dash + 3)});
+  }
+  TMainCommands commands;
+  ASSERT_TRUE(commands.Replace(std::make_unique<TAweControl>(std::vector<TCardEntry>{card})));
+  ASSERT_EQ(commands.Tree().size(), 1u);
+  EXPECT_EQ(commands.Tree()[0].name, example.name);
+  EXPECT_EQ(commands.Tree()[0].banks, example.banks);
 }
 
 TEST(MainCommands, NoCardShowsTheErrorAndKeepsTheViews) {

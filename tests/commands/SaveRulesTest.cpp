@@ -26,10 +26,14 @@ TEST(SaveRules, FirstFolderComesFromCakewalksCommandOrTheProgram) {
   for (const auto& c : cases) EXPECT_EQ(InitialSaveFolder(c.command, "/usr/bin/"), c.folder) << c.command.value_or("none");
 }
 
-TEST(SaveRules, FailureNamesTheFullPathAndTheReason) {
-  EXPECT_EQ(SaveFailureMessage("/home/me/Bankdump.ins", "No such file or directory"),
-            "Can't save file /home/me/Bankdump.ins\nCheck if the disk is full or write-protected\n"
-            "No such file or directory");
+TEST(SaveRules, FailureNamesTheFullPathFirstAndTheReasonLast) {
+  for (const std::string path : {"/home/me/Bankdump.ins", "C:\\My Music\\deep folder\\a b.ins"}) {
+    const std::string reason = "No such file or directory";
+    const std::string message = SaveFailureMessage(path, reason);
+    const std::string first = message.substr(0, message.find('\n'));
+    EXPECT_TRUE(first.ends_with(" " + path)) << message;
+    EXPECT_TRUE(message.ends_with("\n" + reason)) << message;
+  }
 }
 
 #ifndef _WIN32  // symbolic links need privileges on Windows

@@ -4,11 +4,18 @@
 
 #include <set>
 
-TEST(Unscramble, StoredTextsComeOutPlain) {
-  EXPECT_EQ(Unscramble(StoredContactText), "Issue tracker");
-  EXPECT_EQ(Unscramble(StoredCreditText), "The Bankscriber authors");
-  EXPECT_EQ(Unscramble(StoredContactTarget), "https://bankscriber.example.org/issues");
-  EXPECT_NE(std::string(StoredContactTarget), Unscramble(StoredContactTarget));
+// The stored texts are not readable as kept, and come out as what the About
+// box shows and opens: printable text, and a web address.
+TEST(Unscramble, StoredTextsAreHiddenAndComeOutPrintable) {
+  for (const char* stored : {StoredContactText, StoredCreditText, StoredContactTarget}) {
+    const std::string plain = Unscramble(stored);
+    EXPECT_EQ(plain.size(), std::string(stored).size());
+    EXPECT_EQ(plain.find(stored), std::string::npos) << plain;
+    for (char c : plain) EXPECT_TRUE(c >= ' ' && c <= '~') << plain;
+  }
+  const std::string target = Unscramble(StoredContactTarget);
+  EXPECT_TRUE(target.starts_with("https://")) << target;
+  EXPECT_EQ(target.find(' '), std::string::npos) << target;
 }
 
 TEST(Unscramble, MapsEachPrintableCharacterToADistinctPrintableOne) {

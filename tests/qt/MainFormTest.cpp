@@ -1,5 +1,6 @@
-// The main window's controls, its start and the Banks, Preview and Copy
-// commands, driven through the real widgets.
+// The main window's controls, and what its widgets show of its start and the
+// Banks, Preview and Copy commands; the sequences themselves are the
+// presenter's, tested over a scripted view with the window's commands.
 
 #include <QClipboard>
 #include <QSet>
@@ -43,22 +44,30 @@ class MainFormTest final : public QObject {
     TMainForm form(machine.Services(), messages, dialog);
     form.Start();
 
-    QCOMPARE(form.windowTitle(), QString("  Bankscriber v1.20"));
+    QCOMPARE(form.windowTitle(), QString(MainCaption));
     const DesignScale& scale = form.Scale();
-    QCOMPARE(form.minimumSize(), scale(235, 167));
-    QCOMPARE(form.size(), scale(292, 253));
+    // The designed sizes are outside a Windows 95 frame; the window takes the inner ones.
+    QCOMPARE(form.minimumSize(), scale(MainDesign::MinimumWidth - 8, MainDesign::MinimumHeight - 27));
+    QCOMPARE(form.size(), scale(MainDesign::Width - 8, MainDesign::Height - 27));
+    const auto placed = [&scale](MainControl control) {
+      const DesignPlace& p = MainDesign::Of(control).place;
+      return scale(p.left, p.top, p.width, p.height);
+    };
     const struct {
       QAbstractButton* button;
-      QRect place;
+      MainControl design;
     } buttons[] = {
-        {form.btnBanks, {4, 5, 68, 22}},        {form.btnPreview, {4, 29, 68, 22}},
-        {form.btnSave, {4, 53, 68, 22}},        {form.rbDrums, {7, 16, 137, 17}},
-        {form.rbAuto, {7, 32, 137, 17}},        {form.rbMultilayered, {7, 48, 137, 17}},
+        {form.btnBanks, MainControl::Banks}, {form.btnPreview, MainControl::Preview},
+        {form.btnSave, MainControl::Save},   {form.rbDrums, MainControl::Drums},
+        {form.rbAuto, MainControl::Auto},    {form.rbMultilayered, MainControl::Multilayered},
     };
     QSet<QChar> accessKeys;
     for (const auto& b : buttons) {
       const QString caption = b.button->text();
-      QCOMPARE(b.button->geometry(), scale(b.place.x(), b.place.y(), b.place.width(), b.place.height()));
+      QCOMPARE(caption, QString(MainDesign::Of(b.design).caption));
+      QCOMPARE(b.button->geometry(), placed(b.design));
+      // Inside what holds it.
+      QVERIFY2(b.button->parentWidget()->rect().contains(b.button->geometry()), qPrintable(caption));
       // The caption keeps its room in the desktop's font.
       const int needed = qobject_cast<QRadioButton*>(b.button)
                              ? b.button->sizeHint().width()
@@ -71,10 +80,12 @@ class MainFormTest final : public QObject {
       QVERIFY2(!accessKeys.contains(key), qPrintable(caption));
       accessKeys.insert(key);
       QVERIFY2(!b.button->toolTip().isEmpty(), qPrintable(caption));
-      QCOMPARE(b.button->toolTipDuration(), 5000);
+      QCOMPARE(b.button->toolTip(), QString(MainDesign::Of(b.design).hint));
+      QCOMPARE(b.button->toolTipDuration(), MainDesign::HintDuration);
     }
-    QCOMPARE(form.RadioGroup->title(), QString(" Extract Note Names: "));
-    QCOMPARE(form.RadioGroup->geometry(), scale(80, 3, 149, 72));
+    QCOMPARE(form.RadioGroup->title(), QString(MainDesign::Of(MainControl::RadioGroup).caption));
+    QCOMPARE(form.RadioGroup->geometry(), placed(MainControl::RadioGroup));
+    QVERIFY(form.fontMetrics().horizontalAdvance(form.RadioGroup->title()) + 16 <= form.RadioGroup->width());
     QVERIFY(form.rbDrums->isChecked());
     QCOMPARE(form.edFocus->text(), QString("edFocus"));
     QVERIFY(form.edFocus->isReadOnly());
@@ -92,8 +103,9 @@ class MainFormTest final : public QObject {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.resize(400, 300);
-    QTRY_COMPARE(form.bvSpace->geometry(), QRect(1, 1, 398, scale.Y(81)));
-    QCOMPARE(form.AweTree->geometry(), QRect(1, 1 + scale.Y(81), 398, 298 - scale.Y(81)));
+    const int band = scale.Y(MainDesign::BandHeight), border = MainDesign::BorderWidth;
+    QTRY_COMPARE(form.bvSpace->geometry(), QRect(border, border, 400 - 2 * border, band));
+    QCOMPARE(form.AweTree->geometry(), QRect(border, border + band, 400 - 2 * border, 300 - 2 * border - band));
     QCOMPARE(form.PreviewText->geometry(), form.AweTree->geometry());
     QVERIFY(form.AweTree->geometry().contains(form.edFocus->geometry()));
     const QWidgetList stacking = form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -239,18 +251,6 @@ class MainFormTest final : public QObject {
     QCOMPARE(Lines(form.PreviewText), QStringList({"mode 2"}));
   }
 
-  void previewDropsOneTrailingEmptyLine() {
-    FakeMachine machine;
-    machine.cards = DemoCards;
-    machine.build = [](int) { return std::string("; head\n\r\n[A]\r\n\r\n"); };
-    ScriptedMessages messages;
-    ScriptedSaveDialog dialog;
-    TMainForm form(machine.Services(), messages, dialog);
-    form.Start();
-    QTest::mouseClick(form.btnPreview, Qt::LeftButton);
-    QCOMPARE(Lines(form.PreviewText), QStringList({"; head", "", "[A]"}));
-  }
-
   void anEmptyOrFailedBuildIsBuiltAgain() {
     FakeMachine machine;
     machine.cards = DemoCards;
@@ -298,24 +298,6 @@ class MainFormTest final : public QObject {
     form.rbAuto->setChecked(true);
     QTest::mouseClick(form.btnPreview, Qt::LeftButton);
     QCOMPARE(Lines(form.PreviewText), QStringList({"text"}));
-  }
-
-  void copyTakesTheShownViewsText() {
-    FakeMachine machine;
-    machine.cards = DemoCards;
-    machine.build = [](int) { return std::string("a\nb\r\n"); };
-    ScriptedMessages messages;
-    ScriptedSaveDialog dialog;
-    TMainForm form(machine.Services(), messages, dialog);
-    form.Start();
-
-    form.CopyTextItem->trigger();
-    QCOMPARE(QGuiApplication::clipboard()->text(),
-             QString("SB AWE64 Gold [660]\r\n  000 - /sf2/synthgm.sf2\r\n  001 - /sf2/pads.sf2\r\n"
-                     "SB AWE32 MIDI Synth [620]\r\n  1000 - /sf2/big drums.sf2\r\n"));
-    QTest::mouseClick(form.btnPreview, Qt::LeftButton);
-    form.CopyTextItem->trigger();
-    QCOMPARE(QGuiApplication::clipboard()->text(), QString("a\r\nb\r\n"));
   }
 
   void namesInAnEightBitCodePageShowAsTheirLetters() {

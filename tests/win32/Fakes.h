@@ -46,6 +46,9 @@ struct TestForm {
   TMainForm& Open(const std::string& cardsFile = "") {
     MainServices services = machine.Services();
     services.userCardsFile = cardsFile;
+    return Open(std::move(services));
+  }
+  TMainForm& Open(MainServices services) {
     form = std::make_unique<TMainForm>(GetModuleHandleA(nullptr), std::move(services), messages, dialog);
     ShowWindow(form->Handle(), SW_SHOW);
     SetForegroundWindow(form->Handle());

@@ -23,6 +23,26 @@ const char* const StartingTreeText =
     "No card? Drop .sf2, .sbk or .sf3 files here,\n"
     "or right-click here: Add bank files...\n";
 
+// The width of a control's caption in its font, the access key's "&" left out.
+int CaptionWidth(HWND control) {
+  std::string caption = TextOf(control);
+  std::erase(caption, '&');
+  HDC dc = GetDC(control);
+  const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
+  SIZE size = {};
+  GetTextExtentPoint32A(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(control, dc);
+  return size.cx;
+}
+
+// What a control draws beside its caption: a button's edges, a choice's
+// circle, a group box's frame.
+int CaptionMargin(MainControl control) {
+  if (MainDesign::InRadioGroup(control)) return GetSystemMetrics(SM_CXMENUCHECK) + 4;
+  return control == MainControl::RadioGroup ? 16 : 8;
+}
+
 std::string TempFolder() {
   char folder[MAX_PATH];
   GetTempPathA(sizeof folder, folder);
@@ -62,32 +82,28 @@ TEST_CASE(ControlsKeepTheirPlacesCaptionsAndFont) {
   TMainForm& form = test.Open();
   RECT outer;
   GetWindowRect(form.Handle(), &outer);
-  CHECK_EQ(outer.right - outer.left, 300);
-  CHECK_EQ(outer.bottom - outer.top, 280);
-  CHECK_EQ(TextOf(form.Handle()), "  Bankscriber v1.20");
+  CHECK_EQ(outer.right - outer.left, MainDesign::Width);
+  CHECK_EQ(outer.bottom - outer.top, MainDesign::Height);
+  CHECK_EQ(TextOf(form.Handle()), MainCaption);
   MINMAXINFO limits = {};
   SendMessageA(form.Handle(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
-  CHECK_EQ(limits.ptMinTrackSize.x, 243);
-  CHECK_EQ(limits.ptMinTrackSize.y, 194);
+  CHECK_EQ(limits.ptMinTrackSize.x, MainDesign::MinimumWidth);
+  CHECK_EQ(limits.ptMinTrackSize.y, MainDesign::MinimumHeight);
 
-  const struct {
-    HWND control;
-    const char* place;
-    const char* caption;
-  } controls[] = {
-      {form.btnBanks, "4,5 68x22", "&Banks"},
-      {form.btnPreview, "4,29 68x22", "&Preview"},
-      {form.btnSave, "4,53 68x22", "&Save .INS"},
-      {form.RadioGroup, "80,3 149x72", " Extract Note Names: "},
-      {form.rbDrums, "87,19 137x17", "For &drum banks only"},
-      {form.rbAuto, "87,35 137x17", "For &autodetected drums"},
-      {form.rbMultilayered, "87,51 137x17", "For all &multilayered"},
-      {form.edFocus, "8,88 65x17", "edFocus"},
-  };
-  for (const auto& c : controls) {
-    CHECK_EQ(PlaceOf(c.control), c.place);
-    CHECK_EQ(TextOf(c.control), c.caption);
-    CHECK_EQ(FontOf(c.control), "MS Sans Serif -11");
+  // Each control where the design puts it, the choices inside their group,
+  // with its caption, which fits it in the window's font.
+  const DesignPlace& group = MainDesign::Of(MainControl::RadioGroup).place;
+  for (const ControlDesign& design : MainDesign::Controls) {
+    if (design.control == MainControl::Tree || design.control == MainControl::List) continue;  // laid out below
+    const HWND control = form.Control(design.control);
+    DesignPlace place = design.place;
+    if (MainDesign::InRadioGroup(design.control)) place.left += group.left, place.top += group.top;
+    CHECK_EQ(PlaceOf(control), std::to_string(place.left) + "," + std::to_string(place.top) + " " +
+                                   std::to_string(place.width) + "x" + std::to_string(place.height));
+    CHECK_EQ(TextOf(control), design.caption);
+    CHECK_EQ(FontOf(control), "MS Sans Serif -11");
+    const int room = place.width - CaptionMargin(design.control) - CaptionWidth(control);
+    CHECK_EQ(design.name + std::string(room >= 0 ? "" : " is too narrow by " + std::to_string(-room)), design.name);
   }
   CHECK_EQ(FontOf(form.PreviewText), "MS Sans Serif -11");
   CHECK_EQ(SendMessageA(form.rbDrums, BM_GETCHECK, 0, 0), BST_CHECKED);
@@ -100,7 +116,9 @@ TEST_CASE(ControlsKeepTheirPlacesCaptionsAndFont) {
   SetWindowPos(form.Handle(), nullptr, 0, 0, 400, 350, SWP_NOMOVE | SWP_NOZORDER);
   RECT client;
   GetClientRect(form.Handle(), &client);
-  const std::string below = "1,82 " + std::to_string(client.right - 2) + "x" + std::to_string(client.bottom - 83);
+  const int border = MainDesign::BorderWidth, top = border + MainDesign::BandHeight;
+  const std::string below = std::to_string(border) + "," + std::to_string(top) + " " +
+                            std::to_string(client.right - 2 * border) + "x" + std::to_string(client.bottom - top - border);
   CHECK_EQ(PlaceOf(form.AweTree), below);
   CHECK_EQ(PlaceOf(form.PreviewText), below);
 
@@ -112,31 +130,22 @@ TEST_CASE(ControlsKeepTheirPlacesCaptionsAndFont) {
 TEST_CASE(ToolTipsShowTheHintsForFiveSeconds) {
   TestForm test;
   TMainForm& form = test.Open();
-  const struct {
-    HWND control;
-    const char* hint;
-  } hints[] = {
-      {form.btnBanks, "Refresh the list of all SoundFont banks\ncurrently loaded in your AWE32/64."},
-      {form.btnPreview, "Build and preview Cakewalk instrument\nfile containing all those friendly names."},
-      {form.btnSave, "Just file saving. Then, you should go\nto Cakewalk and import it manually."},
-      {form.rbDrums, "Select to extract note names for\ninstruments located in drum\nbanks only"},
-      {form.rbAuto, "Select to automatically detect\ninstruments designed as drum banks\nand extract note names for them"},
-      {form.rbMultilayered,
-       "Select to extract note names for\nall multilayered instruments both\nin melodic and drum banks"},
-  };
-  CHECK_EQ(SendMessageA(form.ToolTips, TTM_GETTOOLCOUNT, 0, 0), 6);
-  for (const auto& h : hints) {
+  int hints = 0;
+  for (const ControlDesign& design : MainDesign::Controls) {
+    if (!*design.hint) continue;
+    ++hints;
     // The narrow message reads at most 80 bytes back; the wide one reads all.
     wchar_t text[256] = {};
     TOOLINFOW tool = {};
     tool.cbSize = sizeof tool;
     tool.hwnd = form.Handle();
-    tool.uId = reinterpret_cast<UINT_PTR>(h.control);
+    tool.uId = reinterpret_cast<UINT_PTR>(form.Control(design.control));
     tool.lpszText = text;
     SendMessageW(form.ToolTips, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
-    CHECK_EQ(std::string(text, text + wcslen(text)), h.hint);
+    CHECK_EQ(std::string(text, text + wcslen(text)), design.hint);
   }
-  CHECK_EQ(SendMessageA(form.ToolTips, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 5000);
+  CHECK_EQ(SendMessageA(form.ToolTips, TTM_GETTOOLCOUNT, 0, 0), hints);
+  CHECK_EQ(SendMessageA(form.ToolTips, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), MainDesign::HintDuration);
 }
 
 TEST_CASE(BanksRedrawsTheTreeOnlyWhenTheListingChanged) {

@@ -348,3 +348,28 @@ TEST_CASE(AMalformedFileIsShownAndLeftAsItWas) {
   CHECK_EQ(TreeText(form.AweTree), std::string(DemoTree));
   CHECK_EQ(Slurp(file), malformed);
 }
+
+// As in the Qt tree: a software synthesizer's card is marked from the start,
+// and a card whose files define one bank twice once a build has shown it;
+// the tool tips say why.
+TEST_CASE(SynthesizerCardsAndCollidingBanksAreMarkedInTheTree) {
+  const std::string sf2 = "Z:\\usr\\share\\sounds\\sf2\\";
+  CardsWindow window({{"AWE64 Gold", {{1, sf2 + "FluidR3_GM.sf2"}, {10, sf2 + "Red_Zeppelin_4_LV2.sf2"}}},
+                      {"FluidSynth", {{0, sf2 + "TimGM6mb.sf2"}}}});
+  MainServices services = window.machine.Services();
+  services.makeInventory = [&window](Prompt&) {
+    return std::make_unique<TAweControl>(window.machine.cards, std::vector<std::optional<SynthPlay>>{std::nullopt, SynthPlay{}},
+                                         std::vector<std::string>{"", "C:\\users\\me\\fluidsynth.cfg"});
+  };
+  TMainForm& form = window.TestForm::Open(std::move(services));
+  CHECK_EQ(window.Mark(window.Node(0)), 0u);
+  CHECK_EQ(window.Mark(window.Node(1)), SynthCardMark);
+  CHECK(window.TipOf(window.Node(1)).starts_with(SynthCardTip("C:\\users\\me\\fluidsynth.cfg")));
+
+  Click(form, form.btnPreview);
+  Click(form, form.btnBanks);
+  CHECK_EQ(window.Mark(window.Node(0)), CollisionMark);
+  CHECK(window.TipOf(window.Node(0)).starts_with("Warning: AWE64 Gold, bank 010 comes from " + sf2 + "FluidR3_GM.sf2"));
+  CHECK_EQ(window.Mark(window.Node(1)), SynthCardMark);
+  CHECK(window.messages.shown.empty());
+}
