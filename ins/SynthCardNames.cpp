@@ -138,6 +138,11 @@ std::vector<std::string> SynthCardRemarks(const SynthPlay& play) {
                         : "a bank and program that two SoundFonts hold is named as the one listed first plays it");
   if (play.bankSelect == BankSelectMode::Gm)
     remarks.push_back("bank select is ignored in General MIDI mode: only bank 000 and the first drum kits are reached");
+  if (play.bankSelect == BankSelectMode::Mma)
+    remarks.push_back("MMA bank select: bank = 128 x controller 0 + controller 32; the drum channel plays bank 128 only");
+  if (play.bankSelect == BankSelectMode::Xg)
+    remarks.push_back("XG bank select: melodic banks by controller 32, the drum kits of bank 128 at bank 16256 "
+                      "(controller 0 at 127), on every channel");
   return remarks;
 }
 
