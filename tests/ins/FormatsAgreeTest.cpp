@@ -103,47 +103,63 @@ ReaperNames ReadReaper(const std::vector<NamedText>& files) {
   return names;
 }
 
+// The formats of one document agree; the bank number beyond, when not -1,
+// is one the synthesizer card's melodic definition has to name.
+void ExpectAgreement(const std::vector<TCardEntry>& cards, const std::vector<std::optional<SynthPlay>>& plays, int mode,
+                     int beyond = -1) {
+  ScriptedPrompt prompt{Reply::Yes};
+  TINSfile file(cards, prompt);
+  file.PlayAs(plays);
+  const std::optional<InstrumentDocument> document = file.BuildDocument(mode);
+  ASSERT_TRUE(document);
+  const InsNames ins = ReadIns(InsText(*document));
+  ASSERT_FALSE(ins.patches.empty());
+  ASSERT_FALSE(ins.notes.empty());
+  if (beyond >= 0) {
+    EXPECT_TRUE(std::ranges::any_of(ins.patches, [&](const auto& p) {
+      return std::get<0>(p) == "Qsynth: Qsynth1 / x" && std::get<1>(p) == beyond;
+    }));
+  }
+
+  const std::string midnam = MidnamText(*document);
+  EXPECT_EQ(MidnamProblems(midnam), "") << "mode " << mode;
+  const MidnamNames named = ReadMidnam(midnam);
+  EXPECT_EQ(named.patches, ins.patches) << "mode " << mode;
+  EXPECT_EQ(named.uses, ins.uses) << "mode " << mode;
+  EXPECT_EQ(named.notes, ins.notes) << "mode " << mode;
+
+  const ReaperNames reaper = ReadReaper(ReaperFiles(*document, "out.reabank"));
+  EXPECT_EQ(reaper.melodic, ins.melodic) << "mode " << mode;
+  EXPECT_EQ(reaper.notes, ins.notes) << "mode " << mode;
+}
+
+// A synthesizer's SoundFonts overlapping, one above bank 127.
+const TCardEntry SynthCard{"Qsynth: Qsynth1",
+                           {{0, Sf2 + "TimGM6mb.sf2"}, {1, Sf2 + "Black_Pearl_4_LV2.sf2"},
+                            {130, Sf2 + "Red_Zeppelin_4_LV2.sf2"}, {9, Sf2 + "TimGM6mb.sf2"}}};
+
+bool HaveDebiansSoundFonts() {
+  return std::filesystem::exists(Sf2 + "FluidR3_GM.sf2") && std::filesystem::exists(Sf2 + "TimGM6mb.sf2");
+}
+
 TEST(Formats, AgreeOnDebiansSoundFontsInEveryModeAndTheNameDocumentIsValid) {
-  if (!std::filesystem::exists(Sf2 + "FluidR3_GM.sf2") || !std::filesystem::exists(Sf2 + "TimGM6mb.sf2"))
-    GTEST_SKIP() << "Debian's SoundFonts are not installed";
+  if (!HaveDebiansSoundFonts()) GTEST_SKIP() << "Debian's SoundFonts are not installed";
   const std::vector<TCardEntry> cards{
       {"AWE64 [Gold]", {{0, Sf2 + "FluidR3_GM.sf2"}, {1, Sf2 + "TimGM6mb.sf2"}, {128, Sf2 + "Red_Zeppelin_4_LV2.sf2"}}},
       {"Second & <card>", {{0, Sf2 + "TimGM6mb.sf2"}, {5, Sf2 + "Black_Pearl_4_LV2.sf2"}}},
-      // A synthesizer's SoundFonts overlapping, one above bank 127.
-      {"Qsynth: Qsynth1",
-       {{0, Sf2 + "TimGM6mb.sf2"}, {1, Sf2 + "Black_Pearl_4_LV2.sf2"}, {130, Sf2 + "Red_Zeppelin_4_LV2.sf2"},
-        {9, Sf2 + "TimGM6mb.sf2"}}}};
-  for (const auto& [mode, select] :
-       {std::pair{nmDrumBanks, BankSelectMode::Gs}, std::pair{nmAutoDrums, BankSelectMode::Gs},
-        std::pair{nmMultilayered, BankSelectMode::Gs}, std::pair{nmMultilayered, BankSelectMode::Mma},
-        std::pair{nmMultilayered, BankSelectMode::Xg}, std::pair{nmMultilayered, BankSelectMode::Gm}}) {
+      SynthCard};
+  for (const int mode : {nmDrumBanks, nmAutoDrums, nmMultilayered})
+    ExpectAgreement(cards, {std::nullopt, std::nullopt, SynthPlay{}}, mode);
+}
+
+// The synthesizer's banks beyond controller 0: above 127 in mma, the drum
+// kits at 127 × 128 in xg, and only bank 0 in gm.
+TEST(Formats, AgreeOnASynthesizerCardInEachBankSelectMode) {
+  if (!HaveDebiansSoundFonts()) GTEST_SKIP() << "Debian's SoundFonts are not installed";
+  for (const auto& [select, beyond] : {std::pair{BankSelectMode::Mma, 130}, std::pair{BankSelectMode::Xg, 127 * 128},
+                                       std::pair{BankSelectMode::Gm, -1}}) {
     SCOPED_TRACE("bank select mode " + std::to_string(static_cast<int>(select)));
-    ScriptedPrompt prompt{Reply::Yes};
-    TINSfile file(cards, prompt);
-    file.PlayAs({std::nullopt, std::nullopt, SynthPlay{WinningFont::LastLoaded, select, {}}});
-    const std::optional<InstrumentDocument> document = file.BuildDocument(mode);
-    ASSERT_TRUE(document);
-    const InsNames ins = ReadIns(InsText(*document));
-    ASSERT_FALSE(ins.patches.empty());
-    ASSERT_FALSE(ins.notes.empty());
-    // The synthesizer's banks beyond controller 0: above 127, and XG's drum kits.
-    const int beyond = select == BankSelectMode::Mma ? 130 : select == BankSelectMode::Xg ? 127 * 128 : -1;
-    if (beyond >= 0) {
-      EXPECT_TRUE(std::ranges::any_of(ins.patches, [&](const auto& p) {
-        return std::get<0>(p) == "Qsynth: Qsynth1 / x" && std::get<1>(p) == beyond;
-      }));
-    }
-
-    const std::string midnam = MidnamText(*document);
-    EXPECT_EQ(MidnamProblems(midnam), "") << "mode " << mode;
-    const MidnamNames named = ReadMidnam(midnam);
-    EXPECT_EQ(named.patches, ins.patches) << "mode " << mode;
-    EXPECT_EQ(named.uses, ins.uses) << "mode " << mode;
-    EXPECT_EQ(named.notes, ins.notes) << "mode " << mode;
-
-    const ReaperNames reaper = ReadReaper(ReaperFiles(*document, "out.reabank"));
-    EXPECT_EQ(reaper.melodic, ins.melodic) << "mode " << mode;
-    EXPECT_EQ(reaper.notes, ins.notes) << "mode " << mode;
+    ExpectAgreement({SynthCard}, {SynthPlay{WinningFont::LastLoaded, select, {}}}, nmMultilayered, beyond);
   }
 }
 

@@ -152,7 +152,17 @@ std::string Where(char kind, int bank, int program) {
   return std::string(1, kind) + " " + std::to_string(bank) + ":" + std::to_string(program);
 }
 
-TEST(SynthJudge, FluidSynthPlaysWhatTheDocumentNamesInEveryBankSelectMode) {
+struct Mode {
+  BankSelectMode mode;
+  const char *name;      // FluidSynth's
+  std::size_t least;     // places named at the least
+};
+
+// One test per mode, each FluidSynth with its own fonts loaded.
+class SynthJudge : public testing::TestWithParam<Mode> {};
+
+TEST_P(SynthJudge, FluidSynthPlaysWhatTheDocumentNames) {
+  const auto [mode, name, least] = GetParam();
   fluid_set_log_function(FLUID_WARN, NoteFallback, nullptr);
   for (const int level : {FLUID_INFO, FLUID_DBG})
     fluid_set_log_function(level, nullptr, nullptr);
@@ -166,52 +176,50 @@ TEST(SynthJudge, FluidSynthPlaysWhatTheDocumentNamesInEveryBankSelectMode) {
   for (const Font &font : fonts)
     card.banks.push_back({font.offset, Sf2 + font.file});
   const std::vector<TCardEntry> cards = {card};
-  for (const auto &[mode, name, least] :
-       {std::tuple{BankSelectMode::Gs, "gs", 300u},
-        std::tuple{BankSelectMode::Gm, "gm", 128u},
-        std::tuple{BankSelectMode::Gm2, "gm2", 300u},
-        std::tuple{BankSelectMode::Mma, "mma", 400u},
-        std::tuple{BankSelectMode::Xg, "xg", 300u}}) {
-    SCOPED_TRACE(name);
-    ScriptedPrompt prompt;
-    TINSfile document(cards, prompt);
-    document.PlayAs({SynthPlay{WinningFont::LastLoaded, mode, {}}});
-    const std::string text = document.Build(mode == BankSelectMode::Gm ? nmDrumBanks : nmMultilayered);
-    ASSERT_FALSE(text.empty());
-    EXPECT_EQ(DocumentFaults(text), std::vector<std::string>{});
-    const DocumentNames doc = ReadDocument(text, "Synth");
-    Judge judge(fonts, name);
+  ScriptedPrompt prompt;
+  TINSfile document(cards, prompt);
+  document.PlayAs({SynthPlay{WinningFont::LastLoaded, mode, {}}});
+  const std::string text = document.Build(mode == BankSelectMode::Gm ? nmDrumBanks : nmMultilayered);
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(DocumentFaults(text), std::vector<std::string>{});
+  const DocumentNames doc = ReadDocument(text, "Synth");
+  Judge judge(fonts, name);
 
-    // Every name plays, and what it covers: (kind, synthesizer bank, program).
-    std::set<std::tuple<char, int, int>> covered;
-    for (const auto &[place, named] : doc.named) {
-      const auto [kind, bank, program] = place;
-      const std::optional<Judge::Played> played =
-          judge.Play(kind == 'x' ? 0 : 9, bank, doc.bankSelMethod, program);
-      EXPECT_TRUE(played && played->name == named)
-          << Where(kind, bank, program) << " named " << named << ", FluidSynth plays "
-          << (played ? played->name : "a fallback");
-      if (played)
-        covered.insert({kind, played->bank, program});
-    }
-    // Everything that plays is named.
-    std::size_t plays = 0;
-    for (const auto &[kind, channel] : {std::pair{'x', 0}, std::pair{'d', 9}}) {
-      for (const int bank : BankNumbers(doc.bankSelMethod)) {
-        for (int program = 0; program < 128; ++program) {
-          const std::optional<Judge::Played> played = judge.Play(channel, bank, doc.bankSelMethod, program);
-          if (!played)
-            continue;
-          ++plays;
-          EXPECT_TRUE(covered.contains({kind, played->bank, program}))
-              << Where(kind, bank, program) << " plays " << played->name << " (bank "
-              << played->bank << "), which the document does not name";
-        }
+  // Every name plays, and what it covers: (kind, synthesizer bank, program).
+  std::set<std::tuple<char, int, int>> covered;
+  for (const auto &[place, named] : doc.named) {
+    const auto [kind, bank, program] = place;
+    const std::optional<Judge::Played> played =
+        judge.Play(kind == 'x' ? 0 : 9, bank, doc.bankSelMethod, program);
+    EXPECT_TRUE(played && played->name == named)
+        << Where(kind, bank, program) << " named " << named << ", FluidSynth plays "
+        << (played ? played->name : "a fallback");
+    if (played)
+      covered.insert({kind, played->bank, program});
+  }
+  // Everything that plays is named.
+  std::size_t plays = 0;
+  for (const auto &[kind, channel] : {std::pair{'x', 0}, std::pair{'d', 9}}) {
+    for (const int bank : BankNumbers(doc.bankSelMethod)) {
+      for (int program = 0; program < 128; ++program) {
+        const std::optional<Judge::Played> played = judge.Play(channel, bank, doc.bankSelMethod, program);
+        if (!played)
+          continue;
+        ++plays;
+        EXPECT_TRUE(covered.contains({kind, played->bank, program}))
+            << Where(kind, bank, program) << " plays " << played->name << " (bank "
+            << played->bank << "), which the document does not name";
       }
     }
-    EXPECT_GT(covered.size(), least);
-    EXPECT_GT(plays, 0u);
   }
+  EXPECT_GT(covered.size(), least);
+  EXPECT_GT(plays, 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(BankSelectModes, SynthJudge,
+                         testing::Values(Mode{BankSelectMode::Gs, "gs", 300}, Mode{BankSelectMode::Gm, "gm", 128},
+                                         Mode{BankSelectMode::Gm2, "gm2", 300}, Mode{BankSelectMode::Mma, "mma", 400},
+                                         Mode{BankSelectMode::Xg, "xg", 300}),
+                         [](const testing::TestParamInfo<Mode> &info) { return std::string(info.param.name); });
 
 } // namespace
