@@ -146,18 +146,16 @@ TEST(Formats, AgreeOnDebiansSoundFontsInEveryModeAndTheNameDocumentIsValid) {
   if (!HaveDebiansSoundFonts()) GTEST_SKIP() << "Debian's SoundFonts are not installed";
   const std::vector<TCardEntry> cards{
       {"AWE64 [Gold]", {{0, Sf2 + "FluidR3_GM.sf2"}, {1, Sf2 + "TimGM6mb.sf2"}, {128, Sf2 + "Red_Zeppelin_4_LV2.sf2"}}},
-      {"Second & <card>", {{0, Sf2 + "TimGM6mb.sf2"}, {5, Sf2 + "Black_Pearl_4_LV2.sf2"}}},
-      SynthCard};
-  for (const int mode : {nmDrumBanks, nmAutoDrums, nmMultilayered})
-    ExpectAgreement(cards, {std::nullopt, std::nullopt, SynthPlay{}}, mode);
+      {"Second & <card>", {{0, Sf2 + "TimGM6mb.sf2"}, {5, Sf2 + "Black_Pearl_4_LV2.sf2"}}}};
+  for (const int mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) ExpectAgreement(cards, {}, mode);
 }
 
 // The synthesizer's banks beyond controller 0: above 127 in mma, the drum
 // kits at 127 × 128 in xg, and only bank 0 in gm.
 TEST(Formats, AgreeOnASynthesizerCardInEachBankSelectMode) {
   if (!HaveDebiansSoundFonts()) GTEST_SKIP() << "Debian's SoundFonts are not installed";
-  for (const auto& [select, beyond] : {std::pair{BankSelectMode::Mma, 130}, std::pair{BankSelectMode::Xg, 127 * 128},
-                                       std::pair{BankSelectMode::Gm, -1}}) {
+  for (const auto& [select, beyond] : {std::pair{BankSelectMode::Gs, -1}, std::pair{BankSelectMode::Mma, 130},
+                                       std::pair{BankSelectMode::Xg, 127 * 128}, std::pair{BankSelectMode::Gm, -1}}) {
     SCOPED_TRACE("bank select mode " + std::to_string(static_cast<int>(select)));
     ExpectAgreement({SynthCard}, {SynthPlay{WinningFont::LastLoaded, select, {}}}, nmMultilayered, beyond);
   }
