@@ -17,10 +17,10 @@ TAweControl::TAweControl(std::vector<TCardEntry> cards) : cards_(std::move(cards
 }
 
 TAweControl::TAweControl(std::vector<TCardEntry> cards, std::vector<std::optional<SynthPlay>> plays,
-                         std::vector<std::string> sources)
+                         std::vector<CardOrigin> origins)
     : TAweControl(std::move(cards)) {
   plays_ = std::move(plays);
-  sources_ = std::move(sources);
+  origins_ = std::move(origins);
 }
 
 const TCardEntry& TAweControl::Entry(int i) const {
@@ -39,12 +39,6 @@ std::string TAweControl::BanksText() const {
 
 std::vector<std::string> TAweControl::SettingsFiles() const {
   std::vector<std::string> files;
-  for (const std::string& source : sources_) {
-    for (std::size_t at = 0; at < source.size();) {
-      const std::size_t end = std::min(source.find("; ", at), source.size());
-      files.push_back(source.substr(at, end - at));
-      at = end + 2;
-    }
-  }
+  for (const CardOrigin& origin : origins_) files.insert(files.end(), origin.files.begin(), origin.files.end());
   return files;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardOrigin.h"
 #include "ins/CardBanks.h"
 #include "ins/SynthPlay.h"
 
@@ -35,10 +36,10 @@ class TAweControl {
   // (std::length_error).
   explicit TAweControl(std::vector<TCardEntry> cards);
   // Cards of software synthesizers as well: plays[i] says how card i's
-  // synthesizer plays its SoundFonts, sources[i] which file the card was
-  // read from (both empty for other cards).
+  // synthesizer plays its SoundFonts, origins[i] where the card was read
+  // from (both empty for other cards).
   TAweControl(std::vector<TCardEntry> cards, std::vector<std::optional<SynthPlay>> plays,
-              std::vector<std::string> sources);
+              std::vector<CardOrigin> origins);
 
   int CardCount() const { return static_cast<int>(cards_.size()); }
   const std::string& CardName(int i) const { return Entry(i).name; }
@@ -47,12 +48,13 @@ class TAweControl {
   // The cards as plain data, for the document.
   const std::vector<TCardEntry>& Cards() const { return cards_; }
   const std::vector<std::optional<SynthPlay>>& Plays() const { return plays_; }
-  // The settings file a synthesizer's card was read from; empty for others.
+  const std::vector<CardOrigin>& Origins() const { return origins_; }
+  // Where a synthesizer's card was read from, as the user is shown it; empty
+  // for other cards.
   std::string Source(int i) const {
-    return static_cast<std::size_t>(i) < sources_.size() ? sources_[static_cast<std::size_t>(i)] : std::string();
+    return static_cast<std::size_t>(i) < origins_.size() ? origins_[static_cast<std::size_t>(i)].source : std::string();
   }
-  // Every settings file the synthesizers' cards were read from (a card read
-  // from several names them joined by "; ").
+  // Every settings file the synthesizers' cards were read from.
   std::vector<std::string> SettingsFiles() const;
 
   // Every card's name, then each of its banks as "  %.3u - %s", every line
@@ -64,5 +66,5 @@ class TAweControl {
 
   std::vector<TCardEntry> cards_;
   std::vector<std::optional<SynthPlay>> plays_;
-  std::vector<std::string> sources_;
+  std::vector<CardOrigin> origins_;
 };

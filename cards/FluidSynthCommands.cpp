@@ -1,10 +1,12 @@
 // FluidSynth's command files: the SoundFonts they load, in order, and the
 // bank select mode they set.
 
+#include <algorithm>
 #include <charconv>
 
 #include "cards/AweControl.h"
 #include "cards/SynthCards.h"
+#include "platform/SettingsFile.h"
 
 namespace {
 
@@ -57,9 +59,19 @@ struct Loaded {
   TBankEntry bank;
 };
 
+// How deep "source" commands may nest, and how many files one card may read
+// in all: FluidSynth itself follows a file that sources itself until it runs
+// out of files or stack.
+constexpr int MaxSourceDepth = 16;
+constexpr std::size_t MaxCommandFiles = 64;
+
 class CommandReader {
  public:
+  explicit CommandReader(const ReadCommandFile& readFile) : readFile_(readFile) {}
+
   void Read(const SettingsText& file) {
+    read_.push_back(file.fileName);
+    reading_.push_back(file.fileName);
     int number = 0;
     std::string_view rest = file.text;
     while (!rest.empty()) {
@@ -69,12 +81,14 @@ class CommandReader {
       ++number;
       Command(line, file.fileName + ", line " + std::to_string(number));
     }
+    reading_.pop_back();
   }
 
-  SynthCard Card(const std::vector<SettingsText>& files) && {
+  SynthCard Card() && {
     SynthCard card;
     card.card.name = "FluidSynth";
-    for (const SettingsText& file : files) card.source += (card.source.empty() ? "" : "; ") + file.fileName;
+    for (const std::string& file : read_) card.origin.source += (card.origin.source.empty() ? "" : "; ") + file;
+    card.origin.files = std::move(read_);
     card.bankSelect = mode_;
     for (Loaded& font : fonts_) {
       card.card.banks.push_back(std::move(font.bank));
@@ -92,6 +106,7 @@ class CommandReader {
     const std::vector<std::string>& w = *words;
     if (w.empty()) return;
     if (w[0] == "load") Load(w, where);
+    else if (w[0] == "source" && w.size() >= 2) Source(w[1], where);
     else if (w[0] == "unload" && w.size() >= 2) std::erase_if(fonts_, [id = LeadingNumber(w[1])](const Loaded& f) { return f.id == id; });
     else if (w[0] == "set" && w.size() >= 3 && w[1] == "synth.midi-bank-select") {
       const std::optional<BankSelectMode> mode = BankSelectByName(w[2]);
@@ -109,6 +124,22 @@ class CommandReader {
     fonts_.push_back({++lastId_, {offset, w[1]}});
   }
 
+  // "source FILE" reads another command file where it stands. FluidSynth
+  // opens it as it is named, a relative name from its current folder, and
+  // passes over one that cannot be opened.
+  void Source(const std::string& path, const std::string& where) {
+    if (std::find(reading_.begin(), reading_.end(), path) != reading_.end())
+      throw SynthSettingsError(where + ": source " + path + " reads a file that is reading it");
+    if (reading_.size() == MaxSourceDepth)
+      throw SynthSettingsError(where + ": source " + path + " nests more than 16 files deep");
+    if (read_.size() == MaxCommandFiles) throw SynthSettingsError(where + ": more than 64 command files read");
+    std::optional<std::string> text = readFile_(path);
+    if (text) Read({path, std::move(*text)});
+  }
+
+  const ReadCommandFile& readFile_;
+  std::vector<std::string> read_;     // every file read, in order
+  std::vector<std::string> reading_;  // the files being read, each sourced by the one before
   std::vector<Loaded> fonts_;
   int lastId_ = 0;
   BankSelectMode mode_ = BankSelectMode::Gs;  // FluidSynth's default
@@ -116,8 +147,8 @@ class CommandReader {
 
 }  // namespace
 
-SynthCard ParseFluidSynthCommands(const std::vector<SettingsText>& files) {
-  CommandReader reader;
+SynthCard ParseFluidSynthCommands(const std::vector<SettingsText>& files, const ReadCommandFile& readFile) {
+  CommandReader reader(readFile);
   for (const SettingsText& file : files) reader.Read(file);
-  return std::move(reader).Card(files);
+  return std::move(reader).Card();
 }

@@ -7,11 +7,11 @@
 std::unique_ptr<TAweControl> DetectMachineCards(Machine& machine, Prompt& prompt) {
   std::vector<TCardEntry> cards = DetectCards(machine, prompt)->Cards();
   std::vector<std::optional<SynthPlay>> plays(cards.size());
-  std::vector<std::string> sources(cards.size());
+  std::vector<CardOrigin> origins(cards.size());
   for (SynthCard& synth : DetectSynthCards(machine, prompt)) {
     plays.push_back(synth.Play());
-    sources.push_back(synth.source);
+    origins.push_back(std::move(synth.origin));
     cards.push_back(std::move(synth.card));
   }
-  return std::make_unique<TAweControl>(std::move(cards), std::move(plays), std::move(sources));
+  return std::make_unique<TAweControl>(std::move(cards), std::move(plays), std::move(origins));
 }

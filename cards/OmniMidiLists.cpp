@@ -19,24 +19,31 @@ struct Entry {
   int destinationLsb = 0;
 };
 
-// What an entry says to the card. The driver's whole-SoundFont entry puts
-// the file's banks at its destination bank as an offset; a source bank or
-// preset moves only those sounds.
+// What an entry says to the card. BASSMIDI's whole-SoundFont entry puts the
+// file's banks at its destination bank as an offset; a source bank or preset
+// moves only those sounds; a destination bank LSB other than 0 is reached
+// only by a controller 32 the card's definition never sends. FluidSynth
+// loads every enabled entry whole, at no offset.
 void AddEntry(SynthCard& card, const Entry& entry, const std::string& where) {
   if (!entry.enabled || entry.path.empty()) return;
+  const bool fluidSynth = card.winner == WinningFont::LastLoaded;
+  if (!fluidSynth && entry.destinationLsb != 0) return;
   if (card.card.banks.size() == TAweCard::MaxBanks) throw SynthSettingsError(where + ": more than 256 SoundFonts listed");
   const PresetRemap& r = entry.remap;
-  const bool whole = r.fileBank < 0 && r.fileProgram < 0 && r.midiProgram < 0;
-  card.card.banks.push_back({whole ? std::max(r.midiBank, 0) : 0, entry.path});
+  const bool whole = fluidSynth || (r.fileBank < 0 && r.fileProgram < 0 && r.midiProgram < 0);
+  card.card.banks.push_back({whole && !fluidSynth ? std::max(r.midiBank, 0) : 0, entry.path});
   card.remaps.push_back(whole ? std::nullopt : std::optional<PresetRemap>(r));
 }
 
-SynthCard StartCard(const std::string& fileName, const std::string& cardName) {
+SynthCard StartCard(const std::string& fileName, const std::string& cardName, OmniMidiEngine engine) {
   SynthCard card;
   card.card.name = cardName;
-  card.source = fileName;
-  card.winner = WinningFont::FirstListed;  // BASSMIDI, the driver's default engine
-  card.bankSelect = BankSelectMode::Gs;
+  card.origin = {fileName, {fileName}};
+  // BASSMIDI, the driver's default engine, gives the earlier entry priority;
+  // FluidSynth the SoundFont it loaded last.
+  card.winner = engine == OmniMidiEngine::FluidSynth ? WinningFont::LastLoaded : WinningFont::FirstListed;
+  // The driver sets FluidSynth to read bank select as XG does.
+  card.bankSelect = engine == OmniMidiEngine::FluidSynth ? BankSelectMode::Xg : BankSelectMode::Gs;
   return card;
 }
 
@@ -193,8 +200,9 @@ void SetField(Entry& entry, const std::string& key, long long value) {
 
 }  // namespace
 
-SynthCard ParseOmniMidiJson(std::string_view text, const std::string& fileName, const std::string& cardName) {
-  SynthCard card = StartCard(fileName, cardName);
+SynthCard ParseOmniMidiJson(std::string_view text, const std::string& fileName, const std::string& cardName,
+                            OmniMidiEngine engine) {
+  SynthCard card = StartCard(fileName, cardName, engine);
   Json json(text, fileName);
   bool listed = false;
   json.Members(0, [&](const std::string& key) {
@@ -218,8 +226,9 @@ SynthCard ParseOmniMidiJson(std::string_view text, const std::string& fileName, 
   return card;
 }
 
-SynthCard ParseOmniMidiList(std::string_view text, const std::string& fileName, const std::string& cardName) {
-  SynthCard card = StartCard(fileName, cardName);
+SynthCard ParseOmniMidiList(std::string_view text, const std::string& fileName, const std::string& cardName,
+                            OmniMidiEngine engine) {
+  SynthCard card = StartCard(fileName, cardName, engine);
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   std::optional<Entry> entry;
   int number = 0;
@@ -264,4 +273,19 @@ SynthCard ParseOmniMidiList(std::string_view text, const std::string& fileName, 
   }
   if (entry) throw SynthSettingsError(fileName + ": the last entry has no sf.end");
   return card;
+}
+
+OmniMidiEngine ParseOmniMidiEngine(std::string_view text, const std::string& fileName) {
+  Json json(text, fileName);
+  std::optional<long long> renderer;
+  json.Members(0, [&](const std::string& key) {
+    if (key != "OmniMIDI") return json.Skip(1);
+    json.Members(1, [&](const std::string& field) {
+      if (field != "Renderer") return json.Skip(2);
+      renderer = json.Scalar(2);
+    });
+  });
+  if (!json.AtEnd()) json.Fail("text after the settings");
+  // The driver numbers its engines: 0 BASSMIDI, 1 FluidSynth, 2 XSynth, ...
+  return renderer == 1 ? OmniMidiEngine::FluidSynth : OmniMidiEngine::Bassmidi;
 }

@@ -5,14 +5,15 @@
 #include "cards/AweControl.h"
 #include "cards/SynthCards.h"
 #include "platform/QtIni.h"
+#include "platform/QtRegistry.h"
 
 namespace {
 
 // Qsynth's own limits for a bank offset.
 constexpr int MaxBankOffset = 16384;
 
-int BankOffset(const QtIniValues& values, const std::string& key, const std::string& fileName) {
-  const std::optional<std::string> text = values.Text(key);
+int BankOffset(const QtSettingText& values, const std::string& key, const std::string& fileName) {
+  const std::optional<std::string> text = values(key);
   if (!text || text->empty()) return 0;
   int offset = 0;
   const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), offset);
@@ -22,20 +23,21 @@ int BankOffset(const QtIniValues& values, const std::string& key, const std::str
 }
 
 // prefix is "" for the default engine, else "Engine/<name>/".
-SynthCard Engine(const QtIniValues& values, const std::string& prefix, const std::string& name,
-                 const std::string& fileName) {
+SynthCard Engine(const QtSettingText& values, const std::string& prefix, const std::string& name,
+                 const CardOrigin& origin) {
+  const std::string& fileName = origin.source;
   SynthCard card;
   card.card.name = "Qsynth: " + name;
-  card.source = fileName;
+  card.origin = origin;
   card.winner = WinningFont::LastLoaded;
-  const std::string mode = values.Text(prefix + "Settings/MidiBankSelect").value_or("gm");
+  const std::string mode = values(prefix + "Settings/MidiBankSelect").value_or("gm");
   const std::optional<BankSelectMode> select = BankSelectByName(mode);
   if (!select) throw SynthSettingsError(fileName + ", " + prefix + "Settings/MidiBankSelect: unknown bank select mode '" + mode + "'");
   card.bankSelect = *select;
   // Qsynth stops at the first number without a SoundFont.
   for (int n = 1;; ++n) {
     const std::string number = std::to_string(n);
-    const std::optional<std::string> path = values.Text(prefix + "SoundFonts/SoundFont" + number);
+    const std::optional<std::string> path = values(prefix + "SoundFonts/SoundFont" + number);
     if (!path || path->empty()) break;
     if (card.card.banks.size() == TAweCard::MaxBanks)
       throw SynthSettingsError(fileName + ": engine " + name + " lists more than 256 SoundFonts");
@@ -49,13 +51,22 @@ SynthCard Engine(const QtIniValues& values, const std::string& prefix, const std
 
 std::vector<SynthCard> ParseQsynthSettings(std::string_view text, const std::string& fileName) {
   const QtIniValues values = ParseQtIni(text, fileName);
+  return QsynthCards([&values](const std::string& key) { return values.Text(key); }, {fileName, {fileName}});
+}
+
+std::vector<SynthCard> QsynthRegistryCards(const RegistryKey& settings, const std::string& keyName) {
+  return QsynthCards([&settings](const std::string& key) { return ReadQtRegistryText(settings, key); }, {keyName, {}});
+}
+
+std::vector<SynthCard> QsynthCards(const QtSettingText& values, const CardOrigin& origin) {
+  const std::string& fileName = origin.source;
   std::vector<SynthCard> cards;
-  cards.push_back(Engine(values, "", "Qsynth1", fileName));
+  cards.push_back(Engine(values, "", "Qsynth1", origin));
   for (int n = 1;; ++n) {
-    const std::optional<std::string> name = values.Text("Engines/Engine" + std::to_string(n));
+    const std::optional<std::string> name = values("Engines/Engine" + std::to_string(n));
     if (!name || name->empty()) break;
     if (n > 256) throw SynthSettingsError(fileName + ": more than 256 engines");
-    cards.push_back(Engine(values, "Engine/" + *name + "/", *name, fileName));
+    cards.push_back(Engine(values, "Engine/" + *name + "/", *name, origin));
   }
   return cards;
 }

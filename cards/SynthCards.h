@@ -5,18 +5,21 @@
 // synthesizer chooses between two SoundFonts that hold the same bank and
 // program, and how it reads bank select messages.
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cards/CardOrigin.h"
 #include "ins/CardBanks.h"
 #include "ins/SynthPlay.h"
+#include "registry/Registry.h"
 
 struct SynthCard {
   TCardEntry card;          // banks at their offsets, in the order the synthesizer loads them
-  std::string source;       // the settings file the card was read from
+  CardOrigin origin;        // where the card was read from
   WinningFont winner = WinningFont::LastLoaded;
   BankSelectMode bankSelect = BankSelectMode::Gs;
   // One entry per bank of the card; nothing for a SoundFont played as it is.
@@ -36,9 +39,18 @@ class SynthSettingsError : public std::runtime_error {
 // nothing for another name.
 std::optional<BankSelectMode> BankSelectByName(std::string_view name);
 
+// One of Qt's settings by its key ("SoundFonts/SoundFont1") as text, or
+// nothing when it is not set.
+using QtSettingText = std::function<std::optional<std::string>(const std::string& key)>;
+
 // One card per Qsynth engine: the default engine first, then the others in
-// the order of its [Engines] list.
+// the order of its [Engines] list. Messages name origin.source.
+std::vector<SynthCard> QsynthCards(const QtSettingText& values, const CardOrigin& origin);
+// From Qsynth's INI file (Linux and the like).
 std::vector<SynthCard> ParseQsynthSettings(std::string_view text, const std::string& fileName);
+// From the registry key where Qsynth keeps its settings on Windows;
+// keyName names it in messages.
+std::vector<SynthCard> QsynthRegistryCards(const RegistryKey& settings, const std::string& keyName);
 
 // One settings file's name and text.
 struct SettingsText {
@@ -46,11 +58,25 @@ struct SettingsText {
   std::string text;
 };
 
+// A command file's text by its path, or nothing when there is none; throws
+// when one is there but cannot be read.
+using ReadCommandFile = std::function<std::optional<std::string>(const std::string& path)>;
+
 // FluidSynth's command files in the order the program reads them, as one
 // card "FluidSynth": "load" adds a SoundFont, "unload" takes one away by its
-// number, "set synth.midi-bank-select" picks the mode.
-SynthCard ParseFluidSynthCommands(const std::vector<SettingsText>& files);
+// number, "set synth.midi-bank-select" picks the mode, "source" reads the
+// file it names through readFile.
+SynthCard ParseFluidSynthCommands(const std::vector<SettingsText>& files, const ReadCommandFile& readFile);
+
+// The engine OmniMIDI plays its list with. Other engines than FluidSynth
+// are taken for BASSMIDI, whose rules are known.
+enum class OmniMidiEngine { Bassmidi, FluidSynth };
 
 // OmniMIDI's SoundFont lists: version 2's JSON list, and the older .omlist.
-SynthCard ParseOmniMidiJson(std::string_view text, const std::string& fileName, const std::string& cardName);
-SynthCard ParseOmniMidiList(std::string_view text, const std::string& fileName, const std::string& cardName);
+SynthCard ParseOmniMidiJson(std::string_view text, const std::string& fileName, const std::string& cardName,
+                            OmniMidiEngine engine = OmniMidiEngine::Bassmidi);
+SynthCard ParseOmniMidiList(std::string_view text, const std::string& fileName, const std::string& cardName,
+                            OmniMidiEngine engine = OmniMidiEngine::Bassmidi);
+// The engine named in OmniMIDI's settings.json ({"OmniMIDI": {"Renderer": 1}}
+// for FluidSynth); BASSMIDI when none is named.
+OmniMidiEngine ParseOmniMidiEngine(std::string_view text, const std::string& fileName);

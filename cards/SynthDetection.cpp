@@ -33,8 +33,9 @@ bool LooksLikeJson(std::string_view text) {
   return first != std::string_view::npos && text[first] == '{';
 }
 
-SynthCard OmniMidiCard(const std::string& path, std::string_view text) {
-  return LooksLikeJson(text) ? ParseOmniMidiJson(text, path, "OmniMIDI A") : ParseOmniMidiList(text, path, "OmniMIDI A");
+SynthCard OmniMidiCard(const std::string& path, std::string_view text, OmniMidiEngine engine = OmniMidiEngine::Bassmidi) {
+  return LooksLikeJson(text) ? ParseOmniMidiJson(text, path, "OmniMIDI A", engine)
+                             : ParseOmniMidiList(text, path, "OmniMIDI A", engine);
 }
 
 }  // namespace
@@ -42,11 +43,13 @@ SynthCard OmniMidiCard(const std::string& path, std::string_view text) {
 SynthPlaces MachineSynthPlaces(Machine& machine) {
   SynthPlaces places;
 #ifdef _WIN32
-  // Qsynth keeps its settings in the registry on Windows; they are not read.
+  // Qsynth keeps its settings in the registry on Windows.
+  if (const std::unique_ptr<RegistryKey> user = machine.CurrentUser()) places.qsynthRegistry = user->Open(QsynthRegistryKey);
   Keep(places.fluidSynth, Join(Variable(machine, "ProgramData"), "fluidsynth\\fluidsynth.cfg"));
   const std::string profile = Variable(machine, "USERPROFILE");
   Keep(places.fluidSynth, Join(profile, "fluidsynth.cfg"));
   const std::string lists = Join(profile, "OmniMIDI\\lists");
+  places.omniMidiSettings = Join(profile, "OmniMIDI\\settings.json");
 #else
   // BANKSCRIBER_SYNTH_ROOT stands for both the system's root and the home
   // folder, so that a run can be kept from the machine's own settings.
@@ -56,7 +59,10 @@ SynthPlaces MachineSynthPlaces(Machine& machine) {
   places.fluidSynth.push_back(root + "/etc/fluidsynth.conf");
   Keep(places.fluidSynth, Join(root.empty() ? Variable(machine, "HOME") : root, ".fluidsynth"));
   const std::string lists = Join(config, "OmniMIDI/lists");
+  places.omniMidiSettings = Join(config, "OmniMIDI/settings.json");
 #endif
+  // The driver plays list A only; the configurator's other lists wait to be
+  // copied there.
   Keep(places.omniMidi, Join(lists, "OmniMIDI_A.json"));
   Keep(places.omniMidi, Join(lists, "OmniMIDI_A.omlist"));
   return places;
@@ -77,17 +83,36 @@ SynthSearch FindSynthCards(const SynthPlaces& places) {
         for (SynthCard& card : ParseQsynthSettings(*text, path)) search.cards.push_back(std::move(card));
     });
   }
+  if (places.qsynthRegistry) {
+    guarded([&] {
+      for (SynthCard& card : QsynthRegistryCards(*places.qsynthRegistry, QsynthRegistryName)) search.cards.push_back(std::move(card));
+    });
+  }
   guarded([&] {
     std::vector<SettingsText> files;
     for (const std::string& path : places.fluidSynth)
       if (std::optional<std::string> text = ReadSettingsFile(path)) files.push_back({path, std::move(*text)});
-    SynthCard card = ParseFluidSynthCommands(files);
+    SynthCard card = ParseFluidSynthCommands(files, ReadSettingsFile);
     if (!card.card.banks.empty()) search.cards.push_back(std::move(card));
   });
+  // A settings file that cannot be read is reported; the list is then
+  // named as BASSMIDI, the default engine, plays it.
+  OmniMidiEngine engine = OmniMidiEngine::Bassmidi;
+  std::string engineFile;
+  if (!places.omniMidiSettings.empty()) {
+    guarded([&] {
+      if (const std::optional<std::string> text = ReadSettingsFile(places.omniMidiSettings)) {
+        engineFile = places.omniMidiSettings;
+        engine = ParseOmniMidiEngine(*text, engineFile);
+      }
+    });
+  }
   guarded([&] {
     for (const std::string& path : places.omniMidi) {
       if (const std::optional<std::string> text = ReadSettingsFile(path)) {
-        search.cards.push_back(OmniMidiCard(path, *text));
+        SynthCard card = OmniMidiCard(path, *text, engine);
+        if (!engineFile.empty()) card.origin.files.push_back(engineFile);
+        search.cards.push_back(std::move(card));
         return;  // the newer list stands in for the older
       }
     }
@@ -97,7 +122,7 @@ SynthSearch FindSynthCards(const SynthPlaces& places) {
 
 std::vector<SynthCard> QsynthFileCards(const std::string& path) { return ParseQsynthSettings(Required(path), path); }
 
-SynthCard FluidSynthFileCard(const std::string& path) { return ParseFluidSynthCommands({{path, Required(path)}}); }
+SynthCard FluidSynthFileCard(const std::string& path) { return ParseFluidSynthCommands({{path, Required(path)}}, ReadSettingsFile); }
 
 SynthCard OmniMidiFileCard(const std::string& path) { return OmniMidiCard(path, Required(path)); }
 

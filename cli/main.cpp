@@ -47,14 +47,14 @@ struct DetectionFailed {};
 struct Gathered {
   std::vector<TCardEntry> cards;
   std::vector<std::optional<SynthPlay>> plays;
-  std::vector<std::string> sources;
+  std::vector<CardOrigin> origins;
 
-  void Add(TCardEntry card, std::optional<SynthPlay> play = std::nullopt, std::string source = {}) {
+  void Add(TCardEntry card, std::optional<SynthPlay> play = std::nullopt, CardOrigin origin = {}) {
     cards.push_back(std::move(card));
     plays.push_back(std::move(play));
-    sources.push_back(std::move(source));
+    origins.push_back(std::move(origin));
   }
-  void Add(SynthCard synth) { Add(std::move(synth.card), synth.Play(), std::move(synth.source)); }
+  void Add(SynthCard synth) { Add(std::move(synth.card), synth.Play(), std::move(synth.origin)); }
 };
 
 // The machine's cards, as the window's Banks command finds them; a failure is
@@ -66,7 +66,8 @@ void AddMachineCards(Gathered& gathered, Prompt& prompt) {
       const auto& plays = found->Plays();
       gathered.Add(found->Cards()[static_cast<std::size_t>(i)],
                    static_cast<std::size_t>(i) < plays.size() ? plays[static_cast<std::size_t>(i)] : std::nullopt,
-                   found->Source(i));
+                   static_cast<std::size_t>(i) < found->Origins().size() ? found->Origins()[static_cast<std::size_t>(i)]
+                                                                         : CardOrigin{});
     }
   } catch (const std::exception& error) {
     Say(error.what());
@@ -112,7 +113,7 @@ std::unique_ptr<TAweControl> Inventory(const CommandLine& line, Prompt& prompt) 
     else
       AddMachineCards(gathered, prompt);
   }
-  return std::make_unique<TAweControl>(std::move(gathered.cards), std::move(gathered.plays), std::move(gathered.sources));
+  return std::make_unique<TAweControl>(std::move(gathered.cards), std::move(gathered.plays), std::move(gathered.origins));
 }
 
 // Every file the text or listing is made from, each with what it is: the

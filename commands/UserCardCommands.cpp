@@ -54,14 +54,14 @@ BanksOutcome TUserCardCommands::Banks(const MakeInventory& detect, Prompt& promp
       [&](Prompt& asked) {
         detected_.clear();
         detectedPlays_.clear();
-        detectedSources_.clear();
+        detectedOrigins_.clear();
         std::exception_ptr failed;
         try {
           const std::unique_ptr<TAweControl> found = detect(asked);
           if (found) {
             detected_ = found->Cards();
             detectedPlays_ = found->Plays();
-            for (int i = 0; i < found->CardCount(); ++i) detectedSources_.push_back(found->Source(i));
+            detectedOrigins_ = found->Origins();
           }
         } catch (...) {
           failed = std::current_exception();
@@ -181,7 +181,7 @@ std::optional<TreePlace> TUserCardCommands::FindAgain(TreePlace place, const std
 std::unique_ptr<TAweControl> TUserCardCommands::Inventory() const {
   std::vector<TCardEntry> cards = detected_;
   cards.insert(cards.end(), user_.begin(), user_.end());
-  return std::make_unique<TAweControl>(std::move(cards), detectedPlays_, detectedSources_);
+  return std::make_unique<TAweControl>(std::move(cards), detectedPlays_, detectedOrigins_);
 }
 
 bool TUserCardCommands::IsUserCard(int card) const {

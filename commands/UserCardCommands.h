@@ -104,6 +104,6 @@ class TUserCardCommands {
   std::vector<TCardEntry> detected_;
   // How each detected synthesizer card plays, and where it was read from.
   std::vector<std::optional<SynthPlay>> detectedPlays_;
-  std::vector<std::string> detectedSources_;
+  std::vector<CardOrigin> detectedOrigins_;
   std::vector<TCardEntry> user_;
 };

@@ -47,13 +47,20 @@ class Writer {
     return std::string(name.substr(0, name.rfind('.')));
   }
 
+  // A bank line's "MSB LSB": the bank in controller 0, or with the bank
+  // method 0 split into controllers 0 and 32.
+  static std::string BankSelect(const CardDefinitions& card, std::int32_t bank) {
+    if (card.bankSelMethod == 0) return std::to_string(bank / 128) + " " + std::to_string(bank % 128);
+    return std::to_string(bank) + " 0";
+  }
+
   void Card(const CardDefinitions& card) {
     std::string& bank = bank_;
     bank += "\n// " + Utf8Name(card.heading) + "\n";
     for (const DefinitionRef& ref : card.melodic) {
       if (ref.kind == DefinitionRef::Key) continue;
       const NameSectionView section = document_.patchSections[ref.section];
-      bank += "\nBank " + std::to_string(ref.bank) + " 0 " + Utf8Name(section.Name()) + "\n";
+      bank += "\nBank " + BankSelect(card, ref.bank) + " " + Utf8Name(section.Name()) + "\n";
       for (const NameEntry& entry : section.Entries())
         bank += std::to_string(entry.first) + " " + Utf8Name(section.Text(entry)) + "\n";
     }

@@ -10,14 +10,51 @@
 
 namespace {
 
-// The synthesizer banks a sequencer reaches: melodic channels bank select
-// 0 to 127, the drum channel only the first drum bank (FluidSynth leaves its
-// bank as it is whatever the bank select). In General MIDI mode bank select
-// is ignored, so the melodic channels reach only bank 0.
-bool Reachable(std::int32_t bank, BankSelectMode mode) {
-  if (bank == sf::DrumBank) return true;
-  if (mode == BankSelectMode::Gm) return bank == 0;
-  return bank >= 0 && bank < sf::DrumBank;
+// Where a sequencer reaches a synthesizer bank: the definition (melodic or
+// drum channel) and the bank number it sends there.
+struct Placement {
+  bool drum;
+  std::int32_t number;
+};
+
+// Bank number 127 × 128: controller 0 at 127, which turns a channel into a
+// drum channel in XG mode.
+constexpr std::int32_t XgDrumNumber = 127 * 128;
+
+// FluidSynth 2.3's bank select: a drum channel plays the first drum bank
+// (128) whatever the bank select, so the drum definition names it at bank 0.
+// gs (and gm2, which FluidSynth 2.3 reads as gs): controller 0 is the bank,
+// 0 to 127. gm: bank select is ignored, only bank 0 is reached. mma: bank
+// 128 × controller 0 + controller 32, so every bank to 16383. xg: controller
+// 0 from 120 on makes any channel a drum channel (playing bank 128), below
+// 120 a melodic one, whose bank is controller 32, 0 to 127; the drum channel
+// then plays the melodic banks too.
+std::vector<Placement> Placements(std::int32_t bank, BankSelectMode mode) {
+  const bool drums = bank == sf::DrumBank;
+  switch (mode) {
+    case BankSelectMode::Gm:
+      if (bank == 0) return {{false, 0}};
+      break;
+    case BankSelectMode::Gs:
+    case BankSelectMode::Gm2:
+      if (bank >= 0 && bank < sf::DrumBank) return {{false, bank}};
+      break;
+    case BankSelectMode::Mma:
+      if (drums) return {{false, bank}, {true, 0}};
+      if (bank >= 0 && bank <= 16383) return {{false, bank}};
+      return {};
+    case BankSelectMode::Xg:
+      if (drums) return {{false, XgDrumNumber}, {true, XgDrumNumber}};
+      if (bank >= 0 && bank < sf::DrumBank) return {{false, bank}, {true, bank}};
+      return {};
+  }
+  if (drums) return {{true, 0}};
+  return {};
+}
+
+void Place(BankNames& names, const Placement& place, DefinitionRef ref) {
+  ref.bank = place.number;
+  (place.drum ? names.drum : names.melodic).push_back(ref);
 }
 
 }  // namespace
@@ -46,7 +83,7 @@ SynthCardResult AddSynthCardNames(const TCardEntry& card, const SynthPlay& play,
 
   std::map<std::pair<std::int32_t, int>, WinningPreset> winners;
   for (const WinningPreset& w : FontWinners(fonts, presets, play.winner))
-    if (Reachable(w.bank, play.bankSelect)) winners[{w.bank, w.program}] = w;
+    if (!Placements(w.bank, play.bankSelect).empty()) winners[{w.bank, w.program}] = w;
 
   const std::string cardName = WithoutBrackets(OneLineName(card.name));
   for (auto at = winners.begin(); at != winners.end();) {
@@ -69,8 +106,8 @@ SynthCardResult AddSynthCardNames(const TCardEntry& card, const SynthPlay& play,
                               BaseName(card.banks[w->second.font].path), ")");
     }
     const auto section = static_cast<std::uint32_t>(names.patchSections.Size() - 1);
-    if (bank >= sf::DrumBank) names.drum.push_back({DefinitionRef::Patch, bank - sf::DrumBank, 0, section});
-    else names.melodic.push_back({DefinitionRef::Patch, bank, 0, section});
+    for (const Placement& place : Placements(bank, play.bankSelect))
+      Place(names, place, {DefinitionRef::Patch, bank, 0, section});
     at = end;
   }
 
@@ -80,13 +117,14 @@ SynthCardResult AddSynthCardNames(const TCardEntry& card, const SynthPlay& play,
     for (std::size_t i = 0; i < count; ++i) {
       for (const DefinitionRef& ref : drums ? read[i].drum : read[i].melodic) {
         if (ref.kind != DefinitionRef::Key) continue;
-        const auto found = winners.find({drums ? sf::DrumBank + ref.bank : ref.bank, ref.program});
+        const std::int32_t bank = drums ? sf::DrumBank + ref.bank : ref.bank;
+        const auto found = winners.find({bank, ref.program});
         if (found == winners.end() || found->second.font != i) continue;
         const NameSectionView section = read[i].noteSections[ref.section];
         names.noteSections.Copy(section, section.Name());
         DefinitionRef placed = ref;
         placed.section = static_cast<std::uint32_t>(names.noteSections.Size() - 1);
-        (drums ? names.drum : names.melodic).push_back(placed);
+        for (const Placement& place : Placements(bank, play.bankSelect)) Place(names, place, placed);
       }
     }
   }
@@ -100,9 +138,14 @@ std::vector<std::string> SynthCardRemarks(const SynthPlay& play) {
                         : "a bank and program that two SoundFonts hold is named as the one listed first plays it");
   if (play.bankSelect == BankSelectMode::Gm)
     remarks.push_back("bank select is ignored in General MIDI mode: only bank 000 and the first drum kits are reached");
+  if (play.bankSelect == BankSelectMode::Mma)
+    remarks.push_back("MMA bank select: bank = 128 x controller 0 + controller 32; the drum channel plays bank 128 only");
+  if (play.bankSelect == BankSelectMode::Xg)
+    remarks.push_back("XG bank select: melodic banks by controller 32, the drum kits of bank 128 at bank 16256 "
+                      "(controller 0 at 127), on every channel");
   return remarks;
 }
 
 int BankSelMethod(const std::optional<SynthPlay>& play) {
-  return play && play->bankSelect == BankSelectMode::Mma ? 0 : 1;
+  return play && (play->bankSelect == BankSelectMode::Mma || play->bankSelect == BankSelectMode::Xg) ? 0 : 1;
 }

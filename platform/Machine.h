@@ -22,6 +22,9 @@ class Machine {
   virtual ~Machine() = default;
   // HKEY_LOCAL_MACHINE, read only.
   virtual std::unique_ptr<RegistryKey> LocalMachine() = 0;
+  // HKEY_CURRENT_USER, read only; nothing where the user's settings are
+  // files rather than a registry (Linux).
+  virtual std::unique_ptr<RegistryKey> CurrentUser() { return nullptr; }
   // The library by its Windows name ("AWEMAN32.DLL"), or nothing when it
   // cannot be loaded.
   virtual std::unique_ptr<Library> OpenLibrary(const std::string& name) = 0;

@@ -160,8 +160,10 @@ std::string QtIniKeyName(std::string_view raw) {
 
 std::string QtIniValueText(std::string_view raw) {
   const std::vector<std::string> entries = Entries(raw);
-  if (entries.size() != 1) return {};
-  const std::string& value = entries.front();
+  return entries.size() == 1 ? QtStoredText(entries.front()) : std::string();
+}
+
+std::string QtStoredText(const std::string& value) {
   if (!value.starts_with('@')) return value;
   if (value.starts_with("@@")) return value.substr(1);
   if (value.starts_with("@String(") && value.ends_with(')')) return value.substr(8, value.size() - 9);

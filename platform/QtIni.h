@@ -36,5 +36,10 @@ QtIniValues ParseQtIni(std::string_view text, const std::string& fileName);
 // entries, or a non-text variant, reads as the empty text.
 std::string QtIniValueText(std::string_view raw);
 
+// A string as QSettings stored it, read back as text: "@@" stands for a
+// leading "@", "@String(...)" and "@ByteArray(...)" for their contents, and
+// any other "@" form for a variant that is no text, which reads as empty.
+std::string QtStoredText(const std::string& value);
+
 // A group or key name as written in the file, decoded.
 std::string QtIniKeyName(std::string_view raw);

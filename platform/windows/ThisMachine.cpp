@@ -90,6 +90,8 @@ class WindowsMachine final : public Machine {
     return std::make_unique<WindowsKey>(HKEY_LOCAL_MACHINE, false);
   }
 
+  std::unique_ptr<RegistryKey> CurrentUser() override { return std::make_unique<WindowsKey>(HKEY_CURRENT_USER, false); }
+
   std::unique_ptr<Library> OpenLibrary(const std::string& name) override {
     HMODULE module = LoadLibraryA(name.c_str());
     if (!module) return nullptr;

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "cards/SynthDetection.h"
+#include "registry/RegistryTree.h"
 #include "platform/SettingsFile.h"
 #include "tests/support/CardEntries.h"
 
@@ -16,6 +17,9 @@ namespace fs = std::filesystem;
 namespace {
 
 using Banks = std::vector<TBankEntry>;
+
+// Command files that "source" finds: none.
+std::optional<std::string> NoFile(const std::string&) { return std::nullopt; }
 
 std::string ErrorOf(auto read) {
   try {
@@ -44,9 +48,46 @@ TEST(QsynthSettings, EnginesBanksAndModes) {
   EXPECT_EQ(cards[2].bankSelect, BankSelectMode::Xg);
   for (const SynthCard& card : cards) {
     EXPECT_EQ(card.winner, WinningFont::LastLoaded);
-    EXPECT_EQ(card.source, "Qsynth.conf");
+    EXPECT_EQ(card.origin.source, "Qsynth.conf");
+    EXPECT_EQ(card.origin.files, std::vector<std::string>{"Qsynth.conf"});
     EXPECT_EQ(card.remaps.size(), card.card.banks.size());
   }
+}
+
+// Qt keeps the same keys in the registry on Windows: a subkey per group,
+// strings as REG_SZ, numbers as REG_DWORD.
+TEST(QsynthSettings, RegistryKeysReadAsTheIniFileIs) {
+  auto tree = std::make_shared<RegistryTree>();
+  auto dword = [](std::int32_t n) { return RegistryValue{RegDword, std::string(reinterpret_cast<const char*>(&n), 4)}; };
+  tree->SetText("SoundFonts", "SoundFont1", "/sf2/GM.sf2");
+  tree->SetValue("SoundFonts", "BankOffset1", dword(0));
+  tree->SetText("SoundFonts", "SoundFont2", "@@at \"quoted\" a=b#c.sf2");  // Qt's "@@" for a leading "@"
+  tree->SetValue("SoundFonts", "BankOffset2", RegistryValue{RegSz, "1"});
+  tree->SetValue("SoundFonts", "SoundFont3", RegistryValue{RegMultiSz, std::string("/sf2/one.sf2\0\0", 14)});
+  tree->SetText("SoundFonts", "SoundFont5", "/sf2/after-the-hole.sf2");
+  tree->SetText("Settings", "MidiBankSelect", "mma");
+  tree->SetText("Engines", "Engine1", "Qsynth2");
+  tree->SetText("Engines", "Engine2", "My\\Synth");  // a "\\" in Qt's key is a "/" in the registry's
+  tree->SetText("Engine\\Qsynth2\\SoundFonts", "SoundFont1", "/sf2/Two.sf2");
+  tree->SetValue("Engine\\Qsynth2\\SoundFonts", "BankOffset1", dword(16384));
+  tree->SetValue("Engine\\Qsynth2\\SoundFonts", "SoundFont2", RegistryValue{RegMultiSz, std::string("/a\0/b\0\0", 7)});
+  tree->SetText("Engine\\My/Synth\\Settings", "MidiBankSelect", "xg");
+  const std::unique_ptr<RegistryKey> key = RegistryTree::Root(tree);
+  const std::vector<SynthCard> cards = QsynthRegistryCards(*key, "HKCU\\Qsynth");
+  ASSERT_EQ(cards.size(), 3u);
+  EXPECT_EQ(cards[0].card, (TCardEntry{"Qsynth: Qsynth1", Banks{{0, "/sf2/GM.sf2"}, {1, "@at \"quoted\" a=b#c.sf2"},
+                                                              {0, "/sf2/one.sf2"}}}));
+  EXPECT_EQ(cards[0].bankSelect, BankSelectMode::Mma);
+  EXPECT_EQ(cards[1].card, (TCardEntry{"Qsynth: Qsynth2", Banks{{16384, "/sf2/Two.sf2"}}}));  // a list of two is no path
+  EXPECT_EQ(cards[2].card, (TCardEntry{"Qsynth: My\\Synth", {}}));
+  EXPECT_EQ(cards[2].bankSelect, BankSelectMode::Xg);
+  for (const SynthCard& card : cards) {
+    EXPECT_EQ(card.origin.source, "HKCU\\Qsynth");
+    EXPECT_TRUE(card.origin.files.empty()) << "a registry key is no file a save could replace";
+  }
+  tree->SetValue("SoundFonts", "BankOffset1", dword(-1));
+  EXPECT_EQ(ErrorOf([&] { QsynthRegistryCards(*RegistryTree::Root(tree), "HKCU\\Qsynth"); }),
+            "HKCU\\Qsynth, SoundFonts/BankOffset1: bank offset '-1' is not a whole number from 0 to 16384");
 }
 
 TEST(SynthSettings, MalformedFilesNameFileAndPlace) {
@@ -59,9 +100,9 @@ TEST(SynthSettings, MalformedFilesNameFileAndPlace) {
        "q.conf, SoundFonts/BankOffset1: bank offset '12x'"},
       {[] { ParseQsynthSettings("[Settings]\nMidiBankSelect=roland\n", "q.conf"); }, "q.conf, Settings/MidiBankSelect: unknown"},
       {[] { ParseQsynthSettings("[SoundFonts\n", "q.conf"); }, "q.conf, line 1: a group name"},
-      {[] { ParseFluidSynthCommands({{"f.conf", "# fonts\nload\n"}}); }, "f.conf, line 2: load without a SoundFont"},
-      {[] { ParseFluidSynthCommands({{"f.conf", "load \"/open quote.sf2\n"}}); }, "f.conf, line 1: a quote is not closed"},
-      {[] { ParseFluidSynthCommands({{"f.conf", "set synth.midi-bank-select roland\n"}}); }, "f.conf, line 1: unknown bank select"},
+      {[] { ParseFluidSynthCommands({{"f.conf", "# fonts\nload\n"}}, NoFile); }, "f.conf, line 2: load without a SoundFont"},
+      {[] { ParseFluidSynthCommands({{"f.conf", "load \"/open quote.sf2\n"}}, NoFile); }, "f.conf, line 1: a quote is not closed"},
+      {[] { ParseFluidSynthCommands({{"f.conf", "set synth.midi-bank-select roland\n"}}, NoFile); }, "f.conf, line 1: unknown bank select"},
       {[] { ParseOmniMidiJson("{\"SoundFonts\": [ {\"path\": 7} ]}", "A.json", "OmniMIDI A"); }, "A.json, line 1: the path is not a string"},
       {[] { ParseOmniMidiJson("{\n\"SoundFonts\": [\n{\"path\": \"x\"", "A.json", "OmniMIDI A"); }, "A.json, line 3: '}' expected"},
       {[] { ParseOmniMidiJson("{}", "A.json", "OmniMIDI A"); }, "A.json: no \"SoundFonts\" list"},
@@ -83,13 +124,54 @@ TEST(FluidSynthCommands, LoadUnloadAndModeAcrossFilesInOrder) {
       {"/home/me/.fluidsynth",
        "unload 2\n  load '/sf2/it''s here.sf2' 1 2\r\nload \"/sf2/a \\\"b\\\".sf2\" 0 3x\nload /sf2/with\\ space.sf2\n"
        "gain 0.5\nset synth.midi-bank-select xg\n"},
-  });
+  }, NoFile);
   EXPECT_EQ(card.card, (TCardEntry{"FluidSynth", Banks{{0, "/sf2/GM.sf2"}, {2, "/sf2/its here.sf2"},
                                                        {3, "/sf2/a \"b\".sf2"}, {0, "/sf2/with space.sf2"}}}));
   EXPECT_EQ(card.bankSelect, BankSelectMode::Xg);
   EXPECT_EQ(card.winner, WinningFont::LastLoaded);
-  EXPECT_EQ(card.source, "/etc/fluidsynth.conf; /home/me/.fluidsynth");
-  EXPECT_EQ(ParseFluidSynthCommands({}).bankSelect, BankSelectMode::Gs);  // FluidSynth's default
+  EXPECT_EQ(card.origin.source, "/etc/fluidsynth.conf; /home/me/.fluidsynth");
+  EXPECT_EQ(card.origin.files, (std::vector<std::string>{"/etc/fluidsynth.conf", "/home/me/.fluidsynth"}));
+  EXPECT_EQ(ParseFluidSynthCommands({}, NoFile).bankSelect, BankSelectMode::Gs);  // FluidSynth's default
+}
+
+// "source" reads the named file where it stands, by the name as given; a
+// file that is not there is passed over, as FluidSynth does.
+TEST(FluidSynthCommands, SourceReadsTheNamedFileInPlace) {
+  const std::map<std::string, std::string> files = {
+      {"more.cfg", "load /sf2/B.sf2 1 4\nsource \"/cfg/deeper one.cfg\"\nset synth.midi-bank-select mma\n"},
+      {"/cfg/deeper one.cfg", "unload 1\nload /sf2/C.sf2\n"}};
+  std::vector<std::string> asked;
+  const ReadCommandFile read = [&](const std::string& path) -> std::optional<std::string> {
+    asked.push_back(path);
+    const auto found = files.find(path);
+    return found == files.end() ? std::nullopt : std::optional(found->second);
+  };
+  const SynthCard card = ParseFluidSynthCommands(
+      {{"/home/me/.fluidsynth", "load /sf2/A.sf2\nsource missing.cfg\nsource more.cfg\nload /sf2/D.sf2 1 2\n"}}, read);
+  EXPECT_EQ(asked, (std::vector<std::string>{"missing.cfg", "more.cfg", "/cfg/deeper one.cfg"}));
+  EXPECT_EQ(card.card.banks, (Banks{{4, "/sf2/B.sf2"}, {0, "/sf2/C.sf2"}, {2, "/sf2/D.sf2"}}));
+  EXPECT_EQ(card.bankSelect, BankSelectMode::Mma);
+  EXPECT_EQ(card.origin.files, (std::vector<std::string>{"/home/me/.fluidsynth", "more.cfg", "/cfg/deeper one.cfg"}));
+}
+
+// A file that sources itself, directly or round a loop, or under names that
+// keep changing, ends with a message instead of reading on for ever.
+TEST(FluidSynthCommands, SourceLoopsAndDepthEndWithAMessage) {
+  const ReadCommandFile loop = [](const std::string& path) -> std::optional<std::string> {
+    if (path == "a.cfg") return "source b.cfg\n";
+    if (path == "b.cfg") return "# back\nsource a.cfg\n";
+    return "source ./" + path + "\n";  // the same file under a longer name each time
+  };
+  EXPECT_EQ(ErrorOf([&] { ParseFluidSynthCommands({{"a.cfg", "source b.cfg\n"}}, loop); }),
+            "b.cfg, line 2: source a.cfg reads a file that is reading it");
+  EXPECT_EQ(ErrorOf([&] { ParseFluidSynthCommands({{"top.cfg", "source c.cfg\n"}}, loop); }),
+            "././././././././././././././c.cfg, line 1: source ./././././././././././././././c.cfg nests more than 16 files deep");
+  const ReadCommandFile wide = [](const std::string& path) -> std::optional<std::string> {
+    // Each file sources two new ones, eight deep: 510 files in all.
+    return path.size() < 8 ? std::optional<std::string>("source " + path + "x\nsource " + path + "y\n") : std::nullopt;
+  };
+  const std::string error = ErrorOf([&] { ParseFluidSynthCommands({{"t", "source a\nsource b\n"}}, wide); });
+  EXPECT_TRUE(error.ends_with(": more than 64 command files read")) << error;
 }
 
 TEST(OmniMidiLists, EnabledEntriesOffsetsAndRemapsInBothFormats) {
@@ -108,7 +190,7 @@ TEST(OmniMidiLists, EnabledEntriesOffsetsAndRemapsInBothFormats) {
   for (const SynthCard& card : {ParseOmniMidiJson(json, "A.json", "OmniMIDI A"), ParseOmniMidiList(list, "A.omlist", "OmniMIDI A")}) {
     EXPECT_EQ(card.card, (TCardEntry{"OmniMIDI A", Banks{{0, "C:\\SF2\\GM.sf2"}, {0, "C:\\SF2\\Piano \xC3\xA9.sf2"},
                                                        {4, "C:\\SF2\\Up.sf2"}}}))
-        << card.source;
+        << card.origin.source;
     EXPECT_EQ(card.winner, WinningFont::FirstListed);
     ASSERT_EQ(card.remaps.size(), 3u);
     EXPECT_FALSE(card.remaps[0]);
@@ -119,6 +201,51 @@ TEST(OmniMidiLists, EnabledEntriesOffsetsAndRemapsInBothFormats) {
     EXPECT_EQ(card.remaps[1]->midiProgram, 5);
     EXPECT_FALSE(card.remaps[2]);
   }
+}
+
+// BASSMIDI reaches an entry whose destination bank LSB is not 0 only by a
+// controller 32 the definition never sends; OmniMIDI's FluidSynth engine
+// loads every enabled entry whole, reads bank select as XG, and the last
+// one loaded wins.
+TEST(OmniMidiLists, EachEngineLoadsTheListItsOwnWay) {
+  const std::string json = R"({"SoundFonts": [
+      {"path": "/sf2/GM.sf2", "enabled": true, "sbank": -1, "spreset": -1, "dbank": 2, "dbanklsb": 0, "dpreset": -1},
+      {"path": "/sf2/Lsb.sf2", "enabled": true, "sbank": -1, "spreset": -1, "dbank": 0, "dbanklsb": 5, "dpreset": -1},
+      {"path": "/sf2/Moved.sf2", "enabled": true, "sbank": 0, "spreset": 3, "dbank": 1, "dpreset": 7},
+      {"path": "/sf2/Off.sf2", "enabled": false}]})";
+  const std::string list = "sf.start\nsf.path = /sf2/GM.sf2\nsf.desb = 2\nsf.end\n"
+                           "sf.start\nsf.path = /sf2/Lsb.sf2\nsf.desblsb = 5\nsf.end\n"
+                           "sf.start\nsf.path = /sf2/Moved.sf2\nsf.srcb = 0\nsf.srcp = 3\nsf.desb = 1\nsf.desp = 7\nsf.end\n"
+                           "sf.start\nsf.path = /sf2/Off.sf2\nsf.enabled = 0\nsf.end\n";
+  for (const bool older : {false, true}) {
+    auto parse = [&](OmniMidiEngine engine) {
+      return older ? ParseOmniMidiList(list, "A.omlist", "OmniMIDI A", engine)
+                   : ParseOmniMidiJson(json, "A.json", "OmniMIDI A", engine);
+    };
+    const SynthCard bass = parse(OmniMidiEngine::Bassmidi);
+    EXPECT_EQ(bass.card.banks, (Banks{{2, "/sf2/GM.sf2"}, {0, "/sf2/Moved.sf2"}}));
+    EXPECT_EQ(bass.winner, WinningFont::FirstListed);
+    EXPECT_EQ(bass.bankSelect, BankSelectMode::Gs);
+    const SynthCard fluid = parse(OmniMidiEngine::FluidSynth);
+    EXPECT_EQ(fluid.card.banks, (Banks{{0, "/sf2/GM.sf2"}, {0, "/sf2/Lsb.sf2"}, {0, "/sf2/Moved.sf2"}}));
+    ASSERT_EQ(fluid.remaps.size(), 3u);
+    for (const std::optional<PresetRemap>& remap : fluid.remaps) EXPECT_FALSE(remap);
+    EXPECT_EQ(fluid.winner, WinningFont::LastLoaded);
+    EXPECT_EQ(fluid.bankSelect, BankSelectMode::Xg);
+  }
+}
+
+TEST(OmniMidiLists, TheEngineComesFromTheDriversSettings) {
+  const std::pair<const char*, OmniMidiEngine> cases[] = {
+      {R"({"OmniMIDI": {"Renderer": 1, "KDMAPIEnabled": true, "SynthModules": {"FluidSynth": {"x": [1]}}}})",
+       OmniMidiEngine::FluidSynth},
+      {R"({"OmniMIDI": {"Renderer": 0}})", OmniMidiEngine::Bassmidi},
+      {R"({"OmniMIDI": {"Renderer": 2}})", OmniMidiEngine::Bassmidi},  // XSynth: taken for BASSMIDI
+      {R"({"Other": {"Renderer": 1}})", OmniMidiEngine::Bassmidi},
+  };
+  for (const auto& [text, engine] : cases) EXPECT_EQ(ParseOmniMidiEngine(text, "settings.json"), engine) << text;
+  EXPECT_EQ(ErrorOf([] { ParseOmniMidiEngine("{\"OmniMIDI\": {\"Renderer\": 1}", "settings.json"); }),
+            "settings.json, line 1: '}' expected");
 }
 
 // A folder of settings files laid out as on a user's machine.
@@ -152,12 +279,15 @@ TEST_F(SynthPlacesTest, AMissingSourceIsNoErrorAndABadOneCostsOnlyItsOwnCards) {
                    Write("good.conf", "[SoundFonts]\nSoundFont1=/a.sf2\nBankOffset1=7\n")};
   places.fluidSynth = {(folder_ / "no-system.conf").string(), Write("user.conf", "load /b.sf2 1 2\n")};
   places.omniMidi = {Write("A.json", "{\"SoundFonts\": [ {\"path\": \"/c.sf2\"} ]}"), Write("A.omlist", "broken")};
+  places.omniMidiSettings = Write("settings.json", R"({"OmniMIDI": {"Renderer": 1}})");
 
   const SynthSearch found = FindSynthCards(places);
   ASSERT_EQ(found.cards.size(), 3u);
   EXPECT_EQ(found.cards[0].card, (TCardEntry{"Qsynth: Qsynth1", Banks{{7, "/a.sf2"}}}));
   EXPECT_EQ(found.cards[1].card, (TCardEntry{"FluidSynth", Banks{{2, "/b.sf2"}}}));
   EXPECT_EQ(found.cards[2].card, (TCardEntry{"OmniMIDI A", Banks{{0, "/c.sf2"}}}));
+  EXPECT_EQ(found.cards[2].winner, WinningFont::LastLoaded);
+  EXPECT_EQ(found.cards[2].origin.files, (std::vector<std::string>{places.omniMidi[0], places.omniMidiSettings}));
   ASSERT_EQ(found.errors.size(), 4u);
   EXPECT_EQ(found.errors[0], "Can't read " + fifo + ": it is not a plain file that can be read");
   EXPECT_EQ(found.errors[1], "Can't read " + (folder_ / "folder.conf").string() + ": it is not a plain file that can be read");
@@ -193,6 +323,8 @@ TEST(SynthPlaces, LinuxPlacesFollowTheEnvironment) {
   EXPECT_EQ(places.fluidSynth, (std::vector<std::string>{"/etc/fluidsynth.conf", "/home/me/.fluidsynth"}));
   EXPECT_EQ(places.omniMidi, (std::vector<std::string>{"/home/me/.config/OmniMIDI/lists/OmniMIDI_A.json",
                                                         "/home/me/.config/OmniMIDI/lists/OmniMIDI_A.omlist"}));
+  EXPECT_EQ(places.omniMidiSettings, "/home/me/.config/OmniMIDI/settings.json");
+  EXPECT_FALSE(places.qsynthRegistry);  // Qsynth keeps an INI file here
   machine.vars = {{"XDG_CONFIG_HOME", "/xdg"}};
   places = MachineSynthPlaces(machine);
   EXPECT_EQ(places.qsynth, std::vector<std::string>{"/xdg/rncbc.org/Qsynth.conf"});

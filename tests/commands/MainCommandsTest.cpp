@@ -282,11 +282,13 @@ TEST(MainCommands, ABuildThatShowsTellsWhichBanksTwoFilesDefine) {
 }
 
 // A save from the window may not replace any settings file a synthesizer's
-// card was read from, a FluidSynth card's two files included.
+// card was read from, a FluidSynth card's two files included, each whole
+// also where its path holds the "; " that joins them for the user.
 TEST(MainCommands, TheWindowsInputsNameEverySynthesizerSettingsFile) {
   const TAweControl cards(
-      {{"AWE", {{0, "/sf2/a.sf2"}}}, {"FluidSynth", {{0, "/sf2/b.sf2"}}}},
-      {std::nullopt, SynthPlay{}}, {"", "/etc/fluidsynth.conf; /home/me/.fluidsynth"});
+      {{"AWE", {{0, "/sf2/a.sf2"}}}, {"FluidSynth", {{0, "/sf2/b.sf2"}}}}, {std::nullopt, SynthPlay{}},
+      {CardOrigin{}, CardOrigin{"/etc/fluidsynth.conf; /home/me; you/.fluidsynth",
+                                {"/etc/fluidsynth.conf", "/home/me; you/.fluidsynth"}}});
   MainServices services;
   services.userCardsFile = "/home/me/cards.ini";
   const InputFiles inputs = WindowInputFiles(cards, services);
@@ -295,6 +297,6 @@ TEST(MainCommands, TheWindowsInputsNameEverySynthesizerSettingsFile) {
   EXPECT_EQ(found, (std::vector<std::pair<std::string, std::string>>{{"/sf2/a.sf2", BankFileKind},
                                                                     {"/sf2/b.sf2", BankFileKind},
                                                                     {"/etc/fluidsynth.conf", SynthSettingsFileKind},
-                                                                    {"/home/me/.fluidsynth", SynthSettingsFileKind},
+                                                                    {"/home/me; you/.fluidsynth", SynthSettingsFileKind},
                                                                     {"/home/me/cards.ini", CardsFileKind}}));
 }

@@ -375,7 +375,7 @@ TEST(UserCardCommands, SynthesizerCardsKeepTheirPlayAndSource) {
     return std::make_unique<TAweControl>(
         std::vector<TCardEntry>{Detected[0], {"Qsynth: Qsynth1", {{8, "/sf2/gm.sf2"}}}},
         std::vector<std::optional<SynthPlay>>{std::nullopt, SynthPlay{WinningFont::LastLoaded, BankSelectMode::Mma, {}}},
-        std::vector<std::string>{"", "/home/me/.config/rncbc.org/Qsynth.conf"});
+        std::vector<CardOrigin>{{}, {"/home/me/.config/rncbc.org/Qsynth.conf", {"/home/me/.config/rncbc.org/Qsynth.conf"}}});
   };
   user.Banks(detect, prompt);
   ASSERT_TRUE(user.AddBankFiles(-1, {"/sf2/a.sf2"}, prompt));

@@ -1,10 +1,12 @@
 // The three formats name the same things: the .ins text, the MIDI Name
 // Document and REAPER's files, each read back on its own, agree on every
 // (card, bank, program, name) and every (section, key, name), on Debian's
-// SoundFonts in every mode. Every MIDI Name Document is valid against the DTD.
+// SoundFonts in every mode, a synthesizer card in each of its bank select
+// modes too. Every MIDI Name Document is valid against the DTD.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -27,18 +29,25 @@ struct InsNames {
   PatchSet patches;  // (definition, bank select or -1, program, name)
   UsesSet uses;      // (definition, bank select or -1, program, note section)
   NoteSet notes;     // (note section, key, name)
-  std::set<std::tuple<int, int, std::string>> melodic;  // (bank, program, name) of all melodic definitions
+  // (controller 0, controller 32, program, name) of all melodic definitions
+  std::set<std::tuple<int, int, int, std::string>> melodic;
 };
+
+// The bank number a sequencer sends: controller 0 alone up to 127, or with
+// the bank method 0 controllers 0 and 32 joined, up to 16383.
+int BankSelect(int bank, int method) { return bank <= (method == 0 ? 16383 : 127) ? bank : -1; }
 
 InsNames ReadIns(const std::string& text) {
   const std::regex heading(R"(\[(.*)\])"), entry(R"((\d+)=(.*))"), run(R"((.*) \((\d+)-(\d+)\))"),
-      patch(R"(Patch\[(\d+)\]=(.*))"), key(R"(Key\[(\d+),(\d+)\]=(.*))");
+      patch(R"(Patch\[(\d+)\]=(.*))"), key(R"(Key\[(\d+),(\d+)\]=(.*))"), method(R"(BankSelMethod=(\d+))");
   std::map<std::string, std::map<int, std::string>> patchSections;
   InsNames names;
   std::string part, section;
+  int bankMethod = 1;
   std::smatch m;
   for (const std::string& line : Lines(text)) {
     if (line.starts_with(".")) part = line;
+    else if (std::regex_match(line, m, method)) bankMethod = std::stoi(m[1]);
     else if (std::regex_match(line, m, heading)) section = m[1];
     else if (part == ".Patch Names" && std::regex_match(line, m, entry))
       patchSections[section][std::stoi(m[1])] = Utf8Name(m[2].str());
@@ -52,14 +61,15 @@ InsNames ReadIns(const std::string& text) {
       }
       for (int k = first; k <= last; ++k) names.notes.insert({Utf8Name(section), k, Utf8Name(name)});
     } else if (part == ".Instrument Definitions" && std::regex_match(line, m, patch)) {
-      const int bank = std::stoi(m[1]), select = bank <= 127 ? bank : -1;
+      const int bank = std::stoi(m[1]), select = BankSelect(bank, bankMethod);
+      const auto [msb, lsb] = bankMethod == 0 ? std::pair{bank / 128, bank % 128} : std::pair{bank, 0};
       for (const auto& [program, name] : patchSections.at(m[2])) {
         names.patches.insert({Utf8Name(section), select, program, name});
-        if (section.ends_with(" / x")) names.melodic.insert({bank, program, name});
+        if (section.ends_with(" / x")) names.melodic.insert({msb, lsb, program, name});
       }
     } else if (part == ".Instrument Definitions" && std::regex_match(line, m, key)) {
       const int bank = std::stoi(m[1]);
-      names.uses.insert({Utf8Name(section), bank <= 127 ? bank : -1, std::stoi(m[2]), Utf8Name(m[3].str())});
+      names.uses.insert({Utf8Name(section), BankSelect(bank, bankMethod), std::stoi(m[2]), Utf8Name(m[3].str())});
     }
   }
   return names;
@@ -68,20 +78,20 @@ InsNames ReadIns(const std::string& text) {
 // The .reabank's melodic banks and the note files' keys, by the sections the
 // bank file's comments tie them to.
 struct ReaperNames {
-  std::set<std::tuple<int, int, std::string>> melodic;
+  std::set<std::tuple<int, int, int, std::string>> melodic;  // (MSB, LSB, program, name)
   NoteSet notes;
 };
 
 ReaperNames ReadReaper(const std::vector<NamedText>& files) {
-  const std::regex bank(R"(Bank (\d+) 0 .*)"), entry(R"((\d+) (.*))"), uses(R"(// Channel 10, .*: note names in (.*))"),
+  const std::regex bank(R"(Bank (\d+) (\d+) .*)"), entry(R"((\d+) (.*))"), uses(R"(// Channel 10, .*: note names in (.*))"),
       head(R"(# MIDI note/CC name map: (.*))");
   ReaperNames names;
-  int current = -1;
+  int msb = -1, lsb = -1;
   std::smatch m;
   for (const std::string& line : Lines(files.at(0).text)) {
-    if (std::regex_match(line, m, bank)) current = std::stoi(m[1]);
-    else if (line.starts_with("//") || line.empty()) current = line.empty() ? current : -1;
-    else if (std::regex_match(line, m, entry) && current >= 0) names.melodic.insert({current, std::stoi(m[1]), m[2]});
+    if (std::regex_match(line, m, bank)) msb = std::stoi(m[1]), lsb = std::stoi(m[2]);
+    else if (line.starts_with("//") || line.empty()) msb = line.empty() ? msb : -1;
+    else if (std::regex_match(line, m, entry) && msb >= 0) names.melodic.insert({msb, lsb, std::stoi(m[1]), m[2]});
   }
   for (std::size_t i = 1; i < files.size(); ++i) {
     std::string section;
@@ -93,30 +103,61 @@ ReaperNames ReadReaper(const std::vector<NamedText>& files) {
   return names;
 }
 
+// The formats of one document agree; the bank number beyond, when not -1,
+// is one the synthesizer card's melodic definition has to name.
+void ExpectAgreement(const std::vector<TCardEntry>& cards, const std::vector<std::optional<SynthPlay>>& plays, TNoteNameMode mode,
+                     int beyond = -1) {
+  ScriptedPrompt prompt{Reply::Yes};
+  TINSfile file(cards, prompt);
+  file.PlayAs(plays);
+  const std::optional<InstrumentDocument> document = file.BuildDocument(mode);
+  ASSERT_TRUE(document);
+  const InsNames ins = ReadIns(InsText(*document));
+  ASSERT_FALSE(ins.patches.empty());
+  ASSERT_FALSE(ins.notes.empty());
+  if (beyond >= 0) {
+    EXPECT_TRUE(std::ranges::any_of(ins.patches, [&](const auto& p) {
+      return std::get<0>(p) == "Qsynth: Qsynth1 / x" && std::get<1>(p) == beyond;
+    }));
+  }
+
+  const std::string midnam = MidnamText(*document);
+  EXPECT_EQ(MidnamProblems(midnam), "") << "mode " << mode;
+  const MidnamNames named = ReadMidnam(midnam);
+  EXPECT_EQ(named.patches, ins.patches) << "mode " << mode;
+  EXPECT_EQ(named.uses, ins.uses) << "mode " << mode;
+  EXPECT_EQ(named.notes, ins.notes) << "mode " << mode;
+
+  const ReaperNames reaper = ReadReaper(ReaperFiles(*document, "out.reabank"));
+  EXPECT_EQ(reaper.melodic, ins.melodic) << "mode " << mode;
+  EXPECT_EQ(reaper.notes, ins.notes) << "mode " << mode;
+}
+
+// A synthesizer's SoundFonts overlapping, one above bank 127.
+const TCardEntry SynthCard{"Qsynth: Qsynth1",
+                           {{0, Sf2 + "TimGM6mb.sf2"}, {1, Sf2 + "Black_Pearl_4_LV2.sf2"},
+                            {130, Sf2 + "Red_Zeppelin_4_LV2.sf2"}, {9, Sf2 + "TimGM6mb.sf2"}}};
+
+bool HaveDebiansSoundFonts() {
+  return std::filesystem::exists(Sf2 + "FluidR3_GM.sf2") && std::filesystem::exists(Sf2 + "TimGM6mb.sf2");
+}
+
 TEST(Formats, AgreeOnDebiansSoundFontsInEveryModeAndTheNameDocumentIsValid) {
-  if (!std::filesystem::exists(Sf2 + "FluidR3_GM.sf2") || !std::filesystem::exists(Sf2 + "TimGM6mb.sf2"))
-    GTEST_SKIP() << "Debian's SoundFonts are not installed";
+  if (!HaveDebiansSoundFonts()) GTEST_SKIP() << "Debian's SoundFonts are not installed";
   const std::vector<TCardEntry> cards{
       {"AWE64 [Gold]", {{0, Sf2 + "FluidR3_GM.sf2"}, {1, Sf2 + "TimGM6mb.sf2"}, {128, Sf2 + "Red_Zeppelin_4_LV2.sf2"}}},
       {"Second & <card>", {{0, Sf2 + "TimGM6mb.sf2"}, {5, Sf2 + "Black_Pearl_4_LV2.sf2"}}}};
-  for (const TNoteNameMode mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) {
-    ScriptedPrompt prompt{Reply::Yes};
-    const std::optional<InstrumentDocument> document = TINSfile(cards, prompt).BuildDocument(mode);
-    ASSERT_TRUE(document);
-    const InsNames ins = ReadIns(InsText(*document));
-    ASSERT_FALSE(ins.patches.empty());
-    ASSERT_FALSE(ins.notes.empty());
+  for (const TNoteNameMode mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) ExpectAgreement(cards, {}, mode);
+}
 
-    const std::string midnam = MidnamText(*document);
-    EXPECT_EQ(MidnamProblems(midnam), "") << "mode " << mode;
-    const MidnamNames named = ReadMidnam(midnam);
-    EXPECT_EQ(named.patches, ins.patches) << "mode " << mode;
-    EXPECT_EQ(named.uses, ins.uses) << "mode " << mode;
-    EXPECT_EQ(named.notes, ins.notes) << "mode " << mode;
-
-    const ReaperNames reaper = ReadReaper(ReaperFiles(*document, "out.reabank"));
-    EXPECT_EQ(reaper.melodic, ins.melodic) << "mode " << mode;
-    EXPECT_EQ(reaper.notes, ins.notes) << "mode " << mode;
+// The synthesizer's banks beyond controller 0: above 127 in mma, the drum
+// kits at 127 × 128 in xg, and only bank 0 in gm.
+TEST(Formats, AgreeOnASynthesizerCardInEachBankSelectMode) {
+  if (!HaveDebiansSoundFonts()) GTEST_SKIP() << "Debian's SoundFonts are not installed";
+  for (const auto& [select, beyond] : {std::pair{BankSelectMode::Gs, -1}, std::pair{BankSelectMode::Mma, 130},
+                                       std::pair{BankSelectMode::Xg, 127 * 128}, std::pair{BankSelectMode::Gm, -1}}) {
+    SCOPED_TRACE("bank select mode " + std::to_string(static_cast<int>(select)));
+    ExpectAgreement({SynthCard}, {SynthPlay{WinningFont::LastLoaded, select, {}}}, nmMultilayered, beyond);
   }
 }
 

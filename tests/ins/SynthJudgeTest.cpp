@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <set>
 #include <regex>
 #include <sstream>
 
@@ -26,18 +28,25 @@ std::string Trimmed(std::string text) {
   return text;
 }
 
-// "Name (base)" at each channel kind ('x' or 'd'), bank and program.
+// "Name (base)" at each channel kind ('x' or 'd'), bank number the
+// sequencer sends and program.
 using Named = std::map<std::tuple<char, int, int>, std::string>;
 
+struct DocumentNames {
+  Named named;
+  int bankSelMethod = 1;
+};
+
 // What the document names: each definition's Patch lines point at sections.
-Named DocumentNames(const std::string &text, const std::string &card) {
+DocumentNames ReadDocument(const std::string &text, const std::string &card) {
   std::map<std::string, std::map<int, std::string>> sections;
   std::map<char, std::map<int, std::string>> patches;
+  DocumentNames document;
   std::istringstream in(text);
   std::string line, section;
   char definition = 0;
   const std::regex programLine(R"((\d+)=(.*))"),
-      patchLine(R"(Patch\[(\d+)\]=(.*))");
+      patchLine(R"(Patch\[(\d+)\]=(.*))"), methodLine(R"(BankSelMethod=(\d))");
   std::smatch m;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r')
@@ -47,18 +56,19 @@ Named DocumentNames(const std::string &text, const std::string &card) {
       definition = section == card + " / x"    ? 'x'
                    : section == card + " / 10" ? 'd'
                                                : 0;
+    } else if (definition && std::regex_match(line, m, methodLine)) {
+      document.bankSelMethod = std::stoi(m[1]);
     } else if (definition && std::regex_match(line, m, patchLine)) {
       patches[definition][std::stoi(m[1])] = m[2];
     } else if (std::regex_match(line, m, programLine)) {
       sections[section][std::stoi(m[1])] = m[2];
     }
   }
-  Named named;
   for (const auto &[kind, banks] : patches)
     for (const auto &[bank, name] : banks)
       for (const auto &[program, text] : sections.at(name))
-        named[{kind, bank, program}] = text;
-  return named;
+        document.named[{kind, bank, program}] = text;
+  return document;
 }
 
 struct Font {
@@ -66,83 +76,150 @@ struct Font {
   int offset;
 };
 
-// What FluidSynth plays: for each channel kind, bank and program where the
-// preset it picks is the one asked for (not a fallback), "Name (base)".
-Named FluidSynthNames(const std::vector<Font> &fonts, const char *bankSelect) {
-  fluid_settings_t *settings = new_fluid_settings();
-  fluid_settings_setstr(settings, "synth.midi-bank-select", bankSelect);
-  fluid_synth_t *synth = new_fluid_synth(settings);
-  std::map<int, Font> loaded;
-  for (const Font &font : fonts) {
-    const int id = fluid_synth_sfload(synth, (Sf2 + font.file).c_str(), 0);
-    fluid_synth_set_bank_offset(synth, id, font.offset);
-    loaded[id] = font;
-  }
-  Named played;
-  for (const auto &[kind, channel] : {std::pair{'x', 0}, std::pair{'d', 9}}) {
-    for (int bank = 0; bank < 128; ++bank) {
-      for (int program = 0; program < 128; ++program) {
-        fluid_synth_cc(synth, channel, 0, bank);
-        fluid_synth_program_change(synth, channel, program);
-        fluid_preset_t *preset = fluid_synth_get_channel_preset(synth, channel);
-        if (!preset)
-          continue;
-        const Font &font =
-            loaded.at(fluid_sfont_get_id(fluid_preset_get_sfont(preset)));
-        const int wanted = kind == 'd' ? 128 + bank : bank;
-        if (fluid_preset_get_banknum(preset) + font.offset != wanted ||
-            fluid_preset_get_num(preset) != program)
-          continue;
-        played[{kind, bank, program}] = Trimmed(fluid_preset_get_name(preset)) +
-                                        " (" + BaseName(font.file) + ")";
-      }
-    }
-  }
-  delete_fluid_synth(synth);
-  delete_fluid_settings(settings);
-  return played;
+// Set by FluidSynth's warning that it took another preset than the one
+// asked for.
+bool fellBack = false;
+void NoteFallback(int, const char *message, void *) {
+  if (std::string_view(message).starts_with("Instrument not found"))
+    fellBack = true;
 }
 
-TEST(SynthJudge, FluidSynthPlaysWhatTheDocumentNames) {
-  // The fallbacks FluidSynth takes for a missing preset are no news here.
-  for (const int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG})
+// A FluidSynth synthesizer, no audio driver, with the fonts loaded at their
+// offsets in one bank select mode.
+class Judge {
+public:
+  Judge(const std::vector<Font> &fonts, const char *bankSelect) {
+    settings_ = new_fluid_settings();
+    fluid_settings_setstr(settings_, "synth.midi-bank-select", bankSelect);
+    synth_ = new_fluid_synth(settings_);
+    for (const Font &font : fonts) {
+      const int id = fluid_synth_sfload(synth_, (Sf2 + font.file).c_str(), 0);
+      fluid_synth_set_bank_offset(synth_, id, font.offset);
+      loaded_[id] = font;
+    }
+  }
+  ~Judge() {
+    delete_fluid_synth(synth_);
+    delete_fluid_settings(settings_);
+  }
+
+  struct Played {
+    int bank;  // the synthesizer bank of the preset, after its offset
+    std::string name;  // "Name (base)"
+  };
+
+  // What plays after the bank select a sequencer sends for bank number on
+  // the channel (controller 0 alone with method 1, else controllers 0 and
+  // 32) and the program; nothing when FluidSynth falls back to another.
+  std::optional<Played> Play(int channel, int bank, int method, int program) {
+    if (method == 1) {
+      fluid_synth_cc(synth_, channel, 0, bank);
+    } else {
+      fluid_synth_cc(synth_, channel, 0, bank / 128);
+      fluid_synth_cc(synth_, channel, 32, bank % 128);
+    }
+    fellBack = false;
+    fluid_synth_program_change(synth_, channel, program);
+    fluid_preset_t *preset = fluid_synth_get_channel_preset(synth_, channel);
+    if (!preset || fellBack)
+      return std::nullopt;
+    const Font &font =
+        loaded_.at(fluid_sfont_get_id(fluid_preset_get_sfont(preset)));
+    return Played{fluid_preset_get_banknum(preset) + font.offset,
+                  Trimmed(fluid_preset_get_name(preset)) + " (" +
+                      BaseName(font.file) + ")"};
+  }
+
+private:
+  fluid_settings_t *settings_;
+  fluid_synth_t *synth_;
+  std::map<int, Font> loaded_;
+};
+
+// The bank numbers a sequencer can send: controller 0 alone, or both
+// controllers, around the banks these fonts fill and XG's drum numbers.
+std::vector<int> BankNumbers(int method) {
+  std::vector<int> numbers;
+  for (int n = 0; n < (method == 1 ? 128 : 300); ++n)
+    numbers.push_back(n);
+  if (method == 0)
+    for (const int n : {64 * 128, 119 * 128 + 5, 120 * 128, 126 * 128 + 1, 127 * 128, 127 * 128 + 9})
+      numbers.push_back(n);
+  return numbers;
+}
+
+std::string Where(char kind, int bank, int program) {
+  return std::string(1, kind) + " " + std::to_string(bank) + ":" + std::to_string(program);
+}
+
+struct Mode {
+  BankSelectMode mode;
+  const char *name;      // FluidSynth's
+  std::size_t least;     // places named at the least
+};
+
+// One test per mode, each FluidSynth with its own fonts loaded.
+class SynthJudge : public testing::TestWithParam<Mode> {};
+
+TEST_P(SynthJudge, FluidSynthPlaysWhatTheDocumentNames) {
+  const auto [mode, name, least] = GetParam();
+  fluid_set_log_function(FLUID_WARN, NoteFallback, nullptr);
+  for (const int level : {FLUID_INFO, FLUID_DBG})
     fluid_set_log_function(level, nullptr, nullptr);
   const std::vector<Font> fonts = {{"TimGM6mb.sf2", 0},
                                    {"Red_Zeppelin_4_LV2.sf2", 8},
                                    {"FluidR3_GM.sf2", 1},
                                    {"Black_Pearl_4_LV2.sf2", 1},
-                                   {"TimGM6mb.sf2", 9}};
+                                   {"TimGM6mb.sf2", 9},
+                                   {"Black_Pearl_4_LV2.sf2", 140}};
   TCardEntry card{"Synth", {}};
   for (const Font &font : fonts)
     card.banks.push_back({font.offset, Sf2 + font.file});
   const std::vector<TCardEntry> cards = {card};
-  for (const auto &[mode, name, least] :
-       {std::tuple{BankSelectMode::Gs, "gs", 300u},
-        std::tuple{BankSelectMode::Gm, "gm", 128u}}) {
-    SCOPED_TRACE(name);
-    ScriptedPrompt prompt;
-    TINSfile document(cards, prompt);
-    document.PlayAs({SynthPlay{WinningFont::LastLoaded, mode, {}}});
-    const std::string text = document.Build(mode == BankSelectMode::Gs ? nmMultilayered : nmDrumBanks);
-    ASSERT_FALSE(text.empty());
+  ScriptedPrompt prompt;
+  TINSfile document(cards, prompt);
+  document.PlayAs({SynthPlay{WinningFont::LastLoaded, mode, {}}});
+  const std::string text = document.Build(mode == BankSelectMode::Gm ? nmDrumBanks : nmMultilayered);
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(DocumentFaults(text), std::vector<std::string>{});
+  const DocumentNames doc = ReadDocument(text, "Synth");
+  Judge judge(fonts, name);
 
-    EXPECT_EQ(DocumentFaults(text), std::vector<std::string>{});
-    const Named named = DocumentNames(text, "Synth");
-    const Named played = FluidSynthNames(fonts, name);
-    EXPECT_GT(played.size(), least);
-    for (const auto &[place, name] : played) {
-      const auto found = named.find(place);
-      EXPECT_TRUE(found != named.end() && found->second == name)
-          << std::get<0>(place) << " " << std::get<1>(place) << ":"
-          << std::get<2>(place) << " FluidSynth plays " << name
-          << ", the document names "
-          << (found == named.end() ? "nothing" : found->second);
-    }
-    for (const auto &[place, name] : named)
-      EXPECT_TRUE(played.contains(place))
-          << std::get<0>(place) << " " << std::get<1>(place) << ":"
-          << std::get<2>(place) << " named " << name << " but not played";
+  // Every name plays, and what it covers: (kind, synthesizer bank, program).
+  std::set<std::tuple<char, int, int>> covered;
+  for (const auto &[place, named] : doc.named) {
+    const auto [kind, bank, program] = place;
+    const std::optional<Judge::Played> played =
+        judge.Play(kind == 'x' ? 0 : 9, bank, doc.bankSelMethod, program);
+    EXPECT_TRUE(played && played->name == named)
+        << Where(kind, bank, program) << " named " << named << ", FluidSynth plays "
+        << (played ? played->name : "a fallback");
+    if (played)
+      covered.insert({kind, played->bank, program});
   }
+  // Everything that plays is named.
+  std::size_t plays = 0;
+  for (const auto &[kind, channel] : {std::pair{'x', 0}, std::pair{'d', 9}}) {
+    for (const int bank : BankNumbers(doc.bankSelMethod)) {
+      for (int program = 0; program < 128; ++program) {
+        const std::optional<Judge::Played> played = judge.Play(channel, bank, doc.bankSelMethod, program);
+        if (!played)
+          continue;
+        ++plays;
+        EXPECT_TRUE(covered.contains({kind, played->bank, program}))
+            << Where(kind, bank, program) << " plays " << played->name << " (bank "
+            << played->bank << "), which the document does not name";
+      }
+    }
+  }
+  EXPECT_GT(covered.size(), least);
+  EXPECT_GT(plays, 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(BankSelectModes, SynthJudge,
+                         testing::Values(Mode{BankSelectMode::Gs, "gs", 300}, Mode{BankSelectMode::Gm, "gm", 128},
+                                         Mode{BankSelectMode::Gm2, "gm2", 300}, Mode{BankSelectMode::Mma, "mma", 400},
+                                         Mode{BankSelectMode::Xg, "xg", 300}),
+                         [](const testing::TestParamInfo<Mode> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -80,12 +80,15 @@ MidnamNames ReadMidnam(const std::string& text) {
     names.models.insert(model);
     ForEachChild(device, "ChannelNameSet", [&](xmlNode* set) {
       ForEachChild(set, "PatchBank", [&](xmlNode* bank) {
-        int select = -1;
+        int msb = -1, lsb = -1;
         ForEachChild(bank, "MIDICommands", [&](xmlNode* commands) {
           ForEachChild(commands, "ControlChange", [&](xmlNode* change) {
-            if (Attribute(change, "Control") == "0") select = std::stoi(Attribute(change, "Value"));
+            if (Attribute(change, "Control") == "0") msb = std::stoi(Attribute(change, "Value"));
+            if (Attribute(change, "Control") == "32") lsb = std::stoi(Attribute(change, "Value"));
           });
         });
+        // Controller 32 joins controller 0 into one bank number.
+        const int select = msb >= 0 && lsb >= 0 ? msb * 128 + lsb : msb;
         ForEachChild(bank, "PatchNameList", [&](xmlNode* list) {
           ForEachChild(list, "Patch", [&](xmlNode* patch) {
             const int program = std::stoi(Attribute(patch, "ProgramChange"));
