@@ -18,20 +18,19 @@ void Alternate(std::vector<std::uint8_t>& file, const char* table, std::uint16_t
 
 }  // namespace
 
-std::vector<std::uint8_t> OverlappingZonesBank() {
-  constexpr std::uint16_t N = 480;
+std::vector<std::uint8_t> OverlappingZonesBank(std::uint16_t n) {
   Sf2Writer w;
   w.AddSample("S0");
-  std::vector<Zone> instrumentZones(N), presetZones(N);
-  instrumentZones[0] = Zone(N, SampleId(0));
+  std::vector<Zone> instrumentZones(n), presetZones(n);
+  instrumentZones[0] = Zone(n, SampleId(0));
   instrumentZones[0][0] = KeyRange(0, 0);
-  presetZones[0] = Zone(N, Instrument(0));
+  presetZones[0] = Zone(n, Instrument(0));
   w.AddInstrument("I0", instrumentZones);
   w.AddPreset("P0", 0, 0, presetZones);
   w.AddPreset("P1", 0, 1, {});
   std::vector<std::uint8_t> bytes = w.Bytes();
-  Alternate(bytes, "pbag", N);
-  Alternate(bytes, "ibag", N);
+  Alternate(bytes, "pbag", n);
+  Alternate(bytes, "ibag", n);
   return bytes;
 }
 

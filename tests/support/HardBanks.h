@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <vector>
 
-// 8 KB whose preset zones all name one instrument through 480 generators,
-// and whose instrument zones all reach its 480 generators: the zone indices
-// run 0, 480, 0, 480, ..., so every other zone covers the first 480 records.
-// Walked afresh at every use, one preset means 240 x 480 x 240 x 480
-// generator visits. Its preset P0 plays sample S0 on key 0 alone.
-std::vector<std::uint8_t> OverlappingZonesBank();
+// A bank (8 KB at n = 480) whose preset zones all name one instrument through n
+// generators, and whose instrument zones all reach its n generators: the zone
+// indices run 0, n, 0, n, ..., so every other zone covers the first n records.
+// Walked afresh at every use, one preset means n/2 x n x n/2 x n generator
+// visits. Its preset P0 plays sample S0 on key 0 alone.
+std::vector<std::uint8_t> OverlappingZonesBank(std::uint16_t n = 480);
 
 // A bank whose index ranges overlap at every level: the zone indices of the
 // presets and instruments and the generator indices of both kinds of zone

@@ -1,6 +1,10 @@
-#include "fuzz/PlainKeyWalk.h"
+#include "tests/support/PlainKeyWalk.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "ins/BankBody.h"
+#include "tests/support/MemoryFiles.h"
 
 namespace {
 
@@ -62,4 +66,65 @@ void PlainMapKeys(const BankRecords& records, std::size_t preset, KeyArray& keys
       }
     });
   }
+}
+
+namespace {
+
+// The keys of one preset, or nothing when mapping it found the file corrupted.
+template <class Map>
+bool Mapped(Map map, KeyArray& keys) {
+  try {
+    map(keys);
+    return true;
+  } catch (const CorruptedBank&) {
+    return false;
+  }
+}
+
+// The mapper's runs key by key; false unless the runs are in ascending
+// order, apart and not empty, each with a sample.
+bool Expand(const KeySamples& runs, KeyArray& keys) {
+  int next = 0;
+  for (const SampleRun& run : runs) {
+    if (run.first < next || run.last < run.first || run.last > 127 || !run.sample) return false;
+    for (int key = run.first; key <= run.last; ++key) keys[key] = run.sample;
+    next = run.last + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string KeyMapDisagreement(std::span<const std::uint8_t> file) {
+  MemoryFiles files;
+  files.Put("bank", std::vector<std::uint8_t>(file.begin(), file.end()));
+  BankBody body;
+  BankRecords records;
+  try {
+    body = ReadBankBody(*files.Open("bank"));
+    records = LocateRecords(body.Data());
+  } catch (const CorruptedBank&) {
+    return {};
+  }
+  KeyMapper mapper(records);
+  for (std::size_t preset = 0; preset < records.presetCount; ++preset) {
+    const std::string where = "preset " + std::to_string(preset) + ": ";
+    KeyArray plain{}, mapped{};
+    KeySamples runs;
+    bool ordered = true;
+    const bool plainDone = Mapped([&](KeyArray& keys) { PlainMapKeys(records, preset, keys); }, plain);
+    const bool mapperDone = Mapped(
+        [&](KeyArray& keys) {
+          mapper.MapKeys(preset, runs);
+          ordered = Expand(runs, keys);
+        },
+        mapped);
+    if (!ordered) return where + "the mapper's runs are out of order";
+    if (plainDone != mapperDone)
+      return where + (plainDone ? "only the mapper" : "only the plain walk") + " finds the file corrupted";
+    for (int key = 0; key < 128 && plainDone; ++key)
+      if (plain[key] != mapped[key]) return where + "key " + std::to_string(key) + " plays another sample";
+    if (!plainDone) break;  // the reader gives up on the file here
+  }
+  return {};
 }
