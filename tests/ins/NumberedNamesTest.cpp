@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 
+#include "base/TextCase.h"
 #include "ins/LineList.h"
 #include "ins/SectionTable.h"
 #include "ins/UniqueNames.h"
@@ -34,7 +35,7 @@ SectionList ListOf(const Bank& bank) {
 
 // name itself, or name with a numbered suffix.
 bool NumberedFrom(const std::string& standing, const std::string& name) {
-  const std::string folded = FoldedName(standing), given = FoldedName(name);
+  const std::string folded = UpperAscii(standing), given = UpperAscii(name);
   if (folded == given) return true;
   if (folded.size() < given.size() + 3 || folded.compare(0, given.size() + 2, given + " #") != 0) return false;
   const std::string number = folded.substr(given.size() + 2);
@@ -65,7 +66,7 @@ Strings Placed(const std::vector<Bank>& banks) {
   std::set<std::string> folded;
   for (std::size_t i = 0; i < sections.Size(); ++i) {
     names.emplace_back(sections[i].Name());
-    EXPECT_TRUE(folded.insert(FoldedName(names.back())).second) << "stands twice: " << names.back();
+    EXPECT_TRUE(folded.insert(UpperAscii(names.back())).second) << "stands twice: " << names.back();
   }
   std::map<std::pair<std::string, std::string>, std::uint32_t> byNameAndContent;
   std::size_t s = 0;
@@ -76,10 +77,10 @@ Strings Placed(const std::vector<Bank>& banks) {
       if (at >= sections.Size()) continue;
       const NameSectionView placed = sections[at];
       EXPECT_TRUE(NumberedFrom(std::string(placed.Name()), section.name)) << placed.Name() << " for " << section.name;
-      EXPECT_TRUE(placed.Entries().size() == 1 && SameTextIgnoringCase(placed.Text(placed.Entries()[0]), section.content))
+      EXPECT_TRUE(placed.Entries().size() == 1 && EqualIgnoringAsciiCase(placed.Text(placed.Entries()[0]), section.content))
           << "lost: " << section.name << " with " << section.content;
       const auto [known, added] =
-          byNameAndContent.try_emplace({FoldedName(section.name), FoldedName(section.content)}, at);
+          byNameAndContent.try_emplace({UpperAscii(section.name), UpperAscii(section.content)}, at);
       EXPECT_EQ(known->second, at) << section.name << " with " << section.content << " stands twice";
     }
   }
