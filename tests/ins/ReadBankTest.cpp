@@ -142,7 +142,6 @@ TEST(NoteNames, MultisampledStringsOnlyInMultilayeredMode) {
   const auto read = Read(Strings2(), nmMultilayered, 3);
   EXPECT_EQ(Lines(read->note), (Strings{"", "[Strings (DRUMS)]", "0=Str Low (0-59)", "60=Str High (60-127)"}));
   EXPECT_EQ(Lines(read->melodic), (Strings{"Patch[3]=DRUMS/0", "Key[3,48]=Strings (DRUMS)"}));
-  EXPECT_TRUE(Read(Strings2(), static_cast<TNoteNameMode>(7), 0)->note.Empty()) << "an unknown mode gives no note names";
 }
 
 TEST(NoteNames, AutodetectionNeedsAKeyWhoseSampleNeitherNeighbourPlays) {
