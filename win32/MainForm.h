@@ -90,7 +90,7 @@ class TMainForm final : private MainView {
   void AddHint(HWND control, const char* hint);
   void AddAboutToSystemMenu();
   void Resize(int width, int height);
-  void OnCommand(int id, int code, HWND control);
+  void OnCommand(int id, int code);
   void OnContextMenu(HWND control, LPARAM at);
 
   // What the window does before dispatch: true when the message is used up.

@@ -59,7 +59,7 @@ class ScriptedSaveDialog final : public SaveDialogLayer {
 // returns, the Cakewalk key.
 struct FakeMachine {
   std::vector<TCardEntry> cards;
-  std::function<BuiltText(int mode)> build = [](int mode) { return "mode " + std::to_string(mode) + "\r\n"; };
+  std::function<BuiltText(TNoteNameMode mode)> build = [](int mode) { return "mode " + std::to_string(mode) + "\r\n"; };
   std::optional<std::string> cakewalkCommand;
   int detections = 0;
   int builds = 0;
@@ -73,7 +73,7 @@ struct FakeMachine {
       if (detectionFails) throw std::runtime_error("Detection failed");
       return std::make_unique<TAweControl>(cards);
     };
-    services.buildText = [this](const TAweControl&, Prompt&, int mode) {
+    services.buildText = [this](const TAweControl&, Prompt&, TNoteNameMode mode) {
       ++builds;
       return build(mode);
     };

@@ -126,7 +126,7 @@ TEST_CASE(CancellingARealBuildEndsItAsAbortDoes) {
   MainServices services = test.machine.Services();
   // Cancel is pressed as the build starts; the dialog handles it between banks.
   int builds = 0;
-  services.buildText = [&](const TAweControl& cards, Prompt& prompt, int mode) {
+  services.buildText = [&](const TAweControl& cards, Prompt& prompt, TNoteNameMode mode) {
     if (builds++ == 0) PostMessageA(GetDlgItem(ProgressDialog(), IDCANCEL), BM_CLICK, 0, 0);
     return BuildDocument(cards, prompt, mode);
   };

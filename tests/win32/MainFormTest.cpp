@@ -268,7 +268,7 @@ TEST_CASE(SaveWritesTheTypeChosenFromThePreviewsDocument) {
   const std::string timGM = "Z:\\usr\\share\\sounds\\sf2\\TimGM6mb.sf2";
   TestForm test({{"SB AWE32 MIDI Synth [620]", {{0, timGM}}}});
   int builds = 0;
-  test.machine.build = [&](int mode) {
+  test.machine.build = [&](TNoteNameMode mode) {
     ++builds;
     ScriptedMessages quiet;
     return BuildDocument(TAweControl(test.machine.cards), quiet, mode);

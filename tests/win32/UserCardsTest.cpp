@@ -359,7 +359,7 @@ TEST_CASE(SynthesizerCardsAndCollidingBanksAreMarkedInTheTree) {
   MainServices services = window.machine.Services();
   services.makeInventory = [&window](Prompt&) {
     return std::make_unique<TAweControl>(window.machine.cards, std::vector<std::optional<SynthPlay>>{std::nullopt, SynthPlay{}},
-                                         std::vector<std::string>{"", "C:\\users\\me\\fluidsynth.cfg"});
+                                         std::vector<CardOrigin>{{}, {"C:\\users\\me\\fluidsynth.cfg", {"C:\\users\\me\\fluidsynth.cfg"}}});
   };
   TMainForm& form = window.TestForm::Open(std::move(services));
   CHECK_EQ(window.Mark(window.Node(0)), 0u);
