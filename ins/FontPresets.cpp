@@ -25,6 +25,7 @@ std::optional<std::vector<FontPreset>> ReadFontPresets(const FileOpener& files, 
       for (int program = 0; program < PresetIndex::Programs; ++program)
         for (const std::uint32_t preset : index.Presets(bank, program))
           presets.push_back({bank, program, std::string(PresetName(records.presets.Record(preset)).Text())});
+    if (!body.Intact()) return std::nullopt;
     return presets;
   } catch (const CorruptedBank&) {
     return std::nullopt;
