@@ -69,17 +69,30 @@ TEST(MappedBytes, AFileCutShortUnderItsBytesGivesZerosNotABusError) {
   fs::remove(path);
 }
 
-// A bus error in memory that is no held file's still ends the program.
+#if defined(__SANITIZE_ADDRESS__)
+#define UNDER_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define UNDER_ADDRESS_SANITIZER
+#endif
+#endif
+
+// A bus error in memory that is no held file's still goes where it went
+// before: to the system, which ends the program, or to the address
+// sanitizer's report.
 TEST(MappedBytesDeathTest, ABusErrorElsewhereStillEndsTheProgram) {
   const std::string path = ThreePagesAndAHalf("elsewhere");
-  EXPECT_EXIT(
-      {
-        std::unique_ptr<FileBytes> held = DiskFiles().Open(path)->Hold(0, Page);
-        const Descriptor file(::open(path.c_str(), O_RDONLY));
-        auto* other = static_cast<volatile char*>(::mmap(nullptr, 3 * Page, PROT_READ, MAP_PRIVATE, file.get(), 0));
-        if (::truncate(path.c_str(), Page) != 0) std::_Exit(1);
-        std::_Exit(other[2 * Page] + held->Data()[0] == 42 ? 2 : 3);
-      },
-      testing::KilledBySignal(SIGBUS), "");
+  const auto touchElsewhere = [&] {
+    std::unique_ptr<FileBytes> held = DiskFiles().Open(path)->Hold(0, Page);
+    const Descriptor file(::open(path.c_str(), O_RDONLY));
+    auto* other = static_cast<volatile char*>(::mmap(nullptr, 3 * Page, PROT_READ, MAP_PRIVATE, file.get(), 0));
+    if (::truncate(path.c_str(), Page) != 0) std::_Exit(4);
+    std::_Exit(other[2 * Page] + held->Data()[0] == 42 ? 2 : 3);
+  };
+#ifdef UNDER_ADDRESS_SANITIZER
+  EXPECT_EXIT(touchElsewhere(), testing::ExitedWithCode(1), "AddressSanitizer: BUS");
+#else
+  EXPECT_EXIT(touchElsewhere(), testing::KilledBySignal(SIGBUS), "");
+#endif
   fs::remove(path);
 }
