@@ -48,15 +48,20 @@ class FirstSamples {
   std::size_t count_ = 0;
 };
 
-// Walks kept by number, their runs side by side in one buffer.
+// Walks kept by number, their runs side by side in one buffer. A walk equal
+// to the one kept just before it shares its number: an instrument of one zone
+// walks as that zone, and a preset zone over a whole instrument as that
+// instrument, so over half the runs would otherwise be stored twice.
 class KeptWalks {
  public:
   static constexpr std::uint32_t None = ~0u;
 
   std::uint32_t Keep(const FirstSamples& walk) {
-    runs_.insert(runs_.end(), walk.Runs().begin(), walk.Runs().end());
+    const std::span<const KeyRun> runs = walk.Runs();
+    if (!ends_.empty() && SameRuns(Walk(Last()), runs)) return Last();
+    runs_.insert(runs_.end(), runs.begin(), runs.end());
     ends_.push_back(static_cast<std::uint32_t>(runs_.size()));
-    return static_cast<std::uint32_t>(ends_.size() - 1);
+    return Last();
   }
   // Valid until the next Keep.
   std::span<const KeyRun> Walk(std::uint32_t number) const {
@@ -65,6 +70,13 @@ class KeptWalks {
   }
 
  private:
+  std::uint32_t Last() const { return static_cast<std::uint32_t>(ends_.size() - 1); }
+  static bool SameRuns(std::span<const KeyRun> a, std::span<const KeyRun> b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const KeyRun& x, const KeyRun& y) {
+      return x.first == y.first && x.last == y.last && x.sample == y.sample;
+    });
+  }
+
   std::vector<KeyRun> runs_;
   std::vector<std::uint32_t> ends_;
 };
