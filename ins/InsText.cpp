@@ -99,13 +99,6 @@ void AddSections(Lines& lines, const SectionList& sections) {
   for (std::size_t s = 0; s < sections.Size(); ++s) AddSection(lines, sections[s]);
 }
 
-template <class Lines>
-std::size_t SectionsSize(const SectionList& sections) {
-  CountedLines counted;
-  AddSections(counted, sections);
-  return counted.size;
-}
-
 const char* ModeComment(TNoteNameMode mode) {
   switch (mode) {
     case nmDrumBanks: return ";\n;  - note names extracted for drum banks only\n";
@@ -115,18 +108,17 @@ const char* ModeComment(TNoteNameMode mode) {
   }
 }
 
-}  // namespace
-
-std::string InsText(InstrumentDocument document) {
-  // The definitions first, so that each name part can go as soon as it is in
-  // the output, which is allocated once: the document is never held twice.
-  std::string definitions;
-  TextLines defs(definitions);
+template <class Lines>
+void AddDefinitions(Lines& defs, const InstrumentDocument& document) {
   for (const CardDefinitions& card : document.definitions)
     if (!card.melodic.empty()) AddDefinition(defs, card, " / x", card.melodic, document);
   for (const CardDefinitions& card : document.definitions)
     if (!card.drum.empty()) AddDefinition(defs, card, " / 10", card.drum, document);
+}
 
+}  // namespace
+
+std::string InsText(InstrumentDocument document) {
   std::string output = std::string(Separator) + ";\n;  ********** Cakewalk instrument file **********\n" +
                        ";  Created by Bankscriber v" BANKSCRIBER_VERSION " for loaded banks:\n;\n";
   for (const CardNote& card : document.cards) {
@@ -137,10 +129,20 @@ std::string InsText(InstrumentDocument document) {
   }
   output.append(ModeComment(document.mode)).append(";\n\n").append(Separator).append(".Patch Names\n");
   const std::string_view fixed = FixedTables;
-  output.reserve(output.size() + SectionsSize<CountedLines>(document.patchSections) +
-                 SectionsSize<CountedLines>(document.noteSections) + 2 + 2 * std::string_view(Separator).size() +
+  CountedLines counted;
+  AddSections(counted, document.patchSections);
+  AddSections(counted, document.noteSections);
+  AddDefinitions(counted, document);
+  // The output is allocated once, before anything else of this text, so
+  // that it may take the place the bank's walks left.
+  output.reserve(output.size() + counted.size + 2 + 2 * std::string_view(Separator).size() +
                  std::string_view(".Note Names\n").size() + fixed.size() +
-                 std::string_view(".Instrument Definitions\n\n").size() + definitions.size());
+                 std::string_view(".Instrument Definitions\n\n").size());
+  // The definitions before the sections they name, so that each name part
+  // can go as soon as it is in the output: the document is never held twice.
+  std::string definitions;
+  TextLines defs(definitions);
+  AddDefinitions(defs, document);
   TextLines lines(output);
   AddSections(lines, document.patchSections);
   document.patchSections = SectionList();

@@ -17,8 +17,11 @@ inline LineList PreviewLines(std::string_view built) {
 
 // The same lines as one text, every line ending in CR LF, made without an index.
 inline std::string PreviewText(std::string_view built) {
+  // Reserved to the byte: a block no larger than needed fits more holes.
+  std::size_t needed = 0;
+  ForEachLine(built, [&](std::string_view line) { needed += line.size() + 2; });
   std::string text;
-  text.reserve(built.size() + built.size() / 16);
+  text.reserve(needed);
   ForEachLine(built, [&](std::string_view line) {
     text += line;
     text += "\r\n";
