@@ -48,39 +48,28 @@ class FirstSamples {
   std::size_t count_ = 0;
 };
 
-// Walks kept by number, their runs side by side in one buffer. Most walks are
-// one sample over one range of keys: such a walk is its own number, and
-// nothing is stored. A walk equal to the one kept just before it shares its
-// number: an instrument of one zone walks as that zone, and a preset zone
-// over a whole instrument as that instrument.
+// Walks kept by number, their runs side by side in one buffer. A walk equal
+// to the one kept just before it shares its number: an instrument of one zone
+// walks as that zone, and a preset zone over a whole instrument as that
+// instrument, so over half the runs would otherwise be stored twice.
 class KeptWalks {
  public:
   static constexpr std::uint32_t None = ~0u;
 
   std::uint32_t Keep(const FirstSamples& walk) {
     const std::span<const KeyRun> runs = walk.Runs();
-    if (runs.size() == 1) return OneRun | runs[0].first << 23 | runs[0].last << 16 | runs[0].sample;
     if (!ends_.empty() && SameRuns(Walk(Last()), runs)) return Last();
     runs_.insert(runs_.end(), runs.begin(), runs.end());
     ends_.push_back(static_cast<std::uint32_t>(runs_.size()));
     return Last();
   }
-  // Valid until the next Keep or Walk.
-  std::span<const KeyRun> Walk(std::uint32_t number) {
-    if (number & OneRun) {
-      one_ = {static_cast<std::uint8_t>(number >> 23 & 127), static_cast<std::uint8_t>(number >> 16 & 127),
-              static_cast<std::uint16_t>(number)};
-      return {&one_, 1};
-    }
+  // Valid until the next Keep.
+  std::span<const KeyRun> Walk(std::uint32_t number) const {
     const std::uint32_t begin = number == 0 ? 0 : ends_[number - 1];
     return {runs_.data() + begin, ends_[number] - begin};
   }
 
  private:
-  // Keys are 0 to 127, so a run fits in the 31 bits below this one, and no
-  // such number is None.
-  static constexpr std::uint32_t OneRun = 1u << 31;
-
   std::uint32_t Last() const { return static_cast<std::uint32_t>(ends_.size() - 1); }
   static bool SameRuns(std::span<const KeyRun> a, std::span<const KeyRun> b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const KeyRun& x, const KeyRun& y) {
@@ -90,5 +79,4 @@ class KeptWalks {
 
   std::vector<KeyRun> runs_;
   std::vector<std::uint32_t> ends_;
-  KeyRun one_{};
 };
