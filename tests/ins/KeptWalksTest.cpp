@@ -1,5 +1,5 @@
-// Walks kept by number read back as they were kept, whether stored, shared
-// with the walk just before, or carried in the number itself.
+// Walks kept by number read back as they were kept, whether stored or shared
+// with the walk just before.
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ TEST(KeptWalks, EveryNumberReadsBackItsWalkAfterLaterKeeps) {
       Runs({}),
       Runs({}),
       Runs({{0, 127, 0}}),
-      // The largest keys and sample a number can carry: none of them is None.
+      // The largest keys and sample index.
       Runs({{127, 127, 0xFFFF}}),
       Runs({{0, 127, 0xFFFF}}),
       Runs({{0, 59, 3}, {60, 127, 4}}),
