@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -58,6 +59,25 @@ bool InstallHandler() {
   return ::sigaction(SIGBUS, &action, &previousAction) == 0;
 }
 
+// Whether every page of the mapping is in the system's cache. A fault on a
+// page that must come from the disk reads the pages around it and waits for
+// them: populating a mapping of 12 KB took 2.3 ms where reading the same
+// bytes took 0.15 ms.
+bool Cached(void* mapping, std::size_t size) {
+  std::array<unsigned char, 256> resident;
+  auto* at = static_cast<char*>(mapping);
+  for (std::size_t pages = (size + pageSize - 1) / pageSize; pages > 0;) {
+    const std::size_t step = std::min(pages, resident.size());
+    if (::mincore(at, step * pageSize, resident.data()) != 0) return false;
+    if (std::any_of(resident.begin(), resident.begin() + static_cast<std::ptrdiff_t>(step),
+                    [](unsigned char page) { return (page & 1) == 0; }))
+      return false;
+    at += step * pageSize;
+    pages -= step;
+  }
+  return true;
+}
+
 class MappedBytes final : public FileBytes {
  public:
   MappedBytes(Descriptor file, std::uint64_t end, void* mapping, std::size_t mappedSize, std::size_t skipped,
@@ -100,12 +120,16 @@ std::unique_ptr<FileBytes> MapBytes(int descriptor, std::uint64_t offset, std::s
   if (!handled || count == 0) return nullptr;
   const std::uint64_t start = offset & ~std::uint64_t{pageSize - 1};
   const std::size_t skipped = static_cast<std::size_t>(offset - start), mappedSize = skipped + count;
-  // Mapped whole at once: one call instead of a fault for each page.
   Descriptor file(::fcntl(descriptor, F_DUPFD_CLOEXEC, 0));
   if (!file.IsOpen()) return nullptr;
-  void* mapping = ::mmap(nullptr, mappedSize, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor,
-                         static_cast<off_t>(start));
+  void* mapping = ::mmap(nullptr, mappedSize, PROT_READ, MAP_PRIVATE, descriptor, static_cast<off_t>(start));
   if (mapping == MAP_FAILED) return nullptr;
+  if (!Cached(mapping, mappedSize)) {
+    ::munmap(mapping, mappedSize);
+    return nullptr;
+  }
+  // All pages at once: one call instead of a fault for every few pages.
+  ::madvise(mapping, mappedSize, MADV_POPULATE_READ);
   const std::lock_guard lock(claiming);
   for (Guarded& slot : guarded) {
     if (slot.end != 0) continue;

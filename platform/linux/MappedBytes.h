@@ -9,6 +9,7 @@
 
 #include "platform/ReadOnlyFile.h"
 
-// Nothing when the file cannot be mapped (a file system without mappings,
-// too many mappings held at once): the bytes are then to be read.
+// Nothing when mapping would not pay or cannot be done (pages not in the
+// system's cache yet, a file system without mappings, too many mappings held
+// at once): the bytes are then to be read.
 std::unique_ptr<FileBytes> MapBytes(int descriptor, std::uint64_t offset, std::size_t count);
