@@ -4,6 +4,10 @@
 //
 //   bench_build [--reps N] [--cli PATH]  the whole benchmark; with the command
 //                                     line program, its peak memory too
+//   bench_build --programs N --cli PATH [--compare PATH]
+//                                     only the whole programs' wall time, N
+//                                     interleaved rounds, another build of the
+//                                     command line program beside it
 //   bench_build --peak read FILE      (internal) one minimal read, printing VmHWM before and after
 //   bench_build --peak build MODE FILE (internal) one build, the same
 //   bench_build --usage PROGRAM ARGS... (internal) runs it, printing its page faults and peak KB
@@ -289,6 +293,49 @@ void MeasurePrograms(const std::vector<Subject>& subjects, const std::string& cl
   }
 }
 
+// The wall time of a program run to its end, in seconds; -1 when it failed.
+double ProgramSeconds(const std::vector<std::string>& args) {
+  double seconds = 0;
+  const double t = Seconds([&] { seconds = ProgramUsage(args).ru_maxrss < 0 ? -1 : 0; }, CLOCK_MONOTONIC);
+  return seconds < 0 ? -1 : t;
+}
+
+// The wall time of whole programs started afresh, in rounds that run each
+// program once, so that a busy spell of a shared machine falls on all of
+// them: the minimal read in plain C (the reference), and the command line
+// program in every mode, beside another build of it when one is given.
+void TimePrograms(const std::vector<Subject>& subjects, const std::string& cli, const std::string& compare,
+                  int rounds) {
+  const std::string minimal =
+      (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench_minimal_read_c").string();
+  std::vector<std::string> programs{cli};
+  if (!compare.empty()) programs.push_back(compare);
+  std::printf("\nWhole programs' wall time, median of %d interleaved rounds (ratio: to the plain C read)\n", rounds);
+  std::printf("%-24s %-8s %-6s %9s %7s\n", "file", "program", "mode", "ms", "ratio");
+  for (const Subject& s : subjects) {
+    if (s.name.rfind("generated", 0) == 0) continue;
+    std::vector<std::vector<std::string>> commands{{minimal, s.path}};
+    for (const std::string& program : programs)
+      for (const char* mode : ModeNames)
+        commands.push_back({program, "--mode", mode, "-o", "/dev/null", "--card", "AWE", "--bank", "0=" + s.path});
+    std::vector<std::vector<double>> times(commands.size());
+    for (int round = -1; round < rounds; ++round)  // round -1 warms up and is not counted
+      for (std::size_t c = 0; c < commands.size(); ++c)
+        if (const double t = ProgramSeconds(commands[c]); round >= 0) times[c].push_back(t);
+    auto failed = [](const std::vector<double>& runs) {
+      return std::any_of(runs.begin(), runs.end(), [](double t) { return t < 0; });
+    };
+    const double read = Median(times[0]);
+    std::printf("%-24s %-8s %-6s %9.3f %7s\n", s.name.c_str(), "C read", "", read * 1e3, failed(times[0]) ? "failed" : "1.00");
+    for (std::size_t c = 1; c < commands.size(); ++c) {
+      const double t = Median(times[c]);
+      const char* program = (c - 1) / Modes ? "compare" : "cli";
+      if (failed(times[c])) std::printf("%-24s %-8s %-6s %9s\n", s.name.c_str(), program, ModeNames[(c - 1) % Modes], "failed");
+      else std::printf("%-24s %-8s %-6s %9.3f %7.2f\n", s.name.c_str(), program, ModeNames[(c - 1) % Modes], t * 1e3, t / read);
+    }
+  }
+}
+
 // Allocations and page faults per build, averaged over builds after a first
 // one that warms the allocator up.
 void CountPerBuild(const std::vector<Subject>& subjects) {
@@ -368,11 +415,13 @@ int main(int argc, char** argv) {
     else return 2;
     return 0;
   }
-  int reps = 9;
-  std::string cli;
+  int reps = 9, programRounds = 0;
+  std::string cli, compare;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::string(argv[i]) == "--reps") reps = std::max(1, std::atoi(argv[i + 1]));
     else if (std::string(argv[i]) == "--cli") cli = argv[i + 1];
+    else if (std::string(argv[i]) == "--compare") compare = argv[i + 1];
+    else if (std::string(argv[i]) == "--programs") programRounds = std::max(1, std::atoi(argv[i + 1]));
   }
 
   std::vector<Subject> subjects;
@@ -382,6 +431,11 @@ int main(int argc, char** argv) {
       continue;
     }
     subjects.push_back({std::filesystem::path(path).filename().string(), path});
+  }
+  if (programRounds > 0) {
+    if (cli.empty()) return 2;
+    TimePrograms(subjects, cli, compare, programRounds);
+    return 0;
   }
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("bankscriber-bench-" + std::to_string(::getpid()));
@@ -406,7 +460,10 @@ int main(int argc, char** argv) {
   TimeSideBySide(subjects, std::max(3, reps / 3), true);
   MeasurePeaks(subjects);
   CountPerBuild(subjects);
-  if (!cli.empty()) MeasurePrograms(subjects, cli);
+  if (!cli.empty()) {
+    MeasurePrograms(subjects, cli);
+    TimePrograms(subjects, cli, compare, 20 * reps);
+  }
   CountBytesRead(subjects);
   const std::string noteHeavy = (folder / "NoteHeavy.sf2").string();
   WriteNoteHeavy(noteHeavy);
