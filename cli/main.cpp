@@ -166,7 +166,7 @@ std::vector<NamedText> OutputFiles(const CommandLine& line, const TAweControl& c
   if (line.format == OutputFormat::Ins) {
     std::string built = builder.Build(line.mode);
     if (built.empty()) return {};
-    return OneFile(line.output == OutputKind::Raw ? std::move(built) : PreviewText(built));
+    return OneFile(line.output == OutputKind::Raw ? std::move(built) : PreviewText(std::move(built)));
   }
   const std::optional<InstrumentDocument> document = builder.BuildDocument(line.mode);
   if (!document) return {};

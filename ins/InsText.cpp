@@ -1,5 +1,6 @@
 #include "ins/InsText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <concepts>
 #include <span>
@@ -116,6 +117,19 @@ void AddDefinitions(Lines& defs, const InstrumentDocument& document) {
     if (!card.drum.empty()) AddDefinition(defs, card, " / 10", card.drum, document);
 }
 
+// Appends the pieces to text.
+void AppendAll(std::string& text, std::span<const std::string_view> pieces) {
+  for (const std::string_view piece : pieces) text.append(piece);
+}
+
+// The bytes of the pieces, and one for each line feed in them: the preview
+// ends those lines in CR LF.
+std::size_t PreviewSize(std::span<const std::string_view> pieces) {
+  std::size_t size = 0;
+  for (const std::string_view piece : pieces) size += piece.size() + std::count(piece.begin(), piece.end(), '\n');
+  return size;
+}
+
 }  // namespace
 
 std::string InsText(InstrumentDocument document) {
@@ -128,16 +142,18 @@ std::string InsText(InstrumentDocument document) {
     for (const std::string& remark : card.remarks) output += ";     " + remark + "\n";
   }
   output.append(ModeComment(document.mode)).append(";\n\n").append(Separator).append(".Patch Names\n");
-  const std::string_view fixed = FixedTables;
+  const std::string_view noteNamesHead[] = {"\n", Separator, ".Note Names\n"};
+  const std::string_view definitionsHead[] = {"\n", FixedTables, Separator, ".Instrument Definitions\n\n"};
   CountedLines counted;
   AddSections(counted, document.patchSections);
   AddSections(counted, document.noteSections);
   AddDefinitions(counted, document);
   // The output is allocated once, before anything else of this text, so
-  // that it may take the place the bank's walks left.
-  output.reserve(output.size() + counted.size + 2 + 2 * std::string_view(Separator).size() +
-                 std::string_view(".Note Names\n").size() + fixed.size() +
-                 std::string_view(".Instrument Definitions\n\n").size());
+  // that it may take the place the bank's walks left, and with room for the
+  // preview to be made in it. The lines written below end in CR LF already.
+  const std::string_view head[] = {output};
+  const std::size_t size = PreviewSize(head) + counted.size + PreviewSize(noteNamesHead) + PreviewSize(definitionsHead);
+  output.reserve(size);
   // The definitions before the sections they name, so that each name part
   // can go as soon as it is in the output: the document is never held twice.
   std::string definitions;
@@ -146,10 +162,11 @@ std::string InsText(InstrumentDocument document) {
   TextLines lines(output);
   AddSections(lines, document.patchSections);
   document.patchSections = SectionList();
-  output.append("\n").append(Separator).append(".Note Names\n");
+  AppendAll(output, noteNamesHead);
   AddSections(lines, document.noteSections);
   document.noteSections = SectionList();
-  output.append("\n").append(fixed).append(Separator).append(".Instrument Definitions\n\n").append(definitions);
+  AppendAll(output, definitionsHead);
+  output.append(definitions);
   return output;
 }
 

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "ins/INSfile.h"
+#include "ins/PreviewLines.h"
 #include "tests/support/Lines.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/ScriptedPrompt.h"
@@ -113,6 +114,21 @@ TEST(Document, FixedTablesAndLineEnds) {
   EXPECT_TRUE(doc.text.ends_with("Key[7,5]=TR808 (tr808)\r\n\r\n"));
   // A drum-only card gets no melodic definition.
   EXPECT_EQ(doc.text.find(" / x]"), std::string::npos);
+}
+
+// The preview text takes the built text's place: a document of hundreds of
+// megabytes is not held twice to be saved.
+TEST(Document, ThePreviewIsMadeInTheBuiltTextsOwnBlock) {
+  for (const TNoteNameMode mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) {
+    Document doc({{"AWE32\n", {{0, "c:\\awe\\SFBANK\\SYNTHGM.SF2"}, {7, "d:\\drums\\tr808.sf2"}}},
+                  {"Second card", {{1, "C:\\AWE\\sfbank\\synthgm.sf2"}}}},
+                 mode);
+    const std::string expected(PreviewLines(doc.text).Text());
+    const char* const block = doc.text.data();
+    const std::string preview = PreviewText(std::move(doc.text));
+    EXPECT_EQ(preview, expected);
+    EXPECT_EQ(preview.data(), block) << "mode " << static_cast<int>(mode);
+  }
 }
 
 TEST(Document, ModeCommentFollowsTheMode) {
