@@ -17,15 +17,12 @@ std::size_t Runnable(const RecordTable& zones) {
 
 KeyMapper::KeyMapper(const BankRecords& records)
     : records_(records),
-      instrumentZoneGenerators_(records.instrumentGenerators,
-                                [](const std::uint8_t* gen, KeyRange keys, FirstSamples& into) {
-                                  if (Word(gen) == sf::GenSampleId) into.Cover(keys, Word(gen + 2));
-                                },
-                                steps_),
-      presetZoneGenerators_(records.presetGenerators,
-                            [this](const std::uint8_t* gen, KeyRange keys, FirstSamples& into) {
-                              if (Word(gen) == sf::GenInstrument)
-                                into.Cover(keys, Remembered(instruments_, Word(gen + 2), &KeyMapper::WalkInstrument));
+      instrumentZoneGenerators_(
+          records.instrumentGenerators, sf::GenSampleId,
+          [](std::uint16_t sample, KeyRange keys, FirstSamples& into) { into.Cover(keys, sample); }, steps_),
+      presetZoneGenerators_(records.presetGenerators, sf::GenInstrument,
+                            [this](std::uint16_t instrument, KeyRange keys, FirstSamples& into) {
+                              into.Cover(keys, Remembered(instruments_, instrument, &KeyMapper::WalkInstrument));
                             },
                             steps_),
       instrumentZoneRuns_(Runnable(records.instrumentZones), steps_),

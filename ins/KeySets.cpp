@@ -10,6 +10,16 @@ void FirstSamples::Cover(KeyRange keys, std::uint16_t index) {
 void FirstSamples::Cover(KeyRange keys, std::span<const KeyRun> other) {
   const int low = std::max(keys.first, 0), high = std::min(keys.last, 127);
   if (low > high || other.empty() || Full()) return;
+  if (count_ == 0) {
+    // Nothing here yet, as for most walks: other's runs as they are, cut to
+    // keys. Runs that did not touch before the cut do not touch after it.
+    for (const KeyRun& run : other) {
+      const int first = std::max<int>(run.first, low), last = std::min<int>(run.last, high);
+      if (first <= last)
+        runs_[count_++] = {static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(last), run.sample};
+    }
+    return;
+  }
   std::array<KeyRun, 128> merged;
   std::size_t count = 0;
   auto add = [&](int first, int last, std::uint16_t sample) {

@@ -67,6 +67,7 @@ void AddNoteNames(const BankRecords& records, const PresetIndex& index, TNoteNam
   KeyMapper mapper(records);
   KeySamples keys;
   for (const VisitedBank bank : ExaminedBanks(mode, bankNumber)) {
+    if (!index.HasBank(bank.fileBank)) continue;
     for (int program = 0; program < PresetIndex::Programs; ++program) {
       bool opened = false;
       for (const std::uint32_t preset : index.Presets(bank.fileBank, program)) {

@@ -6,6 +6,7 @@
 void AddPatchNames(const BankRecords& records, const PresetIndex& index, std::int32_t bankNumber,
                    const std::string& baseName, BankNames& names) {
   for (const VisitedBank bank : VisitedBanks(bankNumber)) {
+    if (!index.HasBank(bank.fileBank)) continue;
     bool opened = false;
     for (int program = 0; program < PresetIndex::Programs; ++program) {
       for (const std::uint32_t preset : index.Presets(bank.fileBank, program)) {

@@ -17,6 +17,9 @@ class PresetIndex {
 
   explicit PresetIndex(const BankRecords& records);
 
+  // True when the file has presets in this bank: most files have a few of
+  // the 129, and a pass need not ask the others for each program.
+  bool HasBank(int fileBank) const { return blockOf_[fileBank] != NoBlock; }
   // The presets with this bank and program, in file order.
   std::span<const std::uint32_t> Presets(int fileBank, int program) const;
 

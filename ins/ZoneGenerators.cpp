@@ -9,8 +9,9 @@ std::size_t Reachable(const RecordTable& generators) { return std::min<std::size
 
 }  // namespace
 
-ZoneGenerators::ZoneGenerators(const RecordTable& generators, Act act, std::uint64_t& steps)
+ZoneGenerators::ZoneGenerators(const RecordTable& generators, std::uint16_t actedOn, Act act, std::uint64_t& steps)
     : generators_(generators),
+      actedOn_(actedOn),
       act_(std::move(act)),
       steps_(steps),
       unlimited_(Reachable(generators), steps),
@@ -37,7 +38,7 @@ void ZoneGenerators::WalkShortRun(std::size_t first, std::size_t end, FirstSampl
   for (std::size_t g = first; g < end; ++g) {
     const std::uint8_t* generator = generators_.Record(g);
     if (Word(generator) == sf::GenKeyRange) keys = KeyRange::Of(generator[2], generator[3]);
-    else act_(generator, keys, into);
+    else ActOn(generator, keys, into);
   }
 }
 
@@ -52,13 +53,13 @@ FirstSamples ZoneGenerators::Walk(std::size_t first, std::size_t end) {
   if (nextKeyRange_.empty()) FindKeyRanges();
   const std::size_t firstRange = std::min<std::size_t>(nextKeyRange_[first], end);
   unlimited_.Cover(first, firstRange, walked, [&](std::size_t g, FirstSamples& into) {
-    act_(generators_.Record(g), KeyRange{}, into);
+    ActOn(generators_.Record(g), KeyRange{}, into);
   });
   limited_.Cover(firstRange, end, walked, [&](std::size_t g, FirstSamples& into) {
     const std::uint8_t* generator = generators_.Record(g);
     if (Word(generator) == sf::GenKeyRange) return;
     const std::uint8_t* range = generators_.Record(lastKeyRange_[g]);
-    act_(generator, KeyRange::Of(range[2], range[3]), into);
+    ActOn(generator, KeyRange::Of(range[2], range[3]), into);
   });
   return walked;
 }

@@ -15,11 +15,13 @@
 
 class ZoneGenerators {
  public:
-  // Covers into with what one generator gives on keys; generators that give
-  // nothing are passed over.
-  using Act = std::function<void(const std::uint8_t* generator, KeyRange keys, FirstSamples& into)>;
+  // Covers into with what one generator of the kind acted on gives on keys,
+  // given its amount: the sample or instrument it names.
+  using Act = std::function<void(std::uint16_t amount, KeyRange keys, FirstSamples& into)>;
 
-  ZoneGenerators(const RecordTable& generators, Act act, std::uint64_t& steps);
+  // Only generators of the kind acted on are passed to act: in a zone of a
+  // dozen generators, one names its sample or instrument.
+  ZoneGenerators(const RecordTable& generators, std::uint16_t actedOn, Act act, std::uint64_t& steps);
 
   // The first sample on each key over generators first to end - 1; none when
   // end is not above first. A run past the table makes the file corrupted.
@@ -32,7 +34,13 @@ class ZoneGenerators {
   void WalkShortRun(std::size_t first, std::size_t end, FirstSamples& into);
   void FindKeyRanges();
 
+  // Acts on the generator when it is of the kind acted on.
+  void ActOn(const std::uint8_t* generator, KeyRange keys, FirstSamples& into) {
+    if (Word(generator) == actedOn_) act_(Word(generator + 2), keys, into);
+  }
+
   const RecordTable& generators_;
+  std::uint16_t actedOn_;
   Act act_;
   std::uint64_t& steps_;
   RangeOverlay unlimited_, limited_;
