@@ -295,9 +295,9 @@ void MeasurePrograms(const std::vector<Subject>& subjects, const std::string& cl
 
 // The wall time of a program run to its end, in seconds; -1 when it failed.
 double ProgramSeconds(const std::vector<std::string>& args) {
-  double seconds = 0;
-  const double t = Seconds([&] { seconds = ProgramUsage(args).ru_maxrss < 0 ? -1 : 0; }, CLOCK_MONOTONIC);
-  return seconds < 0 ? -1 : t;
+  bool ran = false;
+  const double seconds = Seconds([&] { ran = ProgramUsage(args).ru_maxrss >= 0; }, CLOCK_MONOTONIC);
+  return ran ? seconds : -1;
 }
 
 // The wall time of whole programs started afresh, in rounds that run each
@@ -326,12 +326,14 @@ void TimePrograms(const std::vector<Subject>& subjects, const std::string& cli, 
       return std::any_of(runs.begin(), runs.end(), [](double t) { return t < 0; });
     };
     const double read = Median(times[0]);
-    std::printf("%-24s %-8s %-6s %9.3f %7s\n", s.name.c_str(), "C read", "", read * 1e3, failed(times[0]) ? "failed" : "1.00");
+    std::printf("%-24s %-8s %-6s %9.3f %7s\n", s.name.c_str(), "C read", "", read * 1e3,
+                failed(times[0]) ? "failed" : "1.00");
     for (std::size_t c = 1; c < commands.size(); ++c) {
       const double t = Median(times[c]);
       const char* program = (c - 1) / Modes ? "compare" : "cli";
-      if (failed(times[c])) std::printf("%-24s %-8s %-6s %9s\n", s.name.c_str(), program, ModeNames[(c - 1) % Modes], "failed");
-      else std::printf("%-24s %-8s %-6s %9.3f %7.2f\n", s.name.c_str(), program, ModeNames[(c - 1) % Modes], t * 1e3, t / read);
+      const char* mode = ModeNames[(c - 1) % Modes];
+      if (failed(times[c])) std::printf("%-24s %-8s %-6s %9s\n", s.name.c_str(), program, mode, "failed");
+      else std::printf("%-24s %-8s %-6s %9.3f %7.2f\n", s.name.c_str(), program, mode, t * 1e3, t / read);
     }
   }
 }

@@ -21,10 +21,12 @@ std::optional<std::vector<FontPreset>> ReadFontPresets(const FileOpener& files, 
     const BankRecords records = LocateRecords(body.Data());
     const PresetIndex index(records);
     std::vector<FontPreset> presets;
-    for (int bank = 0; bank < PresetIndex::Banks; ++bank)
-      for (int program = 0; index.HasBank(bank) && program < PresetIndex::Programs; ++program)
+    for (int bank = 0; bank < PresetIndex::Banks; ++bank) {
+      if (!index.HasBank(bank)) continue;
+      for (int program = 0; program < PresetIndex::Programs; ++program)
         for (const std::uint32_t preset : index.Presets(bank, program))
           presets.push_back({bank, program, std::string(PresetName(records.presets.Record(preset)).Text())});
+    }
     if (!body.Intact()) return std::nullopt;
     return presets;
   } catch (const CorruptedBank&) {
