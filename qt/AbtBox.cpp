@@ -1,20 +1,20 @@
 #include "qt/AbtBox.h"
 
 #include <QDesktopServices>
-#include <algorithm>
 #include <QMouseEvent>
 #include <QUrl>
+#include <algorithm>
+#include <string_view>
+#include <utility>
 
+#include "commands/AboutDesign.h"
+#include "platform/PathStatus.h"
+#include "platform/ProgramFolder.h"
 #include "qt/ProgramIcon.h"
-#include "ins/ProgramVersion.h"
-#include "commands/Unscramble.h"
 
 namespace {
 
-const char* const CommentsText =
-    "This utility makes Cakewalk instrument file (*.ins) according to SoundFont banks (*.sf2) currently loaded in "
-    "your SB AWE32/64 sound card(s). Later, you can import that file in Cakewalk to operate with friendly names of "
-    "drum notes, melodic patches, banks and presets...";
+QColor ColourOf(DesignColour colour) { return QColor(colour.red, colour.green, colour.blue); }
 
 void Paint(QLabel* label, const QColor& colour) {
   QPalette palette = label->palette();
@@ -22,25 +22,35 @@ void Paint(QLabel* label, const QColor& colour) {
   label->setPalette(palette);
 }
 
+bool IsFile(const std::string& path) { return StatusOf(path).kind == PathStatus::Kind::File; }
+
 }  // namespace
 
-QLabel* TAboutBox::NewLabel(const QString& text, int left, int top, int width, int height) {
-  auto* label = new QLabel(text, Panel1);
-  label->setGeometry(scale_(left, top, width, height));
+QLabel* TAboutBox::NewLabel(const AboutLabelDesign& design) {
+  auto* label = new QLabel(design.text, Panel1);
+  label->setObjectName(design.name);
+  label->setGeometry(scale_(design.place));
+  if (design.centred) {
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+  }
+  Paint(label, ColourOf(design.colour));
   return label;
 }
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
-  setWindowTitle("    Almost All About Bankscriber");
+TAboutBox::TAboutBox(QWidget* parent) : TAboutBox(AboutReadme(ProgramFolder(), IsFile), parent) {}
+
+TAboutBox::TAboutBox(std::string readme, QWidget* parent) : QDialog(parent), readme_(std::move(readme)) {
+  setWindowTitle(AboutDesign::Caption);
   setWindowIcon(::ProgramIcon());
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFont(DesignFont(font()));
   scale_ = DesignScale::For(font());
-  setFixedSize(scale_(250, 206));
+  setFixedSize(scale_(AboutDesign::Width, AboutDesign::Height));
 
   Panel1 = new QFrame(this);
-  Panel1->setGeometry(scale_(0, 0, 250, 170));
+  Panel1->setGeometry(scale_(AboutDesign::Panel));
   // The lowered bevel lies inside a border of 2 pixels.
   auto* bevel = new QFrame(Panel1);
   bevel->setGeometry(2, 2, Panel1->width() - 4, Panel1->height() - 4);
@@ -48,27 +58,24 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   bevel->setLineWidth(1);
 
   ProgramIcon = new QLabel(Panel1);
-  ProgramIcon->setGeometry(scale_.X(12), scale_.Y(12), 32, 32);  // the icon keeps its own size
+  const DesignPlace icon = AboutDesign::Icon;
+  ProgramIcon->setGeometry(scale_.X(icon.left), scale_.Y(icon.top), icon.width, icon.height);  // its own size
   ProgramIcon->setPixmap(ProgramPixmap());
   ProgramIcon->setScaledContents(true);
 
-  Copyright = NewLabel("", 152, 15, 86, 26);
-  Copyright->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  Copyright->setWordWrap(true);
-
-  Comments = NewLabel(CommentsText, 12, 52, 226, 78);
-  Comments->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  Comments->setWordWrap(true);
-
-  Label1 = NewLabel("Report your problems here:", 19, 138, 127, 13);
-  Label2 = NewLabel("", 149, 138, 82, 13);
-  Paint(Label2, Qt::blue);
+  for (const AboutLabelDesign& design : AboutDesign::Labels) {
+    QLabel* label = NewLabel(design);
+    if (design.name == std::string_view("Copyright")) Copyright = label;
+    if (design.name == std::string_view(AboutDesign::CommentsLabel)) Comments = label;
+    if (design.name == std::string_view("Label1")) Label1 = label;
+    if (design.name == std::string_view(AboutDesign::ContactLabel)) Label2 = label;
+  }
   Label2->setCursor(Qt::PointingHandCursor);
 
   CreateLogo();
 
-  OKButton = new QPushButton("OK", this);
-  OKButton->setGeometry(scale_(88, 176, 75, 25));
+  OKButton = new QPushButton(AboutDesign::OkCaption, this);
+  OKButton->setGeometry(scale_(AboutDesign::OkButton));
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -78,14 +85,13 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     part->setMouseTracking(true);
     part->installEventFilter(this);
   }
-  FormCreate();
 }
 
 // Logo places are in pixels already: each dark copy lies exactly one pixel
 // off its light copy.
 QLabel* TAboutBox::LogoLabel(const QString& text, int left, int top, int width, const QColor& colour) {
   auto* label = new QLabel(text, Panel1);
-  label->setGeometry(left, top, width, scale_.Y(13));
+  label->setGeometry(left, top, width, scale_.Y(AboutDesign::LogoHeight));
   QFont bold = font();
   bold.setBold(true);
   label->setFont(bold);
@@ -96,27 +102,27 @@ QLabel* TAboutBox::LogoLabel(const QString& text, int left, int top, int width, 
 }
 
 void TAboutBox::CreateLogo() {
-  const QColor light(224, 224, 224);
-  const QRect version = scale_(64, 28, 72, 13);
-  Label6 = LogoLabel("Version " BANKSCRIBER_VERSION, version.x(), version.y(), version.width(), light);
-  Label10 = LogoLabel("Version " BANKSCRIBER_VERSION, version.x() + 1, version.y() + 1, version.width(), QColor(0, 0, 0));
+  const QColor light = ColourOf(AboutDesign::LogoLight);
+  const AboutDesign::LogoPiece& version = AboutDesign::Version;
+  const QRect place = scale_(AboutDesign::VersionPlace);
+  Label6 = LogoLabel(version.text, place.x(), place.y(), place.width(), light);
+  Label10 = LogoLabel(version.text, place.x() + 1, place.y() + 1, place.width(), ColourOf(version.dark));
 
-  // The name in three pieces side by side, each as wide as its text, the
-  // whole centred where the version stands.
-  const QString pieces[] = {"Bank", "scri", "ber"};
-  const QColor darks[] = {QColor(128, 128, 128), QColor(80, 80, 80), QColor(0, 0, 0)};
   QLabel** lights[] = {&Label3, &Label4, &Label5};
   QLabel** shadows[] = {&Label7, &Label8, &Label9};
   QFont bold = font();
   bold.setBold(true);
   const QFontMetrics metrics(bold);
-  int widths[3];
+  int widths[AboutDesign::NamePieces.size()];
   int total = 0;
-  for (int i = 0; i < 3; ++i) total += widths[i] = metrics.horizontalAdvance(pieces[i]) + 1;
-  int left = scale_.X(64 + 36) - total / 2;
-  for (int i = 0; i < 3; ++i) {
-    *lights[i] = LogoLabel(pieces[i], left, scale_.Y(15), widths[i], light);
-    *shadows[i] = LogoLabel(pieces[i], left + 1, scale_.Y(15) + 1, widths[i], darks[i]);
+  for (std::size_t i = 0; i < AboutDesign::NamePieces.size(); ++i)
+    total += widths[i] = metrics.horizontalAdvance(AboutDesign::NamePieces[i].text) + 1;
+  int left = scale_.X(AboutDesign::NameCentre) - total / 2;
+  const int top = scale_.Y(AboutDesign::NameTop);
+  for (std::size_t i = 0; i < AboutDesign::NamePieces.size(); ++i) {
+    const AboutDesign::LogoPiece& piece = AboutDesign::NamePieces[i];
+    *lights[i] = LogoLabel(piece.text, left, top, widths[i], light);
+    *shadows[i] = LogoLabel(piece.text, left + 1, top + 1, widths[i], ColourOf(piece.dark));
     left += widths[i];
   }
 }
@@ -133,11 +139,6 @@ void TAboutBox::MakeRoomForComments(QWidget* bevel) {
   Panel1->resize(Panel1->width(), Panel1->height() + extra);
   bevel->resize(bevel->width(), bevel->height() + extra);
   setFixedSize(width(), height() + extra);
-}
-
-void TAboutBox::FormCreate() {
-  Label2->setText(QString::fromStdString(Unscramble(StoredContactText)));
-  Copyright->setText(QString::fromStdString(Unscramble(StoredCreditText)));
 }
 
 bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
@@ -179,6 +180,6 @@ void TAboutBox::Panel1MouseMove() {
 
 void TAboutBox::Label2Click() {
   // Whether the desktop opens it or not, the box has done its part.
-  QDesktopServices::openUrl(QUrl(QString::fromStdString(Unscramble(StoredContactTarget))));
+  if (!readme_.empty()) QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(readme_)));
   reject();
 }

@@ -1,12 +1,15 @@
 #pragma once
 // The About box: the icon, the program's name as a raised logo, a credit, what
-// the program does, and a contact label that the desktop opens.
+// the program does, and a contact label that opens the README shipped beside the program.
 
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
+#include <string>
+
+#include "commands/AboutDesign.h"
 #include "qt/DesignScale.h"
 
 class TAboutBox final : public QDialog {
@@ -14,6 +17,9 @@ class TAboutBox final : public QDialog {
 
  public:
   explicit TAboutBox(QWidget* parent = nullptr);
+  // The contact label opens readme, the README beside the program by default;
+  // nothing when it is empty.
+  TAboutBox(std::string readme, QWidget* parent);
 
   QFrame* Panel1;
   QLabel* ProgramIcon;
@@ -39,14 +45,14 @@ class TAboutBox final : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QLabel* NewLabel(const QString& text, int left, int top, int width, int height);
+  QLabel* NewLabel(const AboutLabelDesign& design);
   void CreateLogo();
   void MakeRoomForComments(QWidget* bevel);
   QLabel* LogoLabel(const QString& text, int left, int top, int width, const QColor& colour);
-  void FormCreate();
   void Label2MouseMove();
   void Panel1MouseMove();
   void Label2Click();
 
   DesignScale scale_;
+  std::string readme_;
 };

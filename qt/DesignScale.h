@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "commands/MainDesign.h"
+
 struct DesignScale {
   double x = 1;
   double y = 1;
@@ -27,6 +29,7 @@ struct DesignScale {
   QRect operator()(int left, int top, int width, int height) const {
     return {X(left), Y(top), X(left + width) - X(left), Y(top + height) - Y(top)};
   }
+  QRect operator()(const DesignPlace& place) const { return (*this)(place.left, place.top, place.width, place.height); }
 };
 
 // The dialog font at 8 point: 11 pixels, whatever the screen's resolution.

@@ -5,27 +5,25 @@
 #include <stdexcept>
 #include <utility>
 
-#include "commands/Unscramble.h"
-#include "ins/ProgramVersion.h"
+#include "commands/AboutDesign.h"
+#include "platform/PathStatus.h"
+#include "platform/ProgramFolder.h"
 #include "win32/DesignFont.h"
 #include "win32/Resources.h"
 
 namespace {
 
 const char* const ClassName = "TAboutBox";
-constexpr int ClientWidth = 250;
-constexpr int ClientHeight = 206;
-constexpr COLORREF Light = RGB(224, 224, 224);
 
-const char* const CommentsText =
-    "This utility makes Cakewalk instrument file (*.ins) according to SoundFont banks (*.sf2) currently loaded in "
-    "your SB AWE32/64 sound card(s). Later, you can import that file in Cakewalk to operate with friendly names of "
-    "drum notes, melodic patches, banks and presets...";
+COLORREF ColourOf(DesignColour colour) { return RGB(colour.red, colour.green, colour.blue); }
+
+bool IsFile(const std::string& path) { return StatusOf(path).kind == PathStatus::Kind::File; }
 
 // A mouse message's point; negative while the mouse is captured and outside.
 POINT PointOf(LPARAM lParam) { return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}; }
 
 RECT Place(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }
+RECT Place(const DesignPlace& p) { return Place(p.left, p.top, p.width, p.height); }
 
 void RegisterBoxClass(HINSTANCE instance) {
   WNDCLASSA windowClass = {};
@@ -47,6 +45,7 @@ void ShellOpen(HWND box, const std::string& target) {
 
 TAboutBox::TAboutBox(HINSTANCE instance, HWND owner)
     : openTarget(ShellOpen),
+      readme(AboutReadme(ProgramFolder(), IsFile)),
       owner_(owner),
       font_(CreateDesignFont()),
       boldFont_(CreateDesignFont(true)),
@@ -54,9 +53,9 @@ TAboutBox::TAboutBox(HINSTANCE instance, HWND owner)
   RegisterBoxClass(instance);
   const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
   const DWORD exStyle = WS_EX_DLGMODALFRAME;
-  RECT outer = {0, 0, ClientWidth, ClientHeight};
+  RECT outer = {0, 0, AboutDesign::Width, AboutDesign::Height};
   AdjustWindowRectEx(&outer, style, FALSE, exStyle);
-  hwnd_ = CreateWindowExA(exStyle, ClassName, AboutCaption, style, 0, 0, outer.right - outer.left,
+  hwnd_ = CreateWindowExA(exStyle, ClassName, AboutDesign::Caption, style, 0, 0, outer.right - outer.left,
                           outer.bottom - outer.top, owner, nullptr, instance, nullptr);
   SetWindowLongPtrA(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WindowProc));
@@ -64,11 +63,12 @@ TAboutBox::TAboutBox(HINSTANCE instance, HWND owner)
   SendMessageA(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
 
   CreateLabels();
-  okButton_ = WithFont(CreateWindowExA(0, "BUTTON", "OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-                                       88, 176, 75, 25, hwnd_, reinterpret_cast<HMENU>(IDOK), instance, nullptr),
+  const DesignPlace ok = AboutDesign::OkButton;
+  okButton_ = WithFont(CreateWindowExA(0, "BUTTON", AboutDesign::OkCaption,
+                                       WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, ok.left, ok.top,
+                                       ok.width, ok.height, hwnd_, reinterpret_cast<HMENU>(IDOK), instance, nullptr),
                        font_);
   MakeRoomForComments();
-  FormCreate();
 }
 
 TAboutBox::~TAboutBox() {
@@ -84,40 +84,41 @@ void TAboutBox::AddLabel(std::string name, std::string text, RECT place, COLORRE
 }
 
 void TAboutBox::CreateLabels() {
-  const UINT wrapped = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
-  AddLabel("Copyright", "", Place(152, 15, 86, 26), RGB(0, 0, 0), wrapped);
-  AddLabel("Comments", CommentsText, Place(12, 52, 226, 78), RGB(0, 0, 0), wrapped);
-  AddLabel("Label1", "Report your problems here:", Place(19, 138, 127, 13), RGB(0, 0, 0), DT_NOPREFIX);
-  AddLabel("Label2", "", Place(149, 138, 82, 13), RGB(0, 0, 255), DT_NOPREFIX);
+  for (const AboutLabelDesign& design : AboutDesign::Labels)
+    AddLabel(design.name, design.text, Place(design.place), ColourOf(design.colour),
+             design.centred ? DT_CENTER | DT_WORDBREAK | DT_NOPREFIX : DT_NOPREFIX);
   CreateLogo();
 }
 
 void TAboutBox::CreateLogo() {
   const UINT logo = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
-  AddLabel("Label6", "Version " BANKSCRIBER_VERSION, Place(64, 28, 72, 13), Light, logo, true);
-  AddLabel("Label10", "Version " BANKSCRIBER_VERSION, Place(65, 29, 72, 13), RGB(0, 0, 0), logo, true);
+  const COLORREF light = ColourOf(AboutDesign::LogoLight);
+  const AboutDesign::LogoPiece& version = AboutDesign::Version;
+  const RECT versionPlace = Place(AboutDesign::VersionPlace);
+  AddLabel(version.lightName, version.text, versionPlace, light, logo, true);
+  RECT dark = versionPlace;
+  OffsetRect(&dark, 1, 1);
+  AddLabel(version.darkName, version.text, dark, ColourOf(version.dark), logo, true);
 
-  // The name in three pieces side by side, each as wide as its text, the
-  // whole centred over the version.
-  const char* const pieces[] = {"Bank", "scri", "ber"};
-  const char* const lights[] = {"Label3", "Label4", "Label5"};
-  const char* const darks[] = {"Label7", "Label8", "Label9"};
-  const COLORREF shades[] = {RGB(128, 128, 128), RGB(80, 80, 80), RGB(0, 0, 0)};
   HDC dc = GetDC(hwnd_);
   const HGDIOBJ old = SelectObject(dc, boldFont_);
-  int widths[3];
+  int widths[AboutDesign::NamePieces.size()];
   int total = 0;
-  for (int i = 0; i < 3; ++i) {
+  for (std::size_t i = 0; i < AboutDesign::NamePieces.size(); ++i) {
     SIZE size = {};
-    GetTextExtentPoint32A(dc, pieces[i], lstrlenA(pieces[i]), &size);
+    const char* text = AboutDesign::NamePieces[i].text;
+    GetTextExtentPoint32A(dc, text, lstrlenA(text), &size);
     total += widths[i] = size.cx + 1;
   }
   SelectObject(dc, old);
   ReleaseDC(hwnd_, dc);
-  int left = 64 + 36 - total / 2;
-  for (int i = 0; i < 3; ++i) {
-    AddLabel(lights[i], pieces[i], Place(left, 15, widths[i], 13), Light, logo, true);
-    AddLabel(darks[i], pieces[i], Place(left + 1, 16, widths[i], 13), shades[i], logo, true);
+  int left = AboutDesign::NameCentre - total / 2;
+  const int top = AboutDesign::NameTop;
+  for (std::size_t i = 0; i < AboutDesign::NamePieces.size(); ++i) {
+    const AboutDesign::LogoPiece& piece = AboutDesign::NamePieces[i];
+    AddLabel(piece.lightName, piece.text, Place(left, top, widths[i], AboutDesign::LogoHeight), light, logo, true);
+    AddLabel(piece.darkName, piece.text, Place(left + 1, top + 1, widths[i], AboutDesign::LogoHeight),
+             ColourOf(piece.dark), logo, true);
     left += widths[i];
   }
 }
@@ -125,7 +126,7 @@ void TAboutBox::CreateLogo() {
 // The description sizes itself to its text; in a font that needs more lines
 // than the design's, what lies below it moves down by as much.
 void TAboutBox::MakeRoomForComments() {
-  Label& comments = LabelNamed("Comments");
+  Label& comments = LabelNamed(AboutDesign::CommentsLabel);
   RECT needed = comments.place;
   HDC dc = GetDC(hwnd_);
   const HGDIOBJ old = SelectObject(dc, font_);
@@ -145,13 +146,6 @@ void TAboutBox::MakeRoomForComments() {
   GetWindowRect(hwnd_, &outer);
   SetWindowPos(hwnd_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top + extra,
                SWP_NOMOVE | SWP_NOZORDER);
-}
-
-void TAboutBox::FormCreate() {
-  for (Label& label : labels_) {
-    if (label.name == "Label2") label.text = Unscramble(StoredContactText);
-    if (label.name == "Copyright") label.text = Unscramble(StoredCreditText);
-  }
 }
 
 const TAboutBox::Label& TAboutBox::LabelNamed(const std::string& name) const {
@@ -248,26 +242,26 @@ LRESULT TAboutBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 bool TAboutBox::OnContact(POINT point) const {
-  const RECT place = LabelNamed("Label2").place;
+  const RECT place = LabelNamed(AboutDesign::ContactLabel).place;
   return PtInRect(&place, point) != FALSE;
 }
 
 void TAboutBox::Label2MouseMove() {
   if (underlined_) return;
   underlined_ = true;
-  const RECT place = LabelNamed("Label2").place;
+  const RECT place = LabelNamed(AboutDesign::ContactLabel).place;
   InvalidateRect(hwnd_, &place, TRUE);
 }
 
 void TAboutBox::Panel1MouseMove() {
   if (!underlined_) return;
   underlined_ = false;
-  const RECT place = LabelNamed("Label2").place;
+  const RECT place = LabelNamed(AboutDesign::ContactLabel).place;
   InvalidateRect(hwnd_, &place, TRUE);
 }
 
 void TAboutBox::Label2Click() {
-  openTarget(hwnd_, Unscramble(StoredContactTarget));
+  if (!readme.empty()) openTarget(hwnd_, readme);
   Close(IDCANCEL);
 }
 
@@ -278,14 +272,15 @@ void TAboutBox::Paint() {
   RECT bevel = panel_;
   InflateRect(&bevel, -2, -2);
   DrawEdge(dc, &bevel, BDR_SUNKENOUTER, BF_RECT);
-  if (icon_) DrawIconEx(dc, 12, 12, icon_, 32, 32, 0, nullptr, DI_NORMAL);
+  const DesignPlace icon = AboutDesign::Icon;
+  if (icon_) DrawIconEx(dc, icon.left, icon.top, icon_, icon.width, icon.height, 0, nullptr, DI_NORMAL);
   SetBkMode(dc, TRANSPARENT);
   for (const Label& label : labels_) DrawLabel(dc, label);
   EndPaint(hwnd_, &paint);
 }
 
 void TAboutBox::DrawLabel(HDC dc, const Label& label) {
-  HFONT font = label.bold ? boldFont_ : (label.name == "Label2" && underlined_ ? underlinedFont_ : font_);
+  HFONT font = label.bold ? boldFont_ : (label.name == AboutDesign::ContactLabel && underlined_ ? underlinedFont_ : font_);
   const HGDIOBJ old = SelectObject(dc, font);
   SetTextColor(dc, label.colour);
   RECT place = label.place;

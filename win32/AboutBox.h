@@ -1,6 +1,6 @@
 #pragma once
 // The About box: the icon, the program's name as a raised logo, a credit, what
-// the program does, and a contact label that the shell opens. Its labels are
+// the program does, and a contact label that opens the README shipped beside the program. Its labels are
 // drawn by the box itself, in creation order, so that each dark copy of the
 // logo lies over its light one; only the OK button is a window of its own.
 
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/AboutDesign.h"
 #include "win32/WinApi.h"
 
 class TAboutBox {
@@ -43,6 +44,9 @@ class TAboutBox {
   // What a click on the contact label hands its target to; the shell's
   // "open" by default.
   std::function<void(HWND box, const std::string& target)> openTarget;
+  // The README beside the program, which the contact label opens; nothing
+  // when it is empty.
+  std::string readme;
 
  private:
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -51,7 +55,6 @@ class TAboutBox {
   void CreateLabels();
   void CreateLogo();
   void MakeRoomForComments();
-  void FormCreate();
   void Paint();
   void DrawLabel(HDC dc, const Label& label);
   bool OnContact(POINT point) const;
@@ -68,11 +71,9 @@ class TAboutBox {
   HFONT boldFont_;
   HFONT underlinedFont_;
   std::vector<Label> labels_;
-  RECT panel_ = {0, 0, 250, 170};
+  RECT panel_ = {AboutDesign::Panel.left, AboutDesign::Panel.top, AboutDesign::Panel.left + AboutDesign::Panel.width,
+                 AboutDesign::Panel.top + AboutDesign::Panel.height};
   bool underlined_ = false;
   bool contactPressed_ = false;
   int result_ = 0;
 };
-
-// The box's caption; the four blanks are part of it.
-inline constexpr const char* AboutCaption = "    Almost All About Bankscriber";

@@ -1,5 +1,5 @@
 // The About box: its texts, the contact label's underline on hover, and the
-// click that hands the contact target to the desktop and closes the box.
+// click that hands the README to the desktop and closes the box.
 
 #include <QDesktopServices>
 #include <QMouseEvent>
@@ -8,7 +8,7 @@
 
 #include "qt/AbtBox.h"
 
-// Stands in for the desktop's handler of web addresses.
+// Stands in for the desktop's handler of files.
 class OpenedUrls final : public QObject {
   Q_OBJECT
 
@@ -42,7 +42,7 @@ class AboutBoxTest final : public QObject {
     QVERIFY(extra >= 0);
     QCOMPARE(box.size(), scale(250, 206) + QSize(0, extra));
     QCOMPARE(box.minimumSize(), box.maximumSize());
-    QCOMPARE(box.Label2->text(), QString("Issue tracker"));
+    QCOMPARE(box.Label2->text(), QString("README"));
     QCOMPARE(box.Copyright->text(), QString("The Bankscriber authors"));
     QCOMPARE(box.Label1->text(), QString("Report your problems here:"));
     QVERIFY(box.Comments->text().startsWith("This utility makes Cakewalk instrument file (*.ins)"));
@@ -108,15 +108,15 @@ class AboutBoxTest final : public QObject {
 
   void clickOpensTheContactTargetAndClosesTheBox() {
     OpenedUrls desktop;
-    QDesktopServices::setUrlHandler("https", &desktop, "open");
-    TAboutBox box;
+    QDesktopServices::setUrlHandler("file", &desktop, "open");
+    TAboutBox box("/opt/bankscriber/README.md", nullptr);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     MoveOver(box.Label2);
     QTest::mouseClick(box.Label2, Qt::LeftButton);
-    QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("file");
 
-    QCOMPARE(desktop.urls, QList<QUrl>({QUrl("https://bankscriber.example.org/issues")}));
+    QCOMPARE(desktop.urls, QList<QUrl>({QUrl::fromLocalFile("/opt/bankscriber/README.md")}));
     QVERIFY(!box.isVisible());
     QCOMPARE(box.result(), int(QDialog::Rejected));
     QVERIFY2(box.Label2->font().underline(), "the box keeps its state while hidden");

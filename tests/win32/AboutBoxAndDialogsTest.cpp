@@ -6,7 +6,6 @@
 
 #include "Check.h"
 #include "Fakes.h"
-#include "commands/Unscramble.h"
 #include "win32/AboutBox.h"
 #include "win32/SaveFileDialog.h"
 
@@ -38,8 +37,7 @@ TEST_CASE(AboutBoxShowsItsTextsInTheirPlaces) {
   CHECK(!(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)));
   CHECK(style & WS_SYSMENU);
 
-  CHECK_EQ(about.LabelNamed("Label2").text, Unscramble(StoredContactText));
-  CHECK_EQ(about.LabelNamed("Label2").text, "Issue tracker");
+  CHECK_EQ(about.LabelNamed("Label2").text, "README");
   CHECK_EQ(about.LabelNamed("Copyright").text, "The Bankscriber authors");
   CHECK_EQ(Rect(about.LabelNamed("Label2").place), "149," + std::to_string(138 + extra) + " 82x13");
   CHECK_EQ(Rect(about.LabelNamed("Label1").place), "19," + std::to_string(138 + extra) + " 127x13");
@@ -75,6 +73,7 @@ TEST_CASE(ContactLabelUnderlinesUnderThePointerAndOpensItsTarget) {
   TAboutBox about(GetModuleHandleA(nullptr), nullptr);
   std::vector<std::string> opened;
   about.openTarget = [&](HWND, const std::string& target) { opened.push_back(target); };
+  about.readme = "C:\\Bankscriber\\README.TXT";
   const RECT contact = about.LabelNamed("Label2").place;
   CHECK(!about.ContactUnderlined());
   SendMessageA(about.Handle(), WM_MOUSEMOVE, 0, At(contact));
@@ -95,7 +94,7 @@ TEST_CASE(ContactLabelUnderlinesUnderThePointerAndOpensItsTarget) {
   PostMessageA(about.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, At(contact));
   PostMessageA(about.Handle(), WM_LBUTTONUP, 0, At(contact));
   CHECK_EQ(about.ShowModal(), IDCANCEL);
-  CHECK(opened == std::vector<std::string>{"https://bankscriber.example.org/issues"});
+  CHECK(opened == std::vector<std::string>{"C:\\Bankscriber\\README.TXT"});
   CHECK(!IsWindowVisible(about.Handle()));
   CHECK(about.ContactUnderlined());
 
@@ -103,6 +102,14 @@ TEST_CASE(ContactLabelUnderlinesUnderThePointerAndOpensItsTarget) {
   PostMessageA(about.OKButton(), WM_KEYDOWN, VK_RETURN, 1);
   CHECK_EQ(about.ShowModal(), IDOK);
   PostMessageA(about.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  CHECK_EQ(about.ShowModal(), IDCANCEL);
+  CHECK_EQ(opened.size(), 1u);
+
+  // Without a README beside the program the click opens nothing and the box
+  // still closes.
+  about.readme.clear();
+  PostMessageA(about.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, At(contact));
+  PostMessageA(about.Handle(), WM_LBUTTONUP, 0, At(contact));
   CHECK_EQ(about.ShowModal(), IDCANCEL);
   CHECK_EQ(opened.size(), 1u);
 }
