@@ -25,6 +25,7 @@
 #include "ins/MidnamText.h"
 #include "ins/ReaperText.h"
 #include "ins/PreviewLines.h"
+#include "ins/ProgramVersion.h"
 #include "platform/FileNames.h"
 #include "platform/PathStatus.h"
 #include "platform/WholeFile.h"
@@ -223,6 +224,10 @@ int WriteFiles(const CommandLine& line, const std::vector<NamedText>& files, con
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {  // for packagers' tools
+    std::fputs("bankscriber-cli " BANKSCRIBER_VERSION "\n", stdout);
+    return 0;
+  }
   IgnoreFileSizeSignal();
 #ifdef _WIN32
   // The text goes out byte for byte, its CR LF line ends as they are.

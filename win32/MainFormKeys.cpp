@@ -1,5 +1,5 @@
 // The message loop's part of the main window: the About command of the
-// system menus, key preview, Ctrl+C, and the focus rules.
+// system menus and F1, key preview, Ctrl+C, and the focus rules.
 
 #include <array>
 #include <iterator>
@@ -50,8 +50,12 @@ bool TMainForm::KeyPreview(const MSG& msg) {
     return false;
   }
   if (msg.message != WM_KEYDOWN) return false;
-  FormKeyDown(msg.wParam);
   const WPARAM key = msg.wParam;
+  if (key == VK_F1) {  // anywhere in the window, as the Qt window has it
+    ShowAbout();
+    return true;
+  }
+  FormKeyDown(key);
   const bool onButton = msg.hwnd == btnBanks || msg.hwnd == btnPreview || msg.hwnd == btnSave;
   const bool onRadio = msg.hwnd == rbDrums || msg.hwnd == rbAuto || msg.hwnd == rbMultilayered;
   if (key == VK_TAB && !Pressed(VK_CONTROL) && !Pressed(VK_MENU)) {

@@ -31,8 +31,16 @@ std::string SharedLibraryFileName(std::string_view windowsName) {
 }
 
 std::unique_ptr<Library> LoadSharedLibrary(std::string_view windowsName, const std::string& firstFolder) {
+  return LoadSharedLibrary(windowsName, std::vector<std::string>{firstFolder});
+}
+
+std::unique_ptr<Library> LoadSharedLibrary(std::string_view windowsName, const std::vector<std::string>& folders) {
   const std::string file = SharedLibraryFileName(windowsName);
-  void* handle = firstFolder.empty() ? nullptr : dlopen(InFolder(firstFolder, file).c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* handle = nullptr;
+  for (const std::string& folder : folders) {
+    if (!folder.empty()) handle = dlopen(InFolder(folder, file).c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle) break;
+  }
   if (!handle) handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) return nullptr;
   return std::make_unique<SharedLibrary>(handle);

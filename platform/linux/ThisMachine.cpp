@@ -17,8 +17,13 @@ class LinuxMachine final : public Machine {
 
   std::unique_ptr<RegistryKey> LocalMachine() override { return RegistryTree::Root(registry_); }
 
+  // Beside the program, as in the build tree, else in the private library
+  // folder of an installed program (its path from the program's folder is
+  // set by the build).
   std::unique_ptr<Library> OpenLibrary(const std::string& name) override {
-    return LoadSharedLibrary(name, ProgramFolder());
+    const std::string folder = ProgramFolder();
+    if (folder.empty()) return LoadSharedLibrary(name, std::string());
+    return LoadSharedLibrary(name, {folder, folder + BANKSCRIBER_PRIVATE_LIBRARY_FOLDER});
   }
 
   std::optional<std::string> Environment(const std::string& name) override { return EnvironmentVariable(name.c_str()); }

@@ -436,6 +436,28 @@ TEST(Cli, DetectionWithoutAUsableLibraryFindsNoCard) {
   EXPECT_EQ(noEntry.err, "No AWE32 or AWE64 card found\n");
 }
 
+// As installed: the program in bin/, the emulated library in its private
+// folder, which is looked in after the program's own folder.
+TEST(Cli, FindsTheEmulatedLibraryInItsPrivateFolderAfterItsOwnFolder) {
+  const std::string registry = "BANKSCRIBER_REGISTRY=" + std::string(BANKSCRIBER_SOURCE_DIR) + "/tests/data/demo.reg ";
+  for (const bool noEntryBeside : {false, true}) {
+    const std::string program = ProgramIn(noEntryBeside ? "installed-beside/bin" : "installed/bin",
+                                          noEntryBeside ? NO_ENTRY_LIBRARY_FOLDER : "");
+    const fs::path privateFolder = fs::path(program).parent_path() / PRIVATE_LIBRARY_FOLDER;
+    fs::create_directories(privateFolder);
+    fs::copy_file(fs::path(EMULATED_LIBRARY_FOLDER) / "libaweman32.so", privateFolder / "libaweman32.so",
+                  fs::copy_options::overwrite_existing);
+    const CliRun run = Cli("--detect --banks", registry + program);
+    if (noEntryBeside) {
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.err, "No AWE32 or AWE64 card found\n");
+    } else {
+      EXPECT_EQ(run.status, 0) << run.err;
+      EXPECT_TRUE(run.out.starts_with("AWE64 Gold\r\n")) << run.out;
+    }
+  }
+}
+
 }  // namespace
 
 namespace {

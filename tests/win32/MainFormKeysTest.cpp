@@ -187,7 +187,7 @@ LRESULT CALLBACK ProbeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 
 }  // namespace
 
-TEST_CASE(TheSystemMenuItemShowsTheAboutBoxModally) {
+TEST_CASE(TheSystemMenuItemAndF1ShowTheAboutBoxModally) {
   TestForm test;
   TMainForm& form = test.Open();
   HMENU menu = GetSystemMenu(form.Handle(), FALSE);
@@ -228,5 +228,17 @@ TEST_CASE(TheSystemMenuItemShowsTheAboutBoxModally) {
   CHECK(sent.aboutShown);
   CHECK(!sent.mainEnabled);
   CHECK(!IsWindowVisible(about.Handle()));
+  // F1 on any control of the window opens it too.
+  for (HWND control : {form.btnBanks, form.AweTree}) {
+    Probe f1{about.Handle(), form.Handle()};
+    PostMessageA(control, WM_KEYDOWN, VK_F1, 1);
+    PostMessageA(probeWindow, WM_APP, 0, reinterpret_cast<LPARAM>(&f1));
+    PostMessageA(about.OKButton(), BM_CLICK, 0, 0);
+    PostQuitMessage(0);
+    RunMessageLoop(form);
+    CHECK(f1.aboutShown);
+    CHECK(!f1.mainEnabled);
+    CHECK(!IsWindowVisible(about.Handle()));
+  }
   DestroyWindow(probeWindow);
 }
