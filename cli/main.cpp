@@ -48,6 +48,7 @@ struct Gathered {
   std::vector<TCardEntry> cards;
   std::vector<std::optional<SynthPlay>> plays;
   std::vector<CardOrigin> origins;
+  std::vector<std::string> settingsRead;  // by detection, with or without a card
 
   void Add(TCardEntry card, std::optional<SynthPlay> play = std::nullopt, CardOrigin origin = {}) {
     cards.push_back(std::move(card));
@@ -69,6 +70,8 @@ void AddMachineCards(Gathered& gathered, Prompt& prompt) {
                    static_cast<std::size_t>(i) < found->Origins().size() ? found->Origins()[static_cast<std::size_t>(i)]
                                                                          : CardOrigin{});
     }
+    const std::vector<std::string> read = found->SettingsFiles();
+    gathered.settingsRead.insert(gathered.settingsRead.end(), read.begin(), read.end());
   } catch (const std::exception& error) {
     Say(error.what());
     throw DetectionFailed{};
@@ -113,7 +116,8 @@ std::unique_ptr<TAweControl> Inventory(const CommandLine& line, Prompt& prompt) 
     else
       AddMachineCards(gathered, prompt);
   }
-  return std::make_unique<TAweControl>(std::move(gathered.cards), std::move(gathered.plays), std::move(gathered.origins));
+  return std::make_unique<TAweControl>(std::move(gathered.cards), std::move(gathered.plays), std::move(gathered.origins),
+                                       std::move(gathered.settingsRead));
 }
 
 // Every file the text or listing is made from, each with what it is: the

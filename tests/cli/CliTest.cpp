@@ -239,6 +239,31 @@ TEST(Cli, NeverSavesOverTheCardsFileTheRegistryFileOrTheSynthesizerSettingsItRea
   EXPECT_EQ(Entries(folder), 4u);
 }
 
+// Detection looks at settings files that give no card (only a setting, a
+// sourced file with only a setting), that are reported as bad, or that
+// only name an engine: each is still the user's file.
+TEST(Cli, NeverSavesOverASettingsFileDetectionLookedAtThatGaveNoCard) {
+  const fs::path root = FreshScratch("settings-without-card");
+  fs::create_directories(root / ".config/rncbc.org");
+  fs::create_directories(root / ".config/OmniMIDI");
+  std::ofstream(root / "empty.reg") << "WINE REGISTRY Version 2\n";
+  std::ofstream(root / ".fluidsynth") << "set synth.gain 0.5\nsource " << (root / "more.conf").string() << "\n";
+  std::ofstream(root / "more.conf") << "set synth.gain 0.6\n";
+  std::ofstream(root / ".config/rncbc.org/Qsynth.conf") << "[SoundFonts]\nSoundFont1=/x.sf2\nBankOffset1=zz\n";
+  std::ofstream(root / ".config/OmniMIDI/settings.json") << "{\"OmniMIDI\": {\"Renderer\": 1}}\n";
+  const std::string environment = "BANKSCRIBER_REGISTRY=" + (root / "empty.reg").string() +
+                                  " BANKSCRIBER_SYNTH_ROOT=" + root.string() + " " + BANKSCRIBER_CLI;
+  for (const std::string name : {".fluidsynth", "more.conf", ".config/rncbc.org/Qsynth.conf", ".config/OmniMIDI/settings.json"}) {
+    const fs::path settings = root / name;
+    const std::string before = Slurp(settings);
+    const CliRun run = Cli("--detect --card A --bank 0=" + Gm + " -o " + settings.string(), environment);
+    EXPECT_EQ(run.status, 1) << name;
+    EXPECT_TRUE(run.err.ends_with(": It is the synthesizer settings file " + settings.string() +
+                                  ", which the text is built from\n")) << run.err;
+    EXPECT_TRUE(Slurp(settings) == before) << name;
+  }
+}
+
 TEST(Cli, WritesEachFormatAndReapersNoteFilesBesideItsBankFile) {
   const fs::path folder = FreshScratch("formats");
   const std::string card = " --mode auto --card AWE --bank 0=" + Gm;
