@@ -2,7 +2,7 @@
 
 #include "ins/MidnamText.h"
 #include "platform/FileNames.h"
-#include "platform/WholeFile.h"
+#include "platform/FileSet.h"
 
 namespace {
 
@@ -51,15 +51,18 @@ void SaveThroughDialog(const SaveContent& content, const TAweControl& cards, TSa
     messages.ShowError(OverInputFileMessage(over->first, over->second));
     return;
   }
-  // Each written whole beside its target and then put in its place, so a
-  // failed save never costs the user the file that was there; the inputs
-  // are checked again on the file actually written.
-  for (const NamedText& file : files) {
-    const std::string failure = WriteWholeFile(file.fileName, file.text, inputs);
-    if (failure.empty()) continue;
-    messages.ShowWarning(SaveFailureMessage(file.fileName, failure));
-    return;
-  }
+  // Each written whole beside its target and then put in its place, the
+  // chosen file last, so a failed save never costs the user the file that
+  // was there; the inputs are checked again on the files actually written.
+  std::vector<FileToWrite> beside;
+  beside.reserve(files.size() - 1);
+  for (std::size_t i = 1; i < files.size(); ++i) beside.push_back({files[i].fileName, files[i].text});
+  const FileSetResult result = WriteFileSet({files.front().fileName, files.front().text}, beside, inputs);
+  const std::string note = beside.empty() ? std::string() : FileSetNote(result, files.front().fileName);
+  if (!result.failure.empty())
+    messages.ShowWarning(SaveFailureMessage(result.failedPath, result.failure) + (note.empty() ? "" : "\n" + note));
+  else if (!note.empty())
+    messages.ShowWarning(note);
 }
 
 InputFiles WindowInputFiles(const TAweControl& cards, const MainServices& services) {
