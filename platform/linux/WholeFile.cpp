@@ -132,12 +132,12 @@ std::string TakeOver(int file, const struct stat& old) {
   return fchmod(file, mode) == 0 ? std::string() : Reason();
 }
 
-// Makes a name given in folder durable. A file system that cannot sync a
-// folder has nothing to sync.
-std::string SyncFolder(const std::string& folder) {
+// How a folder is synced: its file system (syncfs) or its names (fsync). A
+// file system that cannot sync a folder has nothing to sync.
+std::string SyncFolder(const std::string& folder, int (*sync)(int) = fsync) {
   Descriptor opened(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!opened.IsOpen()) return Reason();
-  if (fsync(opened.get()) != 0 && errno != EINVAL) return Reason();
+  if (sync(opened.get()) != 0 && errno != EINVAL) return Reason();
   return opened.Close();
 }
 
@@ -259,30 +259,30 @@ std::string WriteBeside(const std::string& path, std::string_view bytes, std::st
   return WriteNew(path, bytes, replacing ? &old : nullptr, temporary, false);
 }
 
-// One sync of the file system they are on stands for one per file.
-std::string SyncWritten(std::span<const std::string> temporaries) {
-  if (temporaries.empty()) return {};
-  const std::string name = FolderOf(temporaries.front());
-  Descriptor folder(open(name.empty() ? "." : name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!folder.IsOpen()) return Reason();
-  if (syncfs(folder.get()) != 0) return Reason();
-  return folder.Close();
+namespace {
+
+// The folders of paths, each synced once (the paths of one folder stand together).
+std::string SyncFoldersOf(std::span<const std::string> paths, int (*sync)(int)) {
+  std::optional<std::string> last;
+  for (const std::string& path : paths) {
+    std::string folder = FolderOf(path);
+    if (folder == last) continue;
+    if (std::string why = SyncFolder(folder, sync); !why.empty()) return why;
+    last = std::move(folder);
+  }
+  return {};
 }
+
+}  // namespace
+
+// One sync of the file system they are on stands for one per file.
+std::string SyncWritten(std::span<const std::string> temporaries) { return SyncFoldersOf(temporaries, syncfs); }
 
 std::string PutInPlace(const std::string& temporary, const std::string& path) {
   return std::rename(temporary.c_str(), path.c_str()) == 0 ? std::string() : Reason();
 }
 
-std::string SyncFolders(std::span<const std::string> paths) {
-  std::optional<std::string> last;
-  for (const std::string& path : paths) {
-    std::string folder = FolderOf(path);
-    if (folder == last) continue;
-    if (std::string why = SyncFolder(folder); !why.empty()) return why;
-    last = std::move(folder);
-  }
-  return {};
-}
+std::string SyncFolders(std::span<const std::string> paths) { return SyncFoldersOf(paths, fsync); }
 
 void RemoveFile(const std::string& path) { ::unlink(path.c_str()); }
 
