@@ -17,10 +17,11 @@ TAweControl::TAweControl(std::vector<TCardEntry> cards) : cards_(std::move(cards
 }
 
 TAweControl::TAweControl(std::vector<TCardEntry> cards, std::vector<std::optional<SynthPlay>> plays,
-                         std::vector<CardOrigin> origins)
+                         std::vector<CardOrigin> origins, std::vector<std::string> settingsRead)
     : TAweControl(std::move(cards)) {
   plays_ = std::move(plays);
   origins_ = std::move(origins);
+  settingsRead_ = std::move(settingsRead);
 }
 
 const TCardEntry& TAweControl::Entry(int i) const {
@@ -40,5 +41,6 @@ std::string TAweControl::BanksText() const {
 std::vector<std::string> TAweControl::SettingsFiles() const {
   std::vector<std::string> files;
   for (const CardOrigin& origin : origins_) files.insert(files.end(), origin.files.begin(), origin.files.end());
+  files.insert(files.end(), settingsRead_.begin(), settingsRead_.end());
   return files;
 }

@@ -37,9 +37,10 @@ class TAweControl {
   explicit TAweControl(std::vector<TCardEntry> cards);
   // Cards of software synthesizers as well: plays[i] says how card i's
   // synthesizer plays its SoundFonts, origins[i] where the card was read
-  // from (both empty for other cards).
+  // from (both empty for other cards); settingsRead, every settings file
+  // looked at, whether or not it gave a card.
   TAweControl(std::vector<TCardEntry> cards, std::vector<std::optional<SynthPlay>> plays,
-              std::vector<CardOrigin> origins);
+              std::vector<CardOrigin> origins, std::vector<std::string> settingsRead = {});
 
   int CardCount() const { return static_cast<int>(cards_.size()); }
   const std::string& CardName(int i) const { return Entry(i).name; }
@@ -54,7 +55,8 @@ class TAweControl {
   std::string Source(int i) const {
     return static_cast<std::size_t>(i) < origins_.size() ? origins_[static_cast<std::size_t>(i)].source : std::string();
   }
-  // Every settings file the synthesizers' cards were read from.
+  // Every settings file the synthesizers' cards were read from, and every
+  // one looked at that gave none.
   std::vector<std::string> SettingsFiles() const;
 
   // Every card's name, then each of its banks as "  %.3u - %s", every line
@@ -67,4 +69,5 @@ class TAweControl {
   std::vector<TCardEntry> cards_;
   std::vector<std::optional<SynthPlay>> plays_;
   std::vector<CardOrigin> origins_;
+  std::vector<std::string> settingsRead_;
 };

@@ -70,16 +70,22 @@ SynthPlaces MachineSynthPlaces(Machine& machine) {
 
 SynthSearch FindSynthCards(const SynthPlaces& places) {
   SynthSearch search;
-  auto guarded = [&search](auto read) {
+  // Every file looked at is kept, before it is read: one that gives no card
+  // or an error is still the user's settings.
+  const ReadCommandFile read = [&search](const std::string& path) {
+    search.read.push_back(path);
+    return ReadSettingsFile(path);
+  };
+  auto guarded = [&search](auto step) {
     try {
-      read();
+      step();
     } catch (const std::exception& error) {
       search.errors.push_back(error.what());
     }
   };
   for (const std::string& path : places.qsynth) {
     guarded([&] {
-      if (const std::optional<std::string> text = ReadSettingsFile(path))
+      if (const std::optional<std::string> text = read(path))
         for (SynthCard& card : ParseQsynthSettings(*text, path)) search.cards.push_back(std::move(card));
     });
   }
@@ -91,8 +97,8 @@ SynthSearch FindSynthCards(const SynthPlaces& places) {
   guarded([&] {
     std::vector<SettingsText> files;
     for (const std::string& path : places.fluidSynth)
-      if (std::optional<std::string> text = ReadSettingsFile(path)) files.push_back({path, std::move(*text)});
-    SynthCard card = ParseFluidSynthCommands(files, ReadSettingsFile);
+      if (std::optional<std::string> text = read(path)) files.push_back({path, std::move(*text)});
+    SynthCard card = ParseFluidSynthCommands(files, read);
     if (!card.card.banks.empty()) search.cards.push_back(std::move(card));
   });
   // A settings file that cannot be read is reported; the list is then
@@ -101,7 +107,7 @@ SynthSearch FindSynthCards(const SynthPlaces& places) {
   std::string engineFile;
   if (!places.omniMidiSettings.empty()) {
     guarded([&] {
-      if (const std::optional<std::string> text = ReadSettingsFile(places.omniMidiSettings)) {
+      if (const std::optional<std::string> text = read(places.omniMidiSettings)) {
         engineFile = places.omniMidiSettings;
         engine = ParseOmniMidiEngine(*text, engineFile);
       }
@@ -109,7 +115,7 @@ SynthSearch FindSynthCards(const SynthPlaces& places) {
   }
   guarded([&] {
     for (const std::string& path : places.omniMidi) {
-      if (const std::optional<std::string> text = ReadSettingsFile(path)) {
+      if (const std::optional<std::string> text = read(path)) {
         SynthCard card = OmniMidiCard(path, *text, engine);
         if (!engineFile.empty()) card.origin.files.push_back(engineFile);
         search.cards.push_back(std::move(card));
@@ -126,8 +132,8 @@ SynthCard FluidSynthFileCard(const std::string& path) { return ParseFluidSynthCo
 
 SynthCard OmniMidiFileCard(const std::string& path) { return OmniMidiCard(path, Required(path)); }
 
-std::vector<SynthCard> DetectSynthCards(Machine& machine, Prompt& prompt) {
+SynthSearch DetectSynthCards(Machine& machine, Prompt& prompt) {
   SynthSearch found = FindSynthCards(MachineSynthPlaces(machine));
   for (const std::string& error : found.errors) prompt.ShowError(error);
-  return std::move(found.cards);
+  return found;
 }

@@ -31,6 +31,9 @@ SynthPlaces MachineSynthPlaces(Machine& machine);
 struct SynthSearch {
   std::vector<SynthCard> cards;     // Qsynth's engines, then FluidSynth, then OmniMIDI
   std::vector<std::string> errors;  // one message per file that cannot be read or makes no sense
+  // Every settings file looked for or read, whether it gave a card, an error
+  // or nothing: a save must never replace one of them.
+  std::vector<std::string> read;
 };
 
 // Missing files are no error and give no card; a FluidSynth without any
@@ -43,6 +46,7 @@ std::vector<SynthCard> QsynthFileCards(const std::string& path);
 SynthCard FluidSynthFileCard(const std::string& path);
 SynthCard OmniMidiFileCard(const std::string& path);
 
-// The machine's synthesizer cards; each file that cannot be read or makes no
-// sense is reported through prompt, and the other cards stay.
-std::vector<SynthCard> DetectSynthCards(Machine& machine, Prompt& prompt);
+// The machine's synthesizer cards and the files looked at; each file that
+// cannot be read or makes no sense is reported through prompt, and the other
+// cards stay.
+SynthSearch DetectSynthCards(Machine& machine, Prompt& prompt);

@@ -49,6 +49,7 @@ struct Gathered {
   std::vector<TCardEntry> cards;
   std::vector<std::optional<SynthPlay>> plays;
   std::vector<CardOrigin> origins;
+  std::vector<std::string> settingsRead;  // by detection, with or without a card
 
   void Add(TCardEntry card, std::optional<SynthPlay> play = std::nullopt, CardOrigin origin = {}) {
     cards.push_back(std::move(card));
@@ -70,6 +71,8 @@ void AddMachineCards(Gathered& gathered, Prompt& prompt) {
                    static_cast<std::size_t>(i) < found->Origins().size() ? found->Origins()[static_cast<std::size_t>(i)]
                                                                          : CardOrigin{});
     }
+    const std::vector<std::string> read = found->SettingsFiles();
+    gathered.settingsRead.insert(gathered.settingsRead.end(), read.begin(), read.end());
   } catch (const std::exception& error) {
     Say(error.what());
     throw DetectionFailed{};
@@ -114,7 +117,8 @@ std::unique_ptr<TAweControl> Inventory(const CommandLine& line, Prompt& prompt) 
     else
       AddMachineCards(gathered, prompt);
   }
-  return std::make_unique<TAweControl>(std::move(gathered.cards), std::move(gathered.plays), std::move(gathered.origins));
+  return std::make_unique<TAweControl>(std::move(gathered.cards), std::move(gathered.plays), std::move(gathered.origins),
+                                       std::move(gathered.settingsRead));
 }
 
 // Every file the text or listing is made from, each with what it is: the
@@ -208,17 +212,18 @@ int WriteOutput(const CommandLine& line, const std::string& text, const InputFil
   return 1;
 }
 
-// The output, then the files beside it, each replaced whole; the first
-// failure ends the writing.
+// The output, with REAPER's note-name files written before it (see
+// WriteFileSet); what went wrong, and what was written then, go to standard
+// error.
 int WriteFiles(const CommandLine& line, const std::vector<NamedText>& files, const InputFiles& inputs) {
-  if (const int status = WriteOutput(line, files.front().text, inputs); status != 0) return status;
-  for (std::size_t i = 1; i < files.size(); ++i) {
-    const std::string failure = WriteWholeFile(files[i].fileName, files[i].text, inputs);
-    if (failure.empty()) continue;
-    Say("Can't save file " + files[i].fileName + ": " + failure);
-    return 1;
-  }
-  return 0;
+  if (files.size() == 1 || !line.outputFile) return WriteOutput(line, files.front().text, inputs);
+  std::vector<FileToWrite> beside;
+  beside.reserve(files.size() - 1);
+  for (std::size_t i = 1; i < files.size(); ++i) beside.push_back({files[i].fileName, files[i].text});
+  const FileSetResult result = WriteFileSet({*line.outputFile, files.front().text}, beside, inputs);
+  if (!result.failure.empty()) Say("Can't save file " + result.failedPath + ": " + result.failure);
+  if (const std::string note = FileSetNote(result, *line.outputFile); !note.empty()) Say(note);
+  return result.failure.empty() ? 0 : 1;
 }
 
 }  // namespace

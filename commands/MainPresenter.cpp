@@ -42,7 +42,7 @@ void TMainPresenter::Preview() {
   view_.ShowLines(nullptr);
   BuildOutcome outcome;
   {
-    const std::unique_ptr<Prompt> progress = view_.BusyScope();
+    const std::unique_ptr<Prompt> progress = view_.BusyScope(ProgressKind::Reading);
     outcome = commands_.Rebuild(mode, services_.buildText, *progress);
   }
   view_.ShowLines(&commands_.Lines());
@@ -57,7 +57,8 @@ void TMainPresenter::Save() {
   const std::optional<std::string_view> text = commands_.SaveText();
   if (!text) return;
   const SaveContent content{*text, commands_.SaveDocument()};
-  SaveThroughDialog(content, *commands_.Cards(), saveDialog_, services_, saveDialogLayer_, messages_);
+  SaveThroughDialog(content, *commands_.Cards(), saveDialog_, services_, saveDialogLayer_, messages_,
+                    [this] { return view_.BusyScope(ProgressKind::Writing); });
 }
 
 void TMainPresenter::Copy() { view_.PutOnClipboard(commands_.CopyText(view_.TreeShown())); }

@@ -13,6 +13,7 @@
 #include "commands/MainCommands.h"
 #include "commands/MainServices.h"
 #include "commands/MessageLayer.h"
+#include "commands/ProgressText.h"
 #include "commands/SaveCommand.h"
 #include "commands/UserCardCommands.h"
 
@@ -44,8 +45,8 @@ class MainView {
   virtual void Focus(MainButton button) = 0;
   virtual TNoteNameMode NoteNameMode() const = 0;
   // For as long as the answer lives: the hourglass, and the progress a build
-  // reports to.
-  virtual std::unique_ptr<Prompt> BusyScope() = 0;
+  // or a save reports to.
+  virtual std::unique_ptr<Prompt> BusyScope(ProgressKind kind) = 0;
   virtual void PutOnClipboard(const std::string& text) = 0;
 };
 

@@ -1,11 +1,14 @@
 #pragma once
-// What a window's progress dialog says while a build reads its banks.
+// What a window's progress dialog says while a build reads its banks, or a
+// save writes its files.
 
 #include <string>
 
 #include "platform/FileNames.h"
 
-inline std::string ProgressText(int bank, int count, const std::string& path) {
-  return "Reading bank " + std::to_string(bank) + " of " + std::to_string(count) + "\n" +
-         std::string(FileNamePart(path));
+enum class ProgressKind { Reading, Writing };
+
+inline std::string ProgressText(ProgressKind kind, int item, int count, const std::string& path) {
+  return (kind == ProgressKind::Reading ? "Reading bank " : "Writing file ") + std::to_string(item) + " of " +
+         std::to_string(count) + "\n" + std::string(FileNamePart(path));
 }

@@ -2,7 +2,7 @@
 
 #include "ins/MidnamText.h"
 #include "platform/FileNames.h"
-#include "platform/WholeFile.h"
+#include "platform/FileSet.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ std::vector<NamedText> SaveFiles(const SaveContent& content, SaveType type, cons
 }
 
 void SaveThroughDialog(const SaveContent& content, const TAweControl& cards, TSaveDialogState& state,
-                       const MainServices& services, SaveDialogLayer& dialog, MessageLayer& messages) {
+                       const MainServices& services, SaveDialogLayer& dialog, MessageLayer& messages,
+                       const std::function<std::unique_ptr<Prompt>()>& busy) {
   if (state.initialFolder.empty())
     state.initialFolder = InitialSaveFolder(services.cakewalkCommand(), services.programFolder);
   const std::optional<SaveChoice> chosen = dialog.Execute(state);
@@ -51,15 +52,28 @@ void SaveThroughDialog(const SaveContent& content, const TAweControl& cards, TSa
     messages.ShowError(OverInputFileMessage(over->first, over->second));
     return;
   }
-  // Each written whole beside its target and then put in its place, so a
-  // failed save never costs the user the file that was there; the inputs
-  // are checked again on the file actually written.
-  for (const NamedText& file : files) {
-    const std::string failure = WriteWholeFile(file.fileName, file.text, inputs);
-    if (failure.empty()) continue;
-    messages.ShowWarning(SaveFailureMessage(file.fileName, failure));
-    return;
+  // Each written whole beside its target and then put in its place, the
+  // chosen file last, so a failed save never costs the user the file that
+  // was there; the inputs are checked again on the files actually written.
+  std::vector<FileToWrite> beside;
+  beside.reserve(files.size() - 1);
+  for (std::size_t i = 1; i < files.size(); ++i) beside.push_back({files[i].fileName, files[i].text});
+  FileSetResult result;
+  {
+    const std::unique_ptr<Prompt> progress = busy ? busy() : nullptr;
+    const FileSetProgress shown = [&](std::size_t done, std::size_t total) {
+      const std::string& name = done < beside.size() ? beside[done].path : files.front().fileName;
+      return progress->Progress(static_cast<int>(done + 1), static_cast<int>(total), name);
+    };
+    result = WriteFileSet({files.front().fileName, files.front().text}, beside, inputs,
+                          progress ? shown : FileSetProgress());
   }
+  if (result.cancelled) return;  // the user ended it: nothing to explain
+  const std::string note = beside.empty() ? std::string() : FileSetNote(result, files.front().fileName);
+  if (!result.failure.empty())
+    messages.ShowWarning(SaveFailureMessage(result.failedPath, result.failure) + (note.empty() ? "" : "\n" + note));
+  else if (!note.empty())
+    messages.ShowWarning(note);
 }
 
 InputFiles WindowInputFiles(const TAweControl& cards, const MainServices& services) {

@@ -2,6 +2,8 @@
 // The part of Save .INS after the preview: the dialog's first folder, the
 // dialog, and writes that keep the old files when they fail.
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -42,9 +44,12 @@ class SaveDialogLayer {
 // text is built from (a bank file of cards, the user's cards file, the
 // registry file, a synthesizer's settings) is ever written over: one such
 // file among them and none is written. A failed write shows the warning with
-// the system's reason and ends the save.
+// the system's reason and what was written, and ends the save. While files
+// are written they are told to busy's progress, whose Cancel ends the save
+// with the chosen file as it was.
 void SaveThroughDialog(const SaveContent& content, const TAweControl& cards, TSaveDialogState& state,
-                       const MainServices& services, SaveDialogLayer& dialog, MessageLayer& messages);
+                       const MainServices& services, SaveDialogLayer& dialog, MessageLayer& messages,
+                       const std::function<std::unique_ptr<Prompt>()>& busy = {});
 
 // The files a save of this type writes at path, the chosen file first; for
 // REAPER the note-name files follow in path's folder. Empty when the type

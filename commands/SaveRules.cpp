@@ -4,6 +4,8 @@
 #include "platform/Machine.h"
 #include "base/TextCase.h"
 
+#include <algorithm>
+
 std::string InitialSaveFolder(const std::optional<std::string>& cakewalkCommand, const std::string& programFolder) {
   if (!cakewalkCommand) return programFolder;
   // On Windows a slash starts the command's switches ("/dde"); only a Linux
@@ -45,4 +47,17 @@ InputFiles BankInputFiles(std::span<const TCardEntry> cards) {
 
 std::string OverInputFileMessage(const std::string& path, const InputFile& input) {
   return "Can't save file " + path + "\n" + OverInputFileReason(input);
+}
+
+std::string FileSetNote(const FileSetResult& result, const std::string& mainPath) {
+  if (result.besideSkipped) return mainPath + " is no file: no note-name file is written beside it";
+  if (result.failure.empty() && !result.cancelled) return {};
+  if (result.written.empty()) return "No file was written; " + mainPath + " is as it was";
+  // The first few by name: a save may write thousands.
+  constexpr std::size_t Named = 3;
+  std::string note = "Written before the save stopped: ";
+  for (std::size_t i = 0; i < std::min(Named, result.written.size()); ++i)
+    note += (i == 0 ? "" : ", ") + result.written[i];
+  if (result.written.size() > Named) note += " and " + std::to_string(result.written.size() - Named) + " more";
+  return note + "; " + mainPath + " is as it was";
 }

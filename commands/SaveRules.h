@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ins/CardBanks.h"
+#include "platform/FileSet.h"
 #include "platform/InputFiles.h"
 
 inline constexpr const char* SaveDefaultExt = "ins";
@@ -44,6 +45,11 @@ std::string InitialSaveFolder(const std::optional<std::string>& cakewalkCommand,
 
 // The warning of a failed save, with the system's reason on a line of its own.
 std::string SaveFailureMessage(const std::string& path, const std::string& reason);
+
+// After a save of a file with others beside it: which files a failure left
+// written, or that a target that is no file took none beside it; empty when
+// there is nothing to add.
+std::string FileSetNote(const FileSetResult& result, const std::string& mainPath);
 
 // The bank files of the cards, each an input file that no save may replace.
 InputFiles BankInputFiles(std::span<const TCardEntry> cards);

@@ -32,7 +32,12 @@ std::string NoteFile(const NameSectionView& section) {
 class Writer {
  public:
   Writer(const InstrumentDocument& document, const std::string& reabankName)
-      : document_(document), stem_(FileStem(reabankName)) {}
+      : document_(document), stem_(FileStem(reabankName)) {
+    // A note file never takes the bank file's own name, however its name is cut.
+    const std::string_view own = FileNamePart(reabankName);
+    if (own.size() > 4 && EqualIgnoringAsciiCase(own.substr(own.size() - 4), ".txt"))
+      fileNames_.Claim(std::string(own.substr(0, own.size() - 4)));
+  }
 
   std::vector<NamedText> Files(const std::string& reabankName) {
     files_.push_back({reabankName, "// REAPER bank file written by Bankscriber v" BANKSCRIBER_VERSION "\n"});

@@ -7,9 +7,11 @@
 #include "qt/MessageBoxes.h"
 #include "commands/ProgressText.h"
 
-BuildProgressDialog::BuildProgressDialog(QWidget* window, Prompt& messages, std::chrono::milliseconds moment)
+BuildProgressDialog::BuildProgressDialog(QWidget* window, Prompt& messages, std::chrono::milliseconds moment,
+                                         ProgressKind kind)
     : messages_(messages),
       moment_(moment),
+      kind_(kind),
       dialog_(window),
       label_(new QLabel(&dialog_)),
       bar_(new QProgressBar(&dialog_)) {
@@ -37,7 +39,7 @@ bool BuildProgressDialog::Progress(int bank, int count, const std::string& path)
   if (showNow || dialog_.isVisible()) {
     bar_->setMaximum(count);
     bar_->setValue(bank - 1);
-    label_->setText(DisplayText(ProgressText(bank, count, path)));
+    label_->setText(DisplayText(ProgressText(kind_, bank, count, path)));
   }
   if (!showNow && sinceEvents_.elapsed() < EventInterval.count()) return true;
   sinceEvents_.restart();

@@ -3,7 +3,7 @@
 // once it has taken longer than a moment a dialog shows which bank it reads,
 // bank k of n and the file's name, with a Cancel button that ends the build
 // as the answer Abort does. The build runs on the user-interface thread; the
-// window is kept painted between banks.
+// window is kept painted between banks. A save shows the files it writes.
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -11,11 +11,13 @@
 #include <QProgressDialog>
 #include <chrono>
 
+#include "commands/ProgressText.h"
 #include "platform/Prompt.h"
 
 class BuildProgressDialog final : public Prompt {
  public:
-  BuildProgressDialog(QWidget* window, Prompt& messages, std::chrono::milliseconds moment);
+  BuildProgressDialog(QWidget* window, Prompt& messages, std::chrono::milliseconds moment,
+                      ProgressKind kind = ProgressKind::Reading);
 
   Reply AskYesAbort(const std::string& message) override { return messages_.AskYesAbort(message); }
   void ShowError(const std::string& message) override { messages_.ShowError(message); }
@@ -31,6 +33,7 @@ class BuildProgressDialog final : public Prompt {
 
   Prompt& messages_;
   std::chrono::milliseconds moment_;
+  ProgressKind kind_;
   QElapsedTimer clock_, sinceEvents_;
   QProgressDialog dialog_;
   QLabel* label_;      // the dialog's

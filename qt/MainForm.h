@@ -102,7 +102,7 @@ class TMainForm final : public QWidget, private MainView {
   void ShowLines(const LineList* lines) override;
   void SelectNode(TreePlace place) override;
   void Focus(MainButton button) override;
-  std::unique_ptr<Prompt> BusyScope() override;
+  std::unique_ptr<Prompt> BusyScope(ProgressKind kind) override;
   void PutOnClipboard(const std::string& text) override;
 
   DesignScale scale_;

@@ -17,8 +17,8 @@ bool NextMessage(MSG& msg, bool input) {
 
 }  // namespace
 
-BuildProgressDialog::BuildProgressDialog(HWND window, Prompt& messages, DWORD momentMs)
-    : window_(window), messages_(messages), moment_(momentMs), started_(GetTickCount()) {
+BuildProgressDialog::BuildProgressDialog(HWND window, Prompt& messages, DWORD momentMs, ProgressKind kind)
+    : window_(window), messages_(messages), moment_(momentMs), kind_(kind), started_(GetTickCount()) {
   DialogTemplate layout(DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION, 200, 66);
   layout.Add(StaticClass, SS_LEFT | SS_NOPREFIX, 7, 7, 186, 18, idProgressLabel);
   layout.Add(PROGRESS_CLASSW, 0, 7, 28, 186, 10, idProgressBar);
@@ -55,7 +55,7 @@ bool BuildProgressDialog::Progress(int bank, int count, const std::string& path)
   if (dialog_) {
     SendDlgItemMessageA(dialog_, idProgressBar, PBM_SETRANGE32, 0, count);
     SendDlgItemMessageA(dialog_, idProgressBar, PBM_SETPOS, bank - 1, 0);
-    SetDlgItemTextA(dialog_, idProgressLabel, ProgressText(bank, count, path).c_str());
+    SetDlgItemTextA(dialog_, idProgressLabel, ProgressText(kind_, bank, count, path).c_str());
     if (!shown_ && GetTickCount() - started_ >= moment_) {
       shown_ = true;
       EnableWindow(window_, FALSE);

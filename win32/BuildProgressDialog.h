@@ -4,9 +4,11 @@
 // bank k of n and the file's name, with a Cancel button that ends the build
 // as the answer Abort does. The build runs on the window's thread; between
 // banks the queued messages are handled, so that the window stays painted.
+// A save shows the files it writes.
 // While the dialog is up the window is disabled; before, the user's input
 // waits for the end of the build, so that no command starts inside it.
 
+#include "commands/ProgressText.h"
 #include "platform/Prompt.h"
 #include "win32/WinApi.h"
 
@@ -15,7 +17,7 @@ enum ProgressDialogId : WORD { idProgressLabel = 100, idProgressBar };
 
 class BuildProgressDialog final : public Prompt {
  public:
-  BuildProgressDialog(HWND window, Prompt& messages, DWORD momentMs);
+  BuildProgressDialog(HWND window, Prompt& messages, DWORD momentMs, ProgressKind kind = ProgressKind::Reading);
   ~BuildProgressDialog() override;
   BuildProgressDialog(const BuildProgressDialog&) = delete;
   BuildProgressDialog& operator=(const BuildProgressDialog&) = delete;
@@ -35,6 +37,7 @@ class BuildProgressDialog final : public Prompt {
   HWND window_;
   Prompt& messages_;
   DWORD moment_;
+  ProgressKind kind_;
   DWORD started_;
   HWND dialog_ = nullptr;
   bool shown_ = false;

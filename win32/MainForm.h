@@ -116,7 +116,7 @@ class TMainForm final : private MainView {
   void ShowLines(const LineList* lines) override;
   void SelectNode(TreePlace place) override { CardsView->Select(place); }
   void Focus(MainButton button) override;
-  std::unique_ptr<Prompt> BusyScope() override;
+  std::unique_ptr<Prompt> BusyScope(ProgressKind kind) override;
   void PutOnClipboard(const std::string& text) override;
   void Handle(const std::function<void()>& command) { presenter_.Handle(command); }
 

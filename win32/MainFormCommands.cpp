@@ -100,8 +100,8 @@ TNoteNameMode TMainForm::NoteNameMode() const {
   return nmMultilayered;
 }
 
-std::unique_ptr<Prompt> TMainForm::BusyScope() {
-  return std::make_unique<BusyPrompt<WaitCursor, BuildProgressDialog>>(hwnd_, messages_, progressMoment_);
+std::unique_ptr<Prompt> TMainForm::BusyScope(ProgressKind kind) {
+  return std::make_unique<BusyPrompt<WaitCursor, BuildProgressDialog>>(hwnd_, messages_, progressMoment_, kind);
 }
 
 void TMainForm::PutOnClipboard(const std::string& text) { SetClipboardText(hwnd_, text); }

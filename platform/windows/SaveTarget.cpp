@@ -75,10 +75,13 @@ std::string ReplaceWith(const std::string& temporary, const std::string& target)
     return {};
   if (GetLastError() != ERROR_CALL_NOT_IMPLEMENTED) return SystemReason(GetLastError());
   // Windows 95/98/ME: MoveFileA replaces nothing. Until the new file is in,
-  // the old one is kept under a name of its own.
+  // the old one is kept under a name of its own. A folder is refused, as
+  // MoveFileExA refuses it.
   if (calls.moveFile(temporary.c_str(), target.c_str())) return {};
-  if (const DWORD error = GetLastError(); GetFileAttributesA(target.c_str()) == INVALID_FILE_ATTRIBUTES)
-    return SystemReason(error);
+  const DWORD error = GetLastError();
+  const DWORD attributes = GetFileAttributesA(target.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return SystemReason(error);
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return SystemReason(ERROR_ACCESS_DENIED);
   std::string aside;
   for (unsigned attempt = 1; aside.empty() && attempt < 100; ++attempt) {
     const std::string name = TemporaryNameBeside(target, 1000 + attempt);
@@ -88,10 +91,11 @@ std::string ReplaceWith(const std::string& temporary, const std::string& target)
   }
   if (aside.empty()) return SystemReason(ERROR_FILE_EXISTS);
   if (!calls.moveFile(temporary.c_str(), target.c_str())) {
-    const DWORD error = GetLastError();
-    calls.moveFile(aside.c_str(), target.c_str());
-    return SystemReason(error);
+    const DWORD moveError = GetLastError();
+    if (calls.moveFile(aside.c_str(), target.c_str())) return SystemReason(moveError);
+    return SystemReason(moveError) + "\nThe old file is now " + aside;
   }
-  DeleteFileA(aside.c_str());
+  if (!calls.deleteFile(aside.c_str()))
+    return SystemReason(GetLastError()) + "\nThe new file is in place; the old one is left as " + aside;
   return {};
 }

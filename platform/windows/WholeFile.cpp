@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/FileSetSteps.h"
 #include "platform/WholeFile.h"
 #include "platform/windows/WindowsFileCalls.h"
 #include "platform/windows/WindowsSaveTarget.h"
@@ -117,6 +118,47 @@ std::string WriteWholeFile(const std::string& path, std::string_view bytes, std:
   if (!reason.empty()) DeleteFileA(temporary.c_str());
   return reason;
 }
+
+std::string WhyNotWritable(const std::string& path, std::span<const InputFile> inputs) {
+  if (std::string refused = RefusedTarget(path); !refused.empty()) return refused;
+  if (OwnConsoleOutput(path) || IsDevice(path)) return {};
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  // What MoveFileExA answers for a folder.
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return Reason(ERROR_ACCESS_DENIED);
+  return WhyInputKept(path, inputs);
+}
+
+bool TakesFilesBeside(const std::string& path) { return !OwnConsoleOutput(path) && !IsDevice(path); }
+
+std::string WhyNotReplacedBeside(const std::string& path, std::span<const InputFile> inputs) {
+  if (path.size() >= MAX_PATH) return Reason(ERROR_FILENAME_EXCED_RANGE);
+  if (std::string refused = RefusedTarget(path); !refused.empty()) return refused;
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return Reason(ERROR_ACCESS_DENIED);
+  return WhyInputKept(path, inputs);
+}
+
+// Each file is flushed as it is written: Windows has no sync of a folder or
+// of the files of a volume that an ordinary user may call.
+std::string WriteBeside(const std::string& path, std::string_view bytes, std::string& temporary) {
+  std::string reason;
+  FileHandle file(CreateBeside(path, temporary, reason));
+  if (!file.IsOpen()) return reason;
+  reason = WriteAll(file.Get(), bytes);
+  if (reason.empty() && !FlushFileBuffers(file.Get())) reason = LastReason();
+  if (!file.Close() && reason.empty()) reason = LastReason();
+  if (!reason.empty()) DeleteFileA(temporary.c_str());
+  return reason;
+}
+
+std::string SyncWritten(std::span<const std::string>) { return {}; }
+
+std::string PutInPlace(const std::string& temporary, const std::string& path) { return ReplaceWith(temporary, path); }
+
+// The moves write through.
+std::string SyncFolders(std::span<const std::string>) { return {}; }
+
+void RemoveFile(const std::string& path) { DeleteFileA(path.c_str()); }
 
 std::string WriteToDescriptor(int descriptor, std::string_view bytes) {
   // The text has its own line ends: no translation.

@@ -22,6 +22,7 @@ struct WindowsFileCalls {
   decltype(&CreateFileA) createFile = CreateFileA;
   decltype(&MoveFileExA) moveFileEx = MoveFileExA;
   decltype(&MoveFileA) moveFile = MoveFileA;
+  decltype(&DeleteFileA) deleteFile = DeleteFileA;
   decltype(&ReadFile) readFile = ReadFile;
   decltype(&GetFileInformationByHandle) fileInformation = GetFileInformationByHandle;
 };

@@ -28,5 +28,7 @@ std::string TemporaryNameBeside(const std::string& path, unsigned attempt);
 // Puts the file temporary in target's place; empty on success, otherwise the
 // system's reason, with target as it was. Where MoveFileExA is not
 // implemented (Windows 95/98/ME), the old file is moved aside, the new one
-// in, and the old one deleted, or put back if the new one cannot go in.
+// in, and the old one deleted, or put back if the new one cannot go in; a
+// folder at target is refused first. When the old file is left under its
+// other name, the reason says where.
 std::string ReplaceWith(const std::string& temporary, const std::string& target);

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "cli/CommandLine.h"
@@ -239,6 +240,31 @@ TEST(Cli, NeverSavesOverTheCardsFileTheRegistryFileOrTheSynthesizerSettingsItRea
   EXPECT_EQ(Entries(folder), 4u);
 }
 
+// Detection looks at settings files that give no card (only a setting, a
+// sourced file with only a setting), that are reported as bad, or that
+// only name an engine: each is still the user's file.
+TEST(Cli, NeverSavesOverASettingsFileDetectionLookedAtThatGaveNoCard) {
+  const fs::path root = FreshScratch("settings-without-card");
+  fs::create_directories(root / ".config/rncbc.org");
+  fs::create_directories(root / ".config/OmniMIDI");
+  std::ofstream(root / "empty.reg") << "WINE REGISTRY Version 2\n";
+  std::ofstream(root / ".fluidsynth") << "set synth.gain 0.5\nsource " << (root / "more.conf").string() << "\n";
+  std::ofstream(root / "more.conf") << "set synth.gain 0.6\n";
+  std::ofstream(root / ".config/rncbc.org/Qsynth.conf") << "[SoundFonts]\nSoundFont1=/x.sf2\nBankOffset1=zz\n";
+  std::ofstream(root / ".config/OmniMIDI/settings.json") << "{\"OmniMIDI\": {\"Renderer\": 1}}\n";
+  const std::string environment = "BANKSCRIBER_REGISTRY=" + (root / "empty.reg").string() +
+                                  " BANKSCRIBER_SYNTH_ROOT=" + root.string() + " " + BANKSCRIBER_CLI;
+  for (const std::string name : {".fluidsynth", "more.conf", ".config/rncbc.org/Qsynth.conf", ".config/OmniMIDI/settings.json"}) {
+    const fs::path settings = root / name;
+    const std::string before = Slurp(settings);
+    const CliRun run = Cli("--detect --card A --bank 0=" + Gm + " -o " + settings.string(), environment);
+    EXPECT_EQ(run.status, 1) << name;
+    EXPECT_TRUE(run.err.ends_with(": It is the synthesizer settings file " + settings.string() +
+                                  ", which the text is built from\n")) << run.err;
+    EXPECT_TRUE(Slurp(settings) == before) << name;
+  }
+}
+
 TEST(Cli, WritesEachFormatAndReapersNoteFilesBesideItsBankFile) {
   const fs::path folder = FreshScratch("formats");
   const std::string card = " --mode auto --card AWE --bank 0=" + Gm;
@@ -266,6 +292,88 @@ TEST(Cli, NeverSavesANoteFileOverABankFile) {
                          ", which the text is built from\n");
   EXPECT_EQ(Slurp(bank), Slurp(Gm));
   EXPECT_EQ(Entries(folder), 1u);
+}
+
+// A REAPER save checks every name it derives before the first byte and puts
+// the bank file in place last: whatever stops it, the old bank file is kept,
+// and what was written is said. Nothing waits on a pipe, nothing is written
+// through a link, and no note file takes the bank file's name.
+TEST(Cli, AReaperSaveChecksEveryTargetFirstAndPutsTheBankFileLast) {
+  const std::string card = " --card A --bank 0=" + Gm;
+  const std::string room = "out - Room (TimGM6mb).txt";
+  const struct Case {
+    std::string name;
+    std::function<void(const fs::path&)> prepare;
+    std::string program;  // a shell's words before the program
+    int status;
+    std::string err;      // what standard error holds
+    std::function<void(const fs::path&)> check;
+  } cases[] = {
+      {"pipe", [&](const fs::path& f) { mkfifo((f / room).c_str(), 0644); }, "timeout 20 ", 1,
+       "Can't save file " + room + ": It is a pipe, a device or a socket, not a file\nNo file was written; ",
+       [&](const fs::path& f) { EXPECT_TRUE(fs::is_fifo(f / room)); }},
+      {"folder", [&](const fs::path& f) { fs::create_directory(f / room); }, "", 1,
+       "Can't save file " + room + ": Is a directory\nNo file was written; ",
+       [&](const fs::path& f) { EXPECT_TRUE(fs::is_directory(f / room)); }},
+      {"read-only", [&](const fs::path& f) { std::ofstream(f / room) << "mine"; fs::permissions(f / room, fs::perms::owner_read); },
+       "", 1, "Can't save file " + room + ": Permission denied\nNo file was written; ",
+       [&](const fs::path& f) { EXPECT_EQ(Slurp(f / room), "mine"); }},
+      {"size limit", [](const fs::path&) {}, "ulimit -f 4; ", 1,
+       "Can't save file out.reabank: File too large\nWritten before the save stopped: out - Standard (TimGM6mb).txt, "
+       "out - Room (TimGM6mb).txt, out - Power (TimGM6mb).txt and 5 more; ",
+       [&](const fs::path& f) { EXPECT_NE(Slurp(f / room).find("\n36 "), std::string::npos); }},
+      {"link", [&](const fs::path& f) {
+         std::ofstream(f.parent_path() / "victim.txt") << "victim";
+         fs::create_hard_link(f.parent_path() / "victim.txt", f / "second.txt");
+         fs::create_symlink("../victim.txt", f / room);
+       }, "", 0, "",
+       [&](const fs::path& f) {
+         EXPECT_EQ(Slurp(f.parent_path() / "victim.txt"), "victim");
+         EXPECT_EQ(Slurp(f / "second.txt"), "victim");
+         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(f / room)));
+         fs::remove(f / "second.txt");
+       }},
+  };
+  for (const Case& c : cases) {
+    const fs::path folder = FreshScratch("reaper-" + c.name);
+    std::ofstream(folder / "out.reabank") << "old bank";
+    c.prepare(folder);
+    const std::size_t before = Entries(folder);
+    const CliRun run = Cli("--format reaper -o out.reabank" + card, "cd '" + folder.string() + "' && " + c.program + BANKSCRIBER_CLI);
+    EXPECT_EQ(run.status, c.status) << c.name << ": " << run.err;
+    EXPECT_EQ(run.err.substr(0, c.err.size()), c.err) << c.name;
+    if (c.status != 0) {
+      EXPECT_EQ(Slurp(folder / "out.reabank"), "old bank") << c.name;
+      EXPECT_TRUE(run.err.ends_with("out.reabank is as it was\n")) << run.err;
+      if (c.name != "size limit") {
+        EXPECT_EQ(Entries(folder), before) << c.name << ": nothing added";
+      }
+    } else {
+      EXPECT_TRUE(Slurp(folder / "out.reabank").starts_with("// REAPER bank file")) << c.name;
+    }
+    for (const auto& entry : fs::directory_iterator(folder))
+      EXPECT_FALSE(entry.path().filename().string().ends_with(".tmp")) << c.name << ": " << entry.path();
+    c.check(folder);
+  }
+}
+
+// The bank file's name is taken before the note files are named; a target
+// that is no file gets the bank text and no note file beside it.
+TEST(Cli, ANoteFileNeverTakesTheBankFilesNameNorGoesBesideADevice) {
+  const fs::path folder = FreshScratch("reaper-names");
+  const std::string card = " --card A --bank 0=" + Gm;
+  const fs::path bank = folder / (std::string(100, 'a') + ".txt");
+  CliRun run = Cli("--format reaper -o " + bank.string() + card);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Slurp(bank).starts_with("// REAPER bank file")) << Slurp(bank).substr(0, 40);
+  EXPECT_EQ(Entries(folder), 9u);
+
+  const fs::path device = FreshScratch("reaper-device") / "null.reabank";
+  fs::create_symlink("/dev/null", device);
+  run = Cli("--format reaper -o " + device.string() + card);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, device.string() + " is no file: no note-name file is written beside it\n");
+  EXPECT_EQ(Entries(device.parent_path()), 1u);
 }
 
 TEST(Cli, OutputNamedAsItsOwnStandardOutputAppendsToIt) {

@@ -283,12 +283,14 @@ TEST(MainCommands, ABuildThatShowsTellsWhichBanksTwoFilesDefine) {
 
 // A save from the window may not replace any settings file a synthesizer's
 // card was read from, a FluidSynth card's two files included, each whole
-// also where its path holds the "; " that joins them for the user.
+// also where its path holds the "; " that joins them for the user, and any
+// settings file detection looked at that gave no card.
 TEST(MainCommands, TheWindowsInputsNameEverySynthesizerSettingsFile) {
   const TAweControl cards(
       {{"AWE", {{0, "/sf2/a.sf2"}}}, {"FluidSynth", {{0, "/sf2/b.sf2"}}}}, {std::nullopt, SynthPlay{}},
       {CardOrigin{}, CardOrigin{"/etc/fluidsynth.conf; /home/me; you/.fluidsynth",
-                                {"/etc/fluidsynth.conf", "/home/me; you/.fluidsynth"}}});
+                                {"/etc/fluidsynth.conf", "/home/me; you/.fluidsynth"}}},
+      {"/home/me/.config/OmniMIDI/settings.json"});
   MainServices services;
   services.userCardsFile = "/home/me/cards.ini";
   const InputFiles inputs = WindowInputFiles(cards, services);
@@ -298,5 +300,6 @@ TEST(MainCommands, TheWindowsInputsNameEverySynthesizerSettingsFile) {
                                                                     {"/sf2/b.sf2", BankFileKind},
                                                                     {"/etc/fluidsynth.conf", SynthSettingsFileKind},
                                                                     {"/home/me; you/.fluidsynth", SynthSettingsFileKind},
+                                                                    {"/home/me/.config/OmniMIDI/settings.json", SynthSettingsFileKind},
                                                                     {"/home/me/cards.ini", CardsFileKind}}));
 }

@@ -41,7 +41,7 @@ class ScriptedView final : public MainView {
   }
   void Focus(MainButton button) override { focus = button; }
   TNoteNameMode NoteNameMode() const override { return mode; }
-  std::unique_ptr<Prompt> BusyScope() override {
+  std::unique_ptr<Prompt> BusyScope(ProgressKind) override {
     Step("busy");
     return std::make_unique<BusyPrompt<Hourglass, ScriptedMessages>>();
   }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -19,9 +20,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Which move of MoveFileA fails (counted from 1), 0 for none.
-int failingMove = 0;
+// Which moves of MoveFileA fail (counted from 1), and whether DeleteFileA does.
+std::vector<int> failingMoves;
 int moves = 0;
+bool deleteFails = false;
 
 BOOL WINAPI NotImplementedMoveEx(LPCSTR, LPCSTR, DWORD) {
   SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
@@ -29,11 +31,19 @@ BOOL WINAPI NotImplementedMoveEx(LPCSTR, LPCSTR, DWORD) {
 }
 
 BOOL WINAPI CountedMove(LPCSTR from, LPCSTR to) {
-  if (++moves == failingMove) {
+  if (std::find(failingMoves.begin(), failingMoves.end(), ++moves) != failingMoves.end()) {
     SetLastError(ERROR_ACCESS_DENIED);
     return FALSE;
   }
   return MoveFileA(from, to);
+}
+
+BOOL WINAPI CountedDelete(LPCSTR path) {
+  if (deleteFails) {
+    SetLastError(ERROR_SHARING_VIOLATION);
+    return FALSE;
+  }
+  return DeleteFileA(path);
 }
 
 HANDLE WINAPI RefusingShareDelete(LPCSTR path, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security,
@@ -66,10 +76,13 @@ class NineXCalls {
     WindowsFileCalls& calls = FileCalls();
     calls.moveFileEx = NotImplementedMoveEx;
     calls.moveFile = CountedMove;
+    calls.deleteFile = CountedDelete;
     calls.createFile = RefusingShareDelete;
     calls.readFile = ReadingOnlyAtThePointer;
     calls.fileInformation = WithoutFileIndex;
-    moves = failingMove = 0;
+    moves = 0;
+    failingMoves.clear();
+    deleteFails = false;
   }
   ~NineXCalls() { FileCalls() = WindowsFileCalls(); }
   NineXCalls(const NineXCalls&) = delete;
@@ -96,10 +109,50 @@ TEST(NineX, AFailureBetweenTheTwoMovesPutsTheOldFileBack) {
   std::ofstream(target, std::ios::binary) << "old text";
   // The new file onto the old one (refused: it exists), the old one aside,
   // then the new one in: that third move fails.
-  failingMove = 3;
+  failingMoves = {3};
   EXPECT_NE(WriteWholeFile(target, "new text"), "");
   EXPECT_EQ(Slurp(target), "old text");
   EXPECT_EQ(Entries(folder), 1u) << "the old file is back under its name, the new one gone";
+}
+
+// A folder at the target is refused before anything moves, as MoveFileExA
+// refuses it; a move back or a delete that fails says where the old file is.
+TEST(NineX, AFolderIsRefusedAndAnOldFileLeftAsideIsNamed) {
+  const NineXCalls nineX;
+  const fs::path folder = FreshFolder("aside");
+  const std::string target = (folder / "out - Kit (two).txt").string();
+  fs::create_directory(target);
+  std::ofstream(fs::path(target) / "my song.mid") << "song";
+  EXPECT_EQ(WriteWholeFile(target, "notes"), SystemReason(ERROR_ACCESS_DENIED));
+  EXPECT_EQ(Slurp(fs::path(target) / "my song.mid"), "song");
+  EXPECT_EQ(Entries(folder), 1u);
+  EXPECT_EQ(moves, 1) << "only the move that finds the name taken";
+
+  fs::remove_all(target);
+  const struct {
+    std::vector<int> failing;
+    bool deleteFails;
+    std::string text, left;  // the text at target, and the message's last line up to the old file's name
+  } cases[] = {
+      {{3, 4}, false, "", "The old file is now "},
+      {{}, true, "new", "The new file is in place; the old one is left as "},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(target, std::ios::binary) << "old";
+    moves = 0;
+    failingMoves = c.failing;
+    deleteFails = c.deleteFails;
+    const std::string reason = WriteWholeFile(target, "new");
+    const std::size_t line = reason.find('\n');
+    ASSERT_NE(line, std::string::npos) << reason;
+    const std::string aside = reason.substr(line + 1 + c.left.size());
+    EXPECT_EQ(reason.substr(line + 1, c.left.size()), c.left) << reason;
+    EXPECT_EQ(Slurp(aside), "old") << reason;
+    EXPECT_EQ(fs::exists(target) ? Slurp(target) : "", c.text);
+    EXPECT_EQ(Entries(folder), c.text.empty() ? 1u : 2u) << "only the old file, and the new one where it went in";
+    fs::remove(aside);
+    deleteFails = false;
+  }
 }
 
 TEST(NineX, BankFilesAreReadAtTheFilePointer) {

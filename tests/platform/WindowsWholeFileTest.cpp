@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/FileSet.h"
 #include "platform/WholeFile.h"
+#include "platform/windows/WindowsFileCalls.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/Slurp.h"
 
@@ -65,6 +67,46 @@ TEST(WholeFile, NoInputFileIsReplacedWhateverNameLeadsThere) {
   EXPECT_EQ(Slurp(bank), "bank");
   EXPECT_EQ(Entries(folder), 2u);
   EXPECT_EQ(WriteWholeFile((folder / "out.ins").string(), "text", inputs), "");
+}
+
+// A bank file and its note files: a note name too long for the system, a
+// read-only note file or a folder in its place stops the save before a byte
+// is written; the null device takes the bank text and no note file.
+TEST(WholeFile, AFileSetIsCheckedWholeBeforeItsFirstByte) {
+  const fs::path folder = FreshFolder("set");
+  const std::string bank = (folder / "out.reabank").string();
+  const std::string longName = (folder / (std::string(MAX_PATH - 5 - folder.string().size(), 'k') + ".txt")).string();
+  ASSERT_EQ(longName.size(), std::size_t{MAX_PATH});
+  std::ofstream((folder / "read-only.txt").string()) << "mine";
+  SetFileAttributesA((folder / "read-only.txt").string().c_str(), FILE_ATTRIBUTE_READONLY);
+  fs::create_directory(folder / "taken.txt");
+  const struct {
+    std::string last;  // the last note file's name
+    std::string reason;
+  } cases[] = {
+      {longName, SystemReason(ERROR_FILENAME_EXCED_RANGE)},
+      {(folder / "read-only.txt").string(), "Permission denied"},
+      {(folder / "taken.txt").string(), SystemReason(ERROR_ACCESS_DENIED)},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(bank) << "old bank";
+    const FileToWrite beside[] = {{(folder / "first.txt").string(), "notes"}, {c.last, "notes"}};
+    const FileSetResult result = WriteFileSet({bank, "new bank"}, beside, {});
+    EXPECT_EQ(result.failedPath, c.last);
+    EXPECT_EQ(result.failure, c.reason);
+    EXPECT_TRUE(result.written.empty());
+    EXPECT_EQ(Slurp(bank), "old bank");
+    EXPECT_EQ(Entries(folder), 3u) << "nothing added";
+  }
+  SetFileAttributesA((folder / "read-only.txt").string().c_str(), FILE_ATTRIBUTE_NORMAL);
+
+  const fs::path empty = FreshFolder("set-null");
+  SetCurrentDirectoryA(empty.string().c_str());
+  const FileToWrite beside[] = {{"NUL - Kit.txt", "notes"}};
+  const FileSetResult result = WriteFileSet({"NUL", "bank"}, beside, {});
+  EXPECT_EQ(result.failure, "");
+  EXPECT_TRUE(result.besideSkipped);
+  EXPECT_EQ(Entries(empty), 0u);
 }
 
 }  // namespace

@@ -6,6 +6,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QDir>
+#include <QTemporaryDir>
+#include <fstream>
+#include <sstream>
+
 #include "Fakes.h"
 
 namespace {
@@ -137,6 +142,46 @@ class BuildProgressTest final : public QObject {
     // As after Abort, the same mode builds again.
     QTest::mouseClick(form.btnPreview, Qt::LeftButton);
     QVERIFY(form.PreviewText->model()->rowCount() > 100);
+  }
+
+  // A REAPER save shows the files it writes; Cancel, pressed at the first,
+  // leaves the old bank file and nothing beside it.
+  void aReaperSaveShowsItsFilesAndCancelKeepsTheOldBankFile() {
+    QTemporaryDir folder;
+    ScriptedMessages messages;
+    ScriptedSaveDialog dialog;
+    const std::vector<TCardEntry> cards = {{"SB AWE64 Gold [660]", {{0, TimGM}}}};
+    TMainForm form(Services(cards, BuildDocument), messages, dialog);
+    form.Start();
+    QTest::mouseClick(form.btnPreview, Qt::LeftButton);  // built before the dialog shows at once
+    form.SetProgressMoment(std::chrono::milliseconds(0));
+    const std::string reabank = folder.filePath("out.reabank").toStdString();
+    std::ofstream(reabank) << "old bank";
+    auto bankText = [&] {
+      std::ifstream file(reabank);
+      std::ostringstream text;
+      text << file.rdbuf();
+      return text.str();
+    };
+
+    for (const bool cancel : {true, false}) {
+      Seen first{};
+      QTimer::singleShot(0, &form, [&] {
+        first = Look(form);
+        if (auto* progress = form.findChild<QProgressDialog*>(); cancel && progress)
+          progress->findChild<QPushButton*>()->click();
+      });
+      dialog.nextFileNames.push_back(SaveChoice(reabank, SaveType::Reaper));
+      QTest::mouseClick(form.btnSave, Qt::LeftButton);
+      QVERIFY(first.visible);
+      QCOMPARE(first.label, QString("Writing file 1 of 9\nout - Standard (TimGM6mb).txt"));
+      QCOMPARE(first.maximum, 9);
+      QVERIFY(messages.shown.empty());
+      QCOMPARE(form.findChild<QProgressDialog*>(), nullptr);
+      const int entries = static_cast<int>(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size());
+      QCOMPARE(entries, cancel ? 1 : 9);
+      QCOMPARE(bankText().starts_with("// REAPER bank file"), !cancel);
+    }
   }
 };
 

@@ -1,8 +1,12 @@
 // The window stays alive: it appears, drawn, before the cards are detected,
 // and a build shows its progress between banks and can be cancelled.
 
+#include <cstdio>
+#include <utility>
+
 #include "Check.h"
 #include "Fakes.h"
+#include "tests/support/Slurp.h"
 #include "win32/BuildProgressDialog.h"
 
 namespace {
@@ -157,4 +161,91 @@ TEST_CASE(CancellingARealBuildEndsItAsAbortDoes) {
   CHECK(test.messages.shown.at(0).kind == BoxKind::Warning);
   CHECK_EQ(test.messages.shown.at(0).text, NothingToDefineMessage);
   CHECK(test.dialog.opened.empty());
+}
+
+namespace {
+
+// The dialog as the save first showed it, and whether Cancel is then pressed.
+struct SaveWatch {
+  HWND window = nullptr;
+  bool cancel = false;
+  std::optional<Seen> first;
+} watch;
+
+// Sees each message the save's dialog takes from the queue; the first one
+// after the dialog is up finds its first file shown.
+LRESULT CALLBACK WatchTheSave(int code, WPARAM wParam, LPARAM lParam) {
+  if (code >= 0 && !watch.first)
+    if (const HWND dialog = ProgressDialog(); dialog && IsWindowVisible(dialog)) {
+      watch.first = Look(watch.window);
+      if (watch.cancel) PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The save dialog's choice, with a message left in the window's queue for
+// the progress dialog to take.
+class PostingSaveDialog final : public SaveDialogLayer {
+ public:
+  std::optional<SaveChoice> Execute(const TSaveDialogState&) override {
+    PostMessageA(watch.window, WM_NULL, 0, 0);
+    return std::exchange(choice, std::nullopt);
+  }
+  std::optional<SaveChoice> choice;
+};
+
+}  // namespace
+
+// A REAPER save shows the files it writes; Cancel, pressed at the first,
+// leaves the old bank file and nothing beside it.
+TEST_CASE(AReaperSaveShowsItsFilesAndCancelKeepsTheOldBankFile) {
+  char temp[MAX_PATH];
+  GetTempPathA(sizeof temp, temp);
+  const std::string folder = std::string(temp) + "bankscriber-save-progress\\";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  const std::string reabank = folder + "out.reabank";
+  FakeMachine machine;
+  machine.cards = {{"SB AWE64 Gold [660]", {{0, TimGM}}}};
+  machine.build = [&](TNoteNameMode mode) {
+    ScriptedMessages quiet;
+    return BuildDocument(TAweControl(machine.cards), quiet, mode);
+  };
+  ScriptedMessages messages;
+  PostingSaveDialog dialog;
+  TMainForm form(GetModuleHandleA(nullptr), machine.Services(), messages, dialog);
+  watch.window = form.Handle();
+  ShowWindow(form.Handle(), SW_SHOW);
+  Pump(form);
+  Click(form, form.btnPreview);  // built before the dialog shows at once
+  form.SetProgressMoment(0);
+  const HHOOK hook = SetWindowsHookExA(WH_GETMESSAGE, WatchTheSave, nullptr, GetCurrentThreadId());
+  CHECK(hook != nullptr);
+  for (const bool cancel : {true, false}) {
+    if (FILE* old = std::fopen(reabank.c_str(), "wb")) {
+      std::fputs("old bank", old);
+      std::fclose(old);
+    }
+    watch.cancel = cancel;
+    watch.first.reset();
+    dialog.choice = SaveChoice(reabank, SaveType::Reaper);
+    Click(form, form.btnSave);
+    CHECK(watch.first && watch.first->visible);
+    if (watch.first) CHECK_EQ(watch.first->label, "Writing file 1 of 9\nout - Standard (TimGM6mb).txt");
+    CHECK(messages.shown.empty());
+    CHECK_EQ(ProgressDialog(), nullptr);
+    CHECK(IsWindowEnabled(form.Handle()));
+    CHECK_EQ(Slurp(reabank).starts_with("// REAPER bank file"), !cancel);
+    int entries = 0;
+    WIN32_FIND_DATAA found;
+    const HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
+    for (BOOL more = search != INVALID_HANDLE_VALUE; more; more = FindNextFileA(search, &found))
+      if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        ++entries;
+        if (!cancel) DeleteFileA((folder + found.cFileName).c_str());
+      }
+    FindClose(search);
+    CHECK_EQ(entries, cancel ? 1 : 9);
+  }
+  UnhookWindowsHookEx(hook);
+  RemoveDirectoryA(folder.c_str());
 }
