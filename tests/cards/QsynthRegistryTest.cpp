@@ -13,19 +13,21 @@
 
 namespace {
 
-constexpr const wchar_t* Scratch = L"Software\\Bankscriber tests\\user";
+// A key of this process's own: ctest runs each test as a process of its own,
+// side by side, in one Wine prefix.
+const std::wstring Scratch = L"Software\\Bankscriber tests\\qsynth " + std::to_wstring(GetCurrentProcessId());
 
 class QsynthRegistry : public testing::Test {
  protected:
   void SetUp() override {
-    RegDeleteTreeW(HKEY_CURRENT_USER, Scratch);
-    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, Scratch, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &root_, nullptr),
+    RegDeleteTreeW(HKEY_CURRENT_USER, Scratch.c_str());
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, Scratch.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &root_, nullptr),
               ERROR_SUCCESS);
   }
   void TearDown() override {
     RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
     RegCloseKey(root_);
-    RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Bankscriber tests");
+    RegDeleteTreeW(HKEY_CURRENT_USER, Scratch.c_str());
   }
 
   // As Qt does it: the group's subkey below the application's key.

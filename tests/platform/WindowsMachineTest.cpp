@@ -5,12 +5,15 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <string>
 
 #include "platform/Machine.h"
 
 namespace {
 
-constexpr const char* Scratch = "Software\\Bankscriber tests";
+// A key of this process's own: ctest runs each test as a process of its own,
+// side by side, in one Wine prefix.
+const std::string Scratch = "Software\\Bankscriber tests\\machine " + std::to_string(GetCurrentProcessId());
 
 void SetValue(HKEY root, const char* key, const char* name, DWORD type, const void* data, DWORD size) {
   HKEY opened = nullptr;
@@ -27,15 +30,15 @@ void SetText(HKEY root, const char* key, const char* name, const std::string& te
 class WindowsMachine : public testing::Test {
  protected:
   void SetUp() override {
-    RegDeleteTreeA(HKEY_CURRENT_USER, Scratch);
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, Scratch, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &root_, nullptr),
+    RegDeleteTreeA(HKEY_CURRENT_USER, Scratch.c_str());
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, Scratch.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &root_, nullptr),
               ERROR_SUCCESS);
     ASSERT_EQ(RegOverridePredefKey(HKEY_LOCAL_MACHINE, root_), ERROR_SUCCESS);
   }
   void TearDown() override {
     RegOverridePredefKey(HKEY_LOCAL_MACHINE, nullptr);
     RegCloseKey(root_);
-    RegDeleteTreeA(HKEY_CURRENT_USER, Scratch);
+    RegDeleteTreeA(HKEY_CURRENT_USER, Scratch.c_str());
   }
 
   HKEY root_ = nullptr;
