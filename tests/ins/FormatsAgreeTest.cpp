@@ -123,6 +123,7 @@ void ExpectAgreement(const std::vector<TCardEntry>& cards, const std::vector<std
 
   const std::string midnam = MidnamText(*document);
   EXPECT_EQ(MidnamProblems(midnam), "") << "mode " << mode;
+  EXPECT_EQ(ReaderFaults(midnam), std::vector<std::string>{}) << "mode " << mode;
   const MidnamNames named = ReadMidnam(midnam);
   EXPECT_EQ(named.patches, ins.patches) << "mode " << mode;
   EXPECT_EQ(named.uses, ins.uses) << "mode " << mode;
