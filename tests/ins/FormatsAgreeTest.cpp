@@ -1,8 +1,10 @@
 // The three formats name the same things: the .ins text, the MIDI Name
 // Document and REAPER's files, each read back on its own, agree on every
 // (card, bank, program, name) and every (section, key, name), on Debian's
-// SoundFonts in every mode, a synthesizer card in each of its bank select
-// modes too. Every MIDI Name Document is valid against the DTD.
+// SoundFonts in every mode (two files at one bank of a card among them), a
+// synthesizer card in each of its bank select modes too. Every MIDI Name
+// Document is valid against the DTD and read by Ardour's and Qtractor's rules
+// as it is meant.
 
 #include <gtest/gtest.h>
 
@@ -147,7 +149,7 @@ TEST(Formats, AgreeOnDebiansSoundFontsInEveryModeAndTheNameDocumentIsValid) {
   if (!HaveDebiansSoundFonts()) GTEST_SKIP() << "Debian's SoundFonts are not installed";
   const std::vector<TCardEntry> cards{
       {"AWE64 [Gold]", {{0, Sf2 + "FluidR3_GM.sf2"}, {1, Sf2 + "TimGM6mb.sf2"}, {128, Sf2 + "Red_Zeppelin_4_LV2.sf2"}}},
-      {"Second & <card>", {{0, Sf2 + "TimGM6mb.sf2"}, {5, Sf2 + "Black_Pearl_4_LV2.sf2"}}}};
+      {"Second & <card>", {{0, Sf2 + "TimGM6mb.sf2"}, {5, Sf2 + "Black_Pearl_4_LV2.sf2"}, {0, Sf2 + "Red_Zeppelin_4_LV2.sf2"}}}};
   for (const TNoteNameMode mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) ExpectAgreement(cards, {}, mode);
 }
 
