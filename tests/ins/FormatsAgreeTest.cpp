@@ -20,11 +20,10 @@
 #include "ins/ReaperText.h"
 #include "tests/support/Lines.h"
 #include "tests/support/MidnamReader.h"
+#include "tests/support/RealInventories.h"
 #include "tests/support/ScriptedPrompt.h"
 
 namespace {
-
-const std::string Sf2 = "/usr/share/sounds/sf2/";
 
 // What a .ins text names, read from its lines alone.
 struct InsNames {
@@ -150,21 +149,9 @@ void ExpectAgreement(const std::vector<TCardEntry>& cards, const std::vector<std
   EXPECT_EQ(reaper.notes, ins.notes) << "mode " << mode;
 }
 
-// A synthesizer's SoundFonts overlapping, one above bank 127.
-const TCardEntry SynthCard{"Qsynth: Qsynth1",
-                           {{0, Sf2 + "TimGM6mb.sf2"}, {1, Sf2 + "Black_Pearl_4_LV2.sf2"},
-                            {130, Sf2 + "Red_Zeppelin_4_LV2.sf2"}, {9, Sf2 + "TimGM6mb.sf2"}}};
-
-bool HaveDebiansSoundFonts() {
-  return std::filesystem::exists(Sf2 + "FluidR3_GM.sf2") && std::filesystem::exists(Sf2 + "TimGM6mb.sf2");
-}
-
 TEST(Formats, AgreeOnDebiansSoundFontsInEveryModeAndTheNameDocumentIsValid) {
   if (!HaveDebiansSoundFonts()) GTEST_SKIP() << "Debian's SoundFonts are not installed";
-  const std::vector<TCardEntry> cards{
-      {"AWE64 [Gold]", {{0, Sf2 + "FluidR3_GM.sf2"}, {1, Sf2 + "TimGM6mb.sf2"}, {128, Sf2 + "Red_Zeppelin_4_LV2.sf2"}}},
-      {"Second & <card>", {{0, Sf2 + "TimGM6mb.sf2"}, {5, Sf2 + "Black_Pearl_4_LV2.sf2"}, {0, Sf2 + "Red_Zeppelin_4_LV2.sf2"}}}};
-  for (const TNoteNameMode mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) ExpectAgreement(cards, {}, mode);
+  for (const TNoteNameMode mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) ExpectAgreement(TwoCards, {}, mode);
 }
 
 // The synthesizer's banks beyond controller 0: above 127 in mma, the drum
