@@ -34,18 +34,19 @@ bool HaveSharedBanks(const std::vector<BankNames>& files) {
   return false;
 }
 
-BankNames JoinSharedBanks(std::vector<BankNames>& files, const std::string& cardName) {
+BankNames JoinSharedBanks(const std::vector<BankNames>& files, const std::string& cardName) {
   const std::map<Place, int> count = FilesByPlace(files);
   // Each shared place's programs: the last file that has one plays it.
   std::map<Place, std::map<int, Winner>> shared;
-  for (std::size_t f = 0; f < files.size(); ++f)
-    for (const bool drums : {false, true})
-      for (const DefinitionRef& ref : drums ? files[f].drum : files[f].melodic)
-        if (ref.kind == DefinitionRef::Patch && count.at({drums, ref.bank}) > 1)
-        {
-          const NameSectionView section = files[f].patchSections[ref.section];
-          for (const NameEntry& entry : section.Entries()) shared[{drums, ref.bank}][entry.first] = {f, section.Text(entry)};
-        }
+  for (std::size_t f = 0; f < files.size(); ++f) {
+    for (const bool drums : {false, true}) {
+      for (const DefinitionRef& ref : drums ? files[f].drum : files[f].melodic) {
+        if (ref.kind != DefinitionRef::Patch || count.at({drums, ref.bank}) < 2) continue;
+        const NameSectionView section = files[f].patchSections[ref.section];
+        for (const NameEntry& entry : section.Entries()) shared[{drums, ref.bank}][entry.first] = {f, section.Text(entry)};
+      }
+    }
+  }
 
   BankNames joined;
   std::map<Place, bool> placed;

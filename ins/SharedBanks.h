@@ -16,7 +16,7 @@
 // The files' banks as one card's, in the order given, the first file's lines
 // first; each shared bank stands where it stands first. cardName is the
 // card's name as a heading holds it.
-BankNames JoinSharedBanks(std::vector<BankNames>& files, const std::string& cardName);
+BankNames JoinSharedBanks(const std::vector<BankNames>& files, const std::string& cardName);
 
 // True when two of the files give one MIDI bank of one channel kind.
 bool HaveSharedBanks(const std::vector<BankNames>& files);

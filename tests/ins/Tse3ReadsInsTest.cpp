@@ -105,6 +105,10 @@ TEST(Tse3, ReadsTheCardsOfDebiansSoundFontsInEveryMode) {
   for (const TNoteNameMode mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) {
     SCOPED_TRACE("mode " + std::to_string(mode));
     ExpectTse3Reads(TwoCards, {}, mode);
+    // Files at bank numbers that let other file banks through, sharing banks.
+    ExpectTse3Reads({{"AWE32", {{120, Sf2 + "FluidR3_GM.sf2"}, {1, Sf2 + "TimGM6mb.sf2"}, {0, Sf2 + "FluidR3_GM.sf2"}}},
+                     {"AWE64", {{-1, Sf2 + "TimGM6mb.sf2"}, {0, Sf2 + "TimGM6mb.sf2"}, {128, Sf2 + "FluidR3_GM.sf2"}}}},
+                    {}, mode);
     for (const char* bank : {"TimGM6mb.sf2", "FluidR3_GM.sf2", "Red_Zeppelin_4_LV2.sf2", "Black_Pearl_4_LV2.sf2"})
       ExpectTse3Reads({{"AWE", {{0, Sf2 + bank}}}}, {}, mode);
   }
