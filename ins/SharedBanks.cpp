@@ -1,6 +1,7 @@
 #include "ins/SharedBanks.h"
 
 #include <map>
+#include <string_view>
 
 #include "ins/BankRecords.h"
 #include "ins/Formats.h"
