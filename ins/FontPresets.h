@@ -18,7 +18,7 @@ std::optional<std::vector<FontPreset>> ReadFontPresets(const FileOpener& files, 
 
 // One line per bank of the card that two or more of its files define at one
 // MIDI bank, naming the files and the programs each defines there: the
-// document then writes two definitions of one bank, and a reader keeps one. Only the banks and
-// programs the card's document names are looked at; an unreadable file adds
-// nothing.
+// document names the programs of all in one section, the file loaded later
+// naming a program two hold. Only the banks and programs the card's document
+// names are looked at; an unreadable file adds nothing.
 std::vector<std::string> CollisionWarnings(const TCardEntry& card, const FileOpener& files = DiskFiles());

@@ -75,3 +75,13 @@ std::string XmlName(std::string_view name) {
   });
   return out;
 }
+
+WrittenName::WrittenName(std::string_view name) : view_(name) {
+  for (const char c : name) {
+    if (static_cast<std::uint8_t>(c) < 0x20 || static_cast<std::uint8_t>(c) >= 0x7F) {
+      converted_ = Utf8Name(name);
+      view_ = converted_;
+      return;
+    }
+  }
+}

@@ -4,6 +4,7 @@
 #include "ins/InsText.h"
 #include "ins/OneLineNames.h"
 #include "ins/SectionTable.h"
+#include "ins/SharedBanks.h"
 #include "ins/SynthCardNames.h"
 #include "ins/UniqueNames.h"
 
@@ -56,14 +57,23 @@ std::optional<InstrumentDocument> TINSfile::BuildDocument(TNoteNameMode mode) {
       note.remarks = SynthCardRemarks(*play);
       PlaceBank(bank, patches, notes, definitions);
     }
+    // The files' banks wait for the card's last file: two files may give
+    // one bank.
+    std::vector<BankNames> files;
     for (const TBankEntry& entry : play ? std::span<const TBankEntry>() : std::span<const TBankEntry>(card.banks)) {
       if (!progress.Next(entry.path)) return std::nullopt;
       BankNames bank;
       const TBankResult result = ReadBank(mode, entry.number, entry.path, bank);
       if (result == brAbort) return std::nullopt;
       if (result == brDone) note.banks.push_back({entry.number, entry.path});
-      PlaceBank(bank, patches, notes, definitions);
+      files.push_back(std::move(bank));
     }
+    if (HaveSharedBanks(files)) {
+      BankNames joined = JoinSharedBanks(files, HeadingName(OneLineName(card.name)));
+      files.clear();
+      PlaceBank(joined, patches, notes, definitions);
+    }
+    for (BankNames& bank : files) PlaceBank(bank, patches, notes, definitions);
     if (!definitions.melodic.empty() || !definitions.drum.empty()) {
       // Square brackets would end the heading; two cards of one name would
       // give two definitions of one name.

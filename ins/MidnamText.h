@@ -9,7 +9,12 @@
 // card's bank select method has it; a bank number above 127, such as the
 // drum bank 128 that channel 10 plays by program change alone, gets no bank
 // select. A preset with note names uses the note name list of its section,
-// which names every key of a run after the run's sample.
+// which names every key of a run after the run's sample, and sends its own
+// bank select and program change, so that a reader ties the list to its bank.
+//
+// Readers gather a document's device modes and name lists by name across all
+// its devices: each device's mode is named after its model, and a note name
+// list stands once, in the first device that uses it.
 
 #include <string>
 

@@ -5,6 +5,7 @@
 #include "ins/INSfile.h"
 #include "ins/KeySamples.h"
 #include "ins/NameText.h"
+#include "ins/OneLineNames.h"
 #include "ins/VisitedBanks.h"
 
 namespace {
@@ -76,7 +77,7 @@ void AddNoteNames(const BankRecords& records, const PresetIndex& index, TNoteNam
         if (!opened) {
           const PresetName name(records.presets.Record(preset));
           const auto at = static_cast<std::uint32_t>(names.noteSections.Size());
-          names.noteSections.Open(name.Text(), " (", baseName, ")");
+          names.noteSections.Open(HeadingName(std::string(name.Text()) + " (" + baseName + ")"));
           opened = true;
           (bank.fileBank == sf::DrumBank ? names.drum : names.melodic)
               .push_back({DefinitionRef::Key, bank.midiBank, static_cast<std::uint16_t>(program), at});

@@ -12,3 +12,9 @@ std::string WithoutBrackets(std::string name) {
   std::replace(name.begin(), name.end(), ']', ')');
   return name;
 }
+
+std::string HeadingName(std::string name) {
+  name = WithoutBrackets(std::move(name));
+  std::replace(name.begin(), name.end(), '=', '-');
+  return name;
+}

@@ -11,3 +11,8 @@ std::string OneLineName(std::string name);
 // name with every "[" replaced by "(" and every "]" by ")": a name inside a
 // section heading must not end the heading.
 std::string WithoutBrackets(std::string name);
+
+// name as a section heading holds it: without square brackets (WithoutBrackets)
+// and with every "=" made "-", since a reader that looks for "=" in each line
+// takes a heading with one for a line of the section before.
+std::string HeadingName(std::string name);

@@ -1,10 +1,12 @@
 #include "ins/PatchNames.h"
 
 #include "ins/NameText.h"
+#include "ins/OneLineNames.h"
 #include "ins/VisitedBanks.h"
 
 void AddPatchNames(const BankRecords& records, const PresetIndex& index, std::int32_t bankNumber,
                    const std::string& baseName, BankNames& names) {
+  const std::string heading = HeadingName(baseName);
   for (const VisitedBank bank : VisitedBanks(bankNumber)) {
     if (!index.HasBank(bank.fileBank)) continue;
     bool opened = false;
@@ -12,7 +14,7 @@ void AddPatchNames(const BankRecords& records, const PresetIndex& index, std::in
       for (const std::uint32_t preset : index.Presets(bank.fileBank, program)) {
         if (!opened) {
           const auto at = static_cast<std::uint32_t>(names.patchSections.Size());
-          names.patchSections.Open(baseName, "/", std::to_string(bank.fileBank));
+          names.patchSections.Open(heading, "/", std::to_string(bank.fileBank));
           opened = true;
           if (bank.fileBank == sf::DrumBank)
             names.drum.push_back({DefinitionRef::Patch, bankNumber, 0, at});

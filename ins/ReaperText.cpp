@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <set>
 #include <unordered_map>
 
 #include "base/TextCase.h"
@@ -39,10 +41,24 @@ class Writer {
       fileNames_.Claim(std::string(own.substr(0, own.size() - 4)));
   }
 
+  // REAPER tells banks apart by their MSB and LSB alone: where two cards
+  // have a bank of one number, each card also gets a bank file of its own,
+  // to load on its tracks.
   std::vector<NamedText> Files(const std::string& reabankName) {
-    files_.push_back({reabankName, "// REAPER bank file written by Bankscriber v" BANKSCRIBER_VERSION "\n"});
-    for (const CardDefinitions& card : document_.definitions) Card(card);
-    files_.front().text += bank_;
+    const std::string head = "// REAPER bank file written by Bankscriber v" BANKSCRIBER_VERSION "\n";
+    files_.push_back({reabankName, head});
+    std::vector<std::string> cards;
+    for (const CardDefinitions& card : document_.definitions) {
+      cards.push_back(Card(card));
+      files_.front().text += cards.back();
+    }
+    if (BanksMeet()) {
+      for (std::size_t c = 0; c < cards.size(); ++c) {
+        const std::string name =
+            fileNames_.Claim(SafeFileName(stem_ + " - " + Utf8Name(document_.definitions[c].heading))) + ".reabank";
+        files_.push_back({name, head + cards[c]});
+      }
+    }
     return std::move(files_);
   }
 
@@ -59,19 +75,36 @@ class Writer {
     return std::to_string(bank) + " 0";
   }
 
-  void Card(const CardDefinitions& card) {
-    std::string& bank = bank_;
-    bank += "\n// " + Utf8Name(card.heading) + "\n";
+  // A card's lines: its melodic banks, each program with note names followed
+  // by the note-name file that names them, then its drum kits as comments.
+  std::string Card(const CardDefinitions& card) {
+    std::string bank = "\n// " + Utf8Name(card.heading) + "\n";
+    std::map<std::pair<std::int32_t, int>, std::uint32_t> notes;  // by bank and program
+    for (const DefinitionRef& ref : card.melodic)
+      if (ref.kind == DefinitionRef::Key) notes.try_emplace({ref.bank, ref.program}, ref.section);
     for (const DefinitionRef& ref : card.melodic) {
       if (ref.kind == DefinitionRef::Key) continue;
       const NameSectionView section = document_.patchSections[ref.section];
-      bank += "\nBank " + BankSelect(card, ref.bank) + " " + Utf8Name(section.Name()) + "\n";
-      for (const NameEntry& entry : section.Entries())
-        bank += std::to_string(entry.first) + " " + Utf8Name(section.Text(entry)) + "\n";
+      const std::string select = BankSelect(card, ref.bank);
+      seen_[select].insert(&card);
+      bank += "\nBank " + select + " " + Utf8Name(section.Name()) + "\n";
+      for (const NameEntry& entry : section.Entries()) {
+        const std::string program = std::to_string(entry.first);
+        bank += program + " " + Utf8Name(section.Text(entry)) + "\n";
+        if (const auto found = notes.find({ref.bank, entry.first}); found != notes.end())
+          bank += "// program " + program + ": note names in " + NoteFileOf(found->second) + "\n";
+      }
     }
     for (const DefinitionRef& ref : card.melodic)
       if (ref.kind == DefinitionRef::Key) NoteFileOf(ref.section);
     Drums(card, bank);
+    return bank;
+  }
+
+  bool BanksMeet() const {
+    for (const auto& [select, cards] : seen_)
+      if (cards.size() > 1) return true;
+    return false;
   }
 
   void Drums(const CardDefinitions& card, std::string& bank) {
@@ -101,7 +134,7 @@ class Writer {
   const InstrumentDocument& document_;
   std::string stem_;
   std::vector<NamedText> files_;
-  std::string bank_;  // the bank file's lines after its first
+  std::map<std::string, std::set<const CardDefinitions*>> seen_;  // the cards of each "MSB LSB"
   std::unordered_map<std::uint32_t, std::string> noteFiles_;
   UniqueNames fileNames_;
 };

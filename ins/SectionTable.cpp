@@ -1,6 +1,7 @@
 #include "ins/SectionTable.h"
 
 #include "base/TextCase.h"
+#include "ins/ForeignText.h"
 #include "ins/LineList.h"
 #include "ins/UniqueNames.h"
 
@@ -29,6 +30,9 @@ bool SameEntries(const NameSectionView& x, const NameSectionView& y) {
   return true;
 }
 
+// The hash of a name a section stands under, as the written files hold it.
+std::uint64_t NameHash(std::string_view name) { return Mixed(FoldedHash(WrittenName(name).View(), Basis)); }
+
 }  // namespace
 
 std::string_view SectionTable::Given(std::uint32_t index) const {
@@ -50,8 +54,10 @@ int SectionTable::FindSame(const NameSectionView& section, std::uint64_t hash) c
 }
 
 bool SectionTable::Taken(std::string_view name) const {
-  return byName_.Find(Mixed(FoldedHash(name, Basis)),
-                      [&](int index) { return EqualIgnoringAsciiCase(sections_[index].Name(), name); }) >= 0;
+  const WrittenName written(name);
+  return byName_.Find(NameHash(name), [&](int index) {
+    return EqualIgnoringAsciiCase(WrittenName(sections_[index].Name()).View(), written.View());
+  }) >= 0;
 }
 
 std::string SectionTable::Claim(std::string_view given) {
@@ -70,7 +76,7 @@ std::uint32_t SectionTable::Place(const NameSectionView& section) {
     sections_.Copy(section, Claim(section.Name()));
   }
   byContent_.Add(hash, static_cast<int>(index));
-  byName_.Add(Mixed(FoldedHash(sections_[index].Name(), Basis)), static_cast<int>(index));
+  byName_.Add(NameHash(sections_[index].Name()), static_cast<int>(index));
   return index;
 }
 
@@ -90,7 +96,7 @@ bool SectionTable::TakeWhole(SectionList& bank) {
       return false;
     }
     byContent_.Add(hash, static_cast<int>(index));
-    byName_.Add(Mixed(FoldedHash(section.Name(), Basis)), static_cast<int>(index));
+    byName_.Add(NameHash(section.Name()), static_cast<int>(index));
   }
   return true;
 }

@@ -85,7 +85,7 @@ SynthCardResult AddSynthCardNames(const TCardEntry& card, const SynthPlay& play,
   for (const WinningPreset& w : FontWinners(fonts, presets, play.winner))
     if (!Placements(w.bank, play.bankSelect).empty()) winners[{w.bank, w.program}] = w;
 
-  const std::string cardName = WithoutBrackets(OneLineName(card.name));
+  const std::string cardName = HeadingName(OneLineName(card.name));
   for (auto at = winners.begin(); at != winners.end();) {
     const std::int32_t bank = at->first.first;
     const WinningPreset& first = at->second;
@@ -97,7 +97,7 @@ SynthCardResult AddSynthCardNames(const TCardEntry& card, const SynthPlay& play,
       oneSource = oneSource && w.font == first.font && presets[w.font][w.preset].fileBank == firstFileBank;
     }
     if (oneSource)
-      names.patchSections.Open(BaseName(card.banks[first.font].path), "/", std::to_string(firstFileBank));
+      names.patchSections.Open(HeadingName(BaseName(card.banks[first.font].path)), "/", std::to_string(firstFileBank));
     else
       names.patchSections.Open(cardName, "/", BankNumberText(bank));
     for (auto w = at; w != end; ++w) {

@@ -1,6 +1,7 @@
 #pragma once
 // Names that must each stand once. Letter case is ignored, as the reader of
-// the document ignores it; a name already taken gets the first free suffix of
+// the document ignores it, and names are compared as the files for other
+// programs hold them (WrittenName); a name already taken gets the first free suffix of
 // " #2", " #3", and so on.
 
 #include <string>

@@ -571,7 +571,7 @@ TEST(Cli, FindsTheEmulatedLibraryInItsPrivateFolderAfterItsOwnFolder) {
 namespace {
 
 // A bank that two files of one card define is one warning line on standard
-// error; the text itself stays as it was.
+// error, and one section in the text with the programs of both.
 TEST(Cli, CollidingBanksAreWarnedAboutOnStandardError) {
   const std::string sf2 = "/usr/share/sounds/sf2/";
   const std::string card = "--card 'AWE64 Gold' --bank 0=" + Gm + " --bank 1=" + sf2 + "FluidR3_GM.sf2 --bank 10=" + sf2 +
@@ -580,8 +580,10 @@ TEST(Cli, CollidingBanksAreWarnedAboutOnStandardError) {
   EXPECT_EQ(text.status, 0);
   EXPECT_EQ(text.err, "Warning: AWE64 Gold, bank 010 comes from " + sf2 + "FluidR3_GM.sf2 (programs 125) and " + sf2 +
                           "Red_Zeppelin_4_LV2.sf2 (programs 0)\n");
-  EXPECT_NE(text.out.find("Patch[10]=FluidR3_GM/9\r\n"), std::string::npos);
-  EXPECT_NE(text.out.find("Patch[10]=Red_Zeppelin_4_LV2/0\r\n"), std::string::npos);
+  EXPECT_NE(text.out.find("[AWE64 Gold/010]\r\n0=Red_Zeppelin_4pc (Red_Zeppelin_4_LV2)\r\n125=Burst Noise (FluidR3_GM)\r\n\r\n"),
+            std::string::npos);
+  EXPECT_NE(text.out.find("Patch[10]=AWE64 Gold/010\r\n"), std::string::npos);
+  EXPECT_EQ(text.out.find("Patch[10]=", text.out.find("Patch[10]=") + 1), std::string::npos);
   EXPECT_EQ(Cli(card + " --banks").err, "");  // the listing reads no bank file
 }
 

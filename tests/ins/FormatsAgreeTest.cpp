@@ -1,8 +1,10 @@
 // The three formats name the same things: the .ins text, the MIDI Name
 // Document and REAPER's files, each read back on its own, agree on every
 // (card, bank, program, name) and every (section, key, name), on Debian's
-// SoundFonts in every mode, a synthesizer card in each of its bank select
-// modes too. Every MIDI Name Document is valid against the DTD.
+// SoundFonts in every mode (two files at one bank of a card among them), a
+// synthesizer card in each of its bank select modes too. Every MIDI Name
+// Document is valid against the DTD and read by Ardour's and Qtractor's rules
+// as it is meant.
 
 #include <gtest/gtest.h>
 
@@ -18,11 +20,10 @@
 #include "ins/ReaperText.h"
 #include "tests/support/Lines.h"
 #include "tests/support/MidnamReader.h"
+#include "tests/support/RealInventories.h"
 #include "tests/support/ScriptedPrompt.h"
 
 namespace {
-
-const std::string Sf2 = "/usr/share/sounds/sf2/";
 
 // What a .ins text names, read from its lines alone.
 struct InsNames {
@@ -31,6 +32,8 @@ struct InsNames {
   NoteSet notes;     // (note section, key, name)
   // (controller 0, controller 32, program, name) of all melodic definitions
   std::set<std::tuple<int, int, int, std::string>> melodic;
+  // (controller 0, controller 32, program, note section) of the same
+  std::set<std::tuple<int, int, int, std::string>> melodicUses;
 };
 
 // The bank number a sequencer sends: controller 0 alone up to 127, or with
@@ -70,30 +73,41 @@ InsNames ReadIns(const std::string& text) {
     } else if (part == ".Instrument Definitions" && std::regex_match(line, m, key)) {
       const int bank = std::stoi(m[1]);
       names.uses.insert({Utf8Name(section), BankSelect(bank, bankMethod), std::stoi(m[2]), Utf8Name(m[3].str())});
+      const auto [msb, lsb] = bankMethod == 0 ? std::pair{bank / 128, bank % 128} : std::pair{bank, 0};
+      if (section.ends_with(" / x")) names.melodicUses.insert({msb, lsb, std::stoi(m[2]), Utf8Name(m[3].str())});
     }
   }
   return names;
 }
 
 // The .reabank's melodic banks and the note files' keys, by the sections the
-// bank file's comments tie them to.
+// bank file's comments tie them to. REAPER passes over a comment line.
 struct ReaperNames {
   std::set<std::tuple<int, int, int, std::string>> melodic;  // (MSB, LSB, program, name)
+  std::set<std::tuple<int, int, int, std::string>> melodicUses;  // (MSB, LSB, program, note section)
   NoteSet notes;
 };
 
 ReaperNames ReadReaper(const std::vector<NamedText>& files) {
-  const std::regex bank(R"(Bank (\d+) (\d+) .*)"), entry(R"((\d+) (.*))"), uses(R"(// Channel 10, .*: note names in (.*))"),
-      head(R"(# MIDI note/CC name map: (.*))");
+  const std::regex bank(R"(Bank (\d+) (\d+) .*)"), entry(R"((\d+) (.*))"),
+      uses(R"(// program (\d+): note names in (.*))"), head(R"(# MIDI note/CC name map: (.*))");
   ReaperNames names;
+  std::map<std::string, std::string> sectionOf;  // by note file
+  for (std::size_t i = 1; i < files.size(); ++i) {
+    std::smatch m;
+    if (files[i].fileName.ends_with(".txt") && std::regex_search(files[i].text, m, head)) sectionOf[files[i].fileName] = m[1];
+  }
   int msb = -1, lsb = -1;
   std::smatch m;
   for (const std::string& line : Lines(files.at(0).text)) {
     if (std::regex_match(line, m, bank)) msb = std::stoi(m[1]), lsb = std::stoi(m[2]);
-    else if (line.starts_with("//") || line.empty()) msb = line.empty() ? msb : -1;
+    else if (std::regex_match(line, m, uses)) names.melodicUses.insert({msb, lsb, std::stoi(m[1]), sectionOf.at(m[2])});
+    else if (line.starts_with("//")) continue;
+    else if (line.empty() && msb >= 0) continue;
     else if (std::regex_match(line, m, entry) && msb >= 0) names.melodic.insert({msb, lsb, std::stoi(m[1]), m[2]});
   }
   for (std::size_t i = 1; i < files.size(); ++i) {
+    if (!files[i].fileName.ends_with(".txt")) continue;
     std::string section;
     for (const std::string& line : Lines(files[i].text)) {
       if (std::regex_match(line, m, head)) section = m[1];
@@ -123,6 +137,7 @@ void ExpectAgreement(const std::vector<TCardEntry>& cards, const std::vector<std
 
   const std::string midnam = MidnamText(*document);
   EXPECT_EQ(MidnamProblems(midnam), "") << "mode " << mode;
+  EXPECT_EQ(ReaderFaults(midnam), std::vector<std::string>{}) << "mode " << mode;
   const MidnamNames named = ReadMidnam(midnam);
   EXPECT_EQ(named.patches, ins.patches) << "mode " << mode;
   EXPECT_EQ(named.uses, ins.uses) << "mode " << mode;
@@ -130,24 +145,13 @@ void ExpectAgreement(const std::vector<TCardEntry>& cards, const std::vector<std
 
   const ReaperNames reaper = ReadReaper(ReaperFiles(*document, "out.reabank"));
   EXPECT_EQ(reaper.melodic, ins.melodic) << "mode " << mode;
+  EXPECT_EQ(reaper.melodicUses, ins.melodicUses) << "mode " << mode;
   EXPECT_EQ(reaper.notes, ins.notes) << "mode " << mode;
-}
-
-// A synthesizer's SoundFonts overlapping, one above bank 127.
-const TCardEntry SynthCard{"Qsynth: Qsynth1",
-                           {{0, Sf2 + "TimGM6mb.sf2"}, {1, Sf2 + "Black_Pearl_4_LV2.sf2"},
-                            {130, Sf2 + "Red_Zeppelin_4_LV2.sf2"}, {9, Sf2 + "TimGM6mb.sf2"}}};
-
-bool HaveDebiansSoundFonts() {
-  return std::filesystem::exists(Sf2 + "FluidR3_GM.sf2") && std::filesystem::exists(Sf2 + "TimGM6mb.sf2");
 }
 
 TEST(Formats, AgreeOnDebiansSoundFontsInEveryModeAndTheNameDocumentIsValid) {
   if (!HaveDebiansSoundFonts()) GTEST_SKIP() << "Debian's SoundFonts are not installed";
-  const std::vector<TCardEntry> cards{
-      {"AWE64 [Gold]", {{0, Sf2 + "FluidR3_GM.sf2"}, {1, Sf2 + "TimGM6mb.sf2"}, {128, Sf2 + "Red_Zeppelin_4_LV2.sf2"}}},
-      {"Second & <card>", {{0, Sf2 + "TimGM6mb.sf2"}, {5, Sf2 + "Black_Pearl_4_LV2.sf2"}}}};
-  for (const TNoteNameMode mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) ExpectAgreement(cards, {}, mode);
+  for (const TNoteNameMode mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) ExpectAgreement(TwoCards, {}, mode);
 }
 
 // The synthesizer's banks beyond controller 0: above 127 in mma, the drum

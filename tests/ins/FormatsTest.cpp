@@ -8,6 +8,7 @@
 #include "ins/INSfile.h"
 #include "ins/InsText.h"
 #include "ins/MidnamText.h"
+#include "ins/ProgramVersion.h"
 #include "ins/ReaperText.h"
 #include "tests/support/FormatFixture.h"
 #include "tests/support/Slurp.h"
@@ -75,6 +76,39 @@ TEST(ReaperFiles, NoteFilesOfNamesThatMeetWhenMadeSafeStandApart) {
   EXPECT_EQ(files[1].fileName, "b - Kit_1.txt");
   EXPECT_EQ(files[2].fileName, "b - Kit_1 #2.txt");
   EXPECT_EQ(files[3].fileName, "b - kit_1 #3.txt");
+}
+
+// REAPER tells banks apart by MSB and LSB alone: two cards with bank 0 0
+// each get a bank file of their own beside the one of all cards; cards
+// whose banks differ share the one file. A melodic preset's note-name file
+// stands under its program.
+TEST(ReaperFiles, CardsWithBanksOfOneNumberGetBankFilesOfTheirOwn) {
+  InstrumentDocument document;
+  document.patchSections.Open("Bank/0");
+  document.patchSections.Add(5, 5, "Piano");
+  document.noteSections.Open("Piano keys");
+  document.noteSections.Add(60, 60, "C4");
+  for (const auto& [heading, bank] : {std::pair{"A/1", 0}, {"B", 0}, {"C", 1}}) {
+    CardDefinitions& card = document.definitions.emplace_back();
+    card.heading = heading;
+    card.melodic = {{DefinitionRef::Patch, bank, 0, 0}, {DefinitionRef::Key, bank, 5, 0}};
+  }
+  const std::string head = "// REAPER bank file written by Bankscriber v" BANKSCRIBER_VERSION "\n";
+  const auto cardText = [](const std::string& heading, int bank) {
+    return "\n// " + heading + "\n\nBank " + std::to_string(bank) +
+           " 0 Bank/0\n5 Piano\n// program 5: note names in b - Piano keys.txt\n";
+  };
+  const std::vector<NamedText> files = ReaperFiles(document, "/out/b.reabank");
+  ASSERT_EQ(files.size(), 5u);
+  EXPECT_EQ(files[0].text, head + cardText("A/1", 0) + cardText("B", 0) + cardText("C", 1));
+  EXPECT_EQ(files[1].fileName, "b - Piano keys.txt");
+  EXPECT_EQ(files[2].fileName, "b - A_1.reabank");
+  EXPECT_EQ(files[2].text, head + cardText("A/1", 0));
+  EXPECT_EQ(files[4].fileName, "b - C.reabank");
+  EXPECT_EQ(files[4].text, head + cardText("C", 1));
+
+  document.definitions.erase(document.definitions.begin());
+  EXPECT_EQ(ReaperFiles(document, "/out/b.reabank").size(), 2u);
 }
 
 // A card whose synthesizer reads controllers 0 and 32 has the bank method 0

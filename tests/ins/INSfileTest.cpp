@@ -224,4 +224,32 @@ TEST(Document, OneFileAtTwoBankNumbersStandsOnceWithBothDefinitions) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), ";     1000 - d:\\drums\\tr808.sf2"), 1);
 }
 
+// Files loaded at one bank of a card give one section per MIDI bank, of
+// the melodic channels and of channel 10: the file loaded later names a
+// program both hold, and only its note names stand for it.
+TEST(Document, FilesAtOneBankGiveOneSectionTheLaterNamingWhatBothHold) {
+  MemoryFiles files;
+  files.Put("c:\\gm.sf2", GmBank());
+  files.Put("d:\\tr808.sf2", KitBank());
+  Sf2Writer w;
+  const int kit = w.AddKeyedInstrument("Late", {{40, 40, "Late Clap"}});
+  w.AddPreset("Late Piano", 0, 0, {{Instrument(kit)}});
+  w.AddPreset("Late Kit", 128, 0, {{Instrument(kit)}});
+  files.Put("e:\\late.sf2", w.Bytes());
+  ScriptedPrompt prompt;
+  const std::vector<TCardEntry> cards{{"AWE [64]", {{0, "c:\\gm.sf2"}, {0, "d:\\tr808.sf2"}, {0, "e:\\late.sf2"}}}};
+  const Strings lines = Lines(TINSfile(cards, prompt, files).Build(nmDrumBanks));
+  EXPECT_EQ(Between(lines, ".Patch Names", Separator),
+            (Strings{"", "[AWE (64)/000]", "0=Late Piano (late)", "", "[AWE (64)/128]", "0=Late Kit (late)",
+                     "5=TR808 (tr808)", ""}));
+  EXPECT_EQ(Between(lines, ".Note Names", Separator),
+            (Strings{"", "[TR808 (tr808)]", "36=Tr Kick", "40=Tr Snare", "", "[Late Kit (late)]", "40=Late Clap", ""}));
+  EXPECT_EQ(Between(lines, "[AWE (64) / x]", ""),
+            (Strings{"BankSelMethod=1", "Control=Awe32/64 Controllers", "RPN=Awe32/64 RPN", "NRPN=Awe32/64 NRPN",
+                     "Patch[0]=AWE (64)/000"}));
+  EXPECT_EQ(Between(lines, "[AWE (64) / 10]", ""),
+            (Strings{"BankSelMethod=1", "Control=Awe32/64 Controllers", "RPN=Awe32/64 RPN", "NRPN=Awe32/64 NRPN",
+                     "Patch[0]=AWE (64)/128", "Key[0,5]=TR808 (tr808)", "Key[0,0]=Late Kit (late)"}));
+}
+
 }  // namespace

@@ -47,11 +47,11 @@ std::vector<std::uint8_t> TwinNames() {
   return w.Bytes();
 }
 
-// Line breaks and a NUL in preset and sample names.
+// Line breaks, a NUL, square brackets and "=" in preset and sample names.
 std::vector<std::uint8_t> BrokenNames() {
   Sf2Writer w;
   const int kit = w.AddKeyedInstrument("Kit\n[Inst]", {{36, 36, "Kick\r\n99=Stray"}, {38, 38, std::string("Sn\0re\n", 6)}});
-  w.AddPreset("Kit\r\n[Evil]", 128, 0, {{Instrument(kit)}});
+  w.AddPreset("Kit\r\n[Evil]=1", 128, 0, {{Instrument(kit)}});
   w.AddPreset("Piano\n.Evil Part", 0, 0, {{Instrument(kit)}});
   return w.Bytes();
 }
@@ -182,8 +182,8 @@ TEST(ValidDocument, NamesStayOnTheirLines) {
   const Strings lines = Lines(text);
   for (const char* line :
        {";  Card  [Evil] .Patch Names", ";     000 - /b/Line  Break[1].sf2", "[Line  Break(1)/0]",
-        "0=Piano .Evil Part (Line  Break(1))", "[Kit  [Evil] (Line  Break(1))]", "36=Kick  99=Stray", "38=Sn",
-        "[Card  (Evil) .Patch Names / 10]", "Key[0,0]=Kit  [Evil] (Line  Break(1))"})
+        "0=Piano .Evil Part (Line  Break(1))", "0=Kit  [Evil]=1 (Line  Break(1))", "[Kit  (Evil)-1 (Line  Break(1))]", "36=Kick  99=Stray", "38=Sn",
+        "[Card  (Evil) .Patch Names / 10]", "Key[0,0]=Kit  (Evil)-1 (Line  Break(1))"})
     EXPECT_TRUE(Has(lines, line)) << line;
 }
 
@@ -246,6 +246,15 @@ TEST(DocumentRules, FindsEveryKindOfFault) {
                      "a line naming no section of .RPN Names: \"RPN=Awe32/64 RPN\"",
                      "a line naming no section of .RPN Names: \"RPN=Awe32/64 RPN\""}));
   EXPECT_EQ(with("Twins", std::string("Tw\0ns", 5)), Strings{"a NUL character in the text"});
+  EXPECT_EQ(with("[Twin (Twins)]", "[Twin [x] (Twins)]"),
+            (Strings{"a heading that readers misread: \"[Twin [x] (Twins)]\"",
+                     "a line naming no section of .Note Names: \"Key[0,2]=Twin (Twins)\"",
+                     "a line naming no section of .Note Names: \"Key[0,3]=Twin (Twins)\""}));
+  EXPECT_EQ(with("[Twins/128]", "[Twins=128]"),
+            (Strings{"a heading that readers misread: \"[Twins=128]\"",
+                     "a line naming no section of .Patch Names: \"Patch[0]=Twins/128\""}));
+  EXPECT_EQ(with("Key[0,1]=Same (Twins) #2", "Key[0,0]=Same (Twins) #2"),
+            Strings{"a bank that one definition names twice: \"Key[0,0]=Same (Twins) #2\""});
 }
 
 }  // namespace

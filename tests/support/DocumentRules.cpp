@@ -40,7 +40,13 @@ class Checker {
     } else if (part_.empty()) {
       Fault("a line before the first part", line);
     } else if (std::regex_match(line, match, heading)) {
+      // Qtractor takes a heading only without "]" inside; TSE3 reads a line
+      // with "=" as an entry of the section before, even a heading.
+      const std::string name = match[1];
+      if (name.find(']') != std::string::npos || (part_ != ".Instrument Definitions" && name.find('=') != std::string::npos))
+        Fault("a heading that readers misread", line);
       if (!names_[part_].insert(Folded(match[1])).second) Fault("a section name that stands twice", line);
+      lines_.clear();
       exact_[part_].insert(match[1]);
       inSection_ = true;
     } else if (!inSection_) {
@@ -50,6 +56,9 @@ class Checker {
     } else if (std::regex_match(line, match, definition)) {
       const std::string kind = match[1].str().substr(0, match[1].str().find('['));
       references_.push_back({NamedPart.at(kind), match[2], line});
+      // Of two lines for one bank (or bank and program), TSE3 keeps the
+      // first and Qtractor the last.
+      if (!lines_.insert(match[1]).second) Fault("a bank that one definition names twice", line);
     } else if (!std::regex_match(line, bankSelect)) {
       Fault("a line that is no instrument definition line", line);
     }
@@ -72,6 +81,7 @@ class Checker {
   std::string part_;
   bool inSection_ = false;
   std::set<std::string> parts_;
+  std::set<std::string> lines_;  // "Patch[b]" and "Key[b,p]" of the definition
   std::map<std::string, std::set<std::string>> names_, exact_;
   std::vector<Reference> references_;
   std::vector<std::string> faults_;

@@ -2,8 +2,9 @@
 // The rules every instrument definition text keeps, checked over the text
 // itself, as a program that reads it would see it: every line in a form of
 // its part, every section name standing once in its part (letter case
-// ignored), and every Patch, Key, Control, RPN and NRPN line naming, exactly,
-// a section that the text writes.
+// ignored), every heading one that Qtractor and TSE3 read as one, no bank
+// (or bank and program) named twice in one definition, and every Patch, Key,
+// Control, RPN and NRPN line naming, exactly, a section that the text writes.
 
 #include <string>
 #include <string_view>

@@ -5,6 +5,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 namespace {
@@ -107,4 +108,84 @@ MidnamNames ReadMidnam(const std::string& text) {
     });
   });
   return names;
+}
+
+namespace {
+
+// The bank a reader joins from the controller changes under node, or -1
+// (every bank) without them: controller 0 times 128 plus controller 32.
+int CommandBank(xmlNode* commands) {
+  if (!commands) return -1;
+  int bank = 0;
+  ForEachChild(commands, "ControlChange", [&](xmlNode* change) {
+    const int value = std::stoi(Attribute(change, "Value"));
+    if (Attribute(change, "Control") == "0") bank |= value << 7;
+    if (Attribute(change, "Control") == "32") bank |= value;
+  });
+  return bank;
+}
+
+xmlNode* Child(xmlNode* node, const char* name) {
+  xmlNode* found = nullptr;
+  ForEachChild(node, name, [&](xmlNode* child) { found = found ? found : child; });
+  return found;
+}
+
+using Assignments = std::map<std::string, std::string>;  // channel to channel name set
+
+Assignments ModeAssignments(xmlNode* mode) {
+  Assignments assigned;
+  ForEachChild(mode, "ChannelNameSetAssignments", [&](xmlNode* all) {
+    ForEachChild(all, "ChannelNameSetAssign",
+                 [&](xmlNode* one) { assigned[Attribute(one, "Channel")] = Attribute(one, "NameSet"); });
+  });
+  return assigned;
+}
+
+}  // namespace
+
+std::vector<std::string> ReaderFaults(const std::string& text) {
+  std::vector<std::string> faults;
+  const Document document = Parse(text);
+  if (!document) return {"not well-formed XML"};
+  xmlNode* root = xmlDocGetRootElement(document.get());
+  std::map<std::string, Assignments> modes;  // the last of each name, as Ardour keeps it
+  std::vector<std::pair<std::string, Assignments>> own;
+  std::map<std::string, int> sets, lists;
+  std::set<std::string> used;
+  ForEachChild(root, "MasterDeviceNames", [&](xmlNode* device) {
+    ForEachChild(device, "CustomDeviceMode", [&](xmlNode* mode) {
+      modes[Attribute(mode, "Name")] = ModeAssignments(mode);
+      own.emplace_back(Attribute(mode, "Name"), ModeAssignments(mode));
+    });
+    ForEachChild(device, "NoteNameList", [&](xmlNode* list) { ++lists[Attribute(list, "Name")]; });
+    ForEachChild(device, "ChannelNameSet", [&](xmlNode* set) {
+      ++sets[Attribute(set, "Name")];
+      ForEachChild(set, "PatchBank", [&](xmlNode* bank) {
+        const int bankNumber = CommandBank(Child(bank, "MIDICommands"));
+        ForEachChild(bank, "PatchNameList", [&](xmlNode* patches) {
+          ForEachChild(patches, "Patch", [&](xmlNode* patch) {
+            xmlNode* uses = Child(patch, "UsesNoteNameList");
+            if (!uses) return;
+            used.insert(Attribute(uses, "Name"));
+            xmlNode* commands = Child(patch, "PatchMIDICommands");
+            int program = std::stoi(Attribute(patch, "ProgramChange"));
+            if (commands) ForEachChild(commands, "ProgramChange", [&](xmlNode* change) { program = std::stoi(Attribute(change, "Number")); });
+            if (CommandBank(commands) != bankNumber || program != std::stoi(Attribute(patch, "ProgramChange")))
+              faults.push_back("Qtractor ties the note names of " + Attribute(patch, "Name") + " in " +
+                               Attribute(set, "Name") + " to another bank or program");
+          });
+        });
+      });
+    });
+  });
+  for (const auto& [name, assigned] : own)
+    if (modes[name] != assigned) faults.push_back("Ardour gives the device mode " + name + " another device's channels");
+  for (const auto& [name, count] : sets)
+    if (count > 1) faults.push_back("the channel name set " + name + " stands " + std::to_string(count) + " times");
+  for (const auto& [name, count] : lists)
+    if (count > 1) faults.push_back("the note name list " + name + " stands " + std::to_string(count) + " times");
+  for (const std::string& name : used)
+    if (!lists.contains(name)) faults.push_back("the note name list " + name + " is used but stands nowhere");
+  return faults;
 }

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 // Empty when text is well-formed and valid; else what libxml2 said.
 std::string MidnamProblems(const std::string& text);
@@ -22,3 +23,11 @@ struct MidnamNames {
   std::set<std::string> models;
 };
 MidnamNames ReadMidnam(const std::string& text);
+
+// What Ardour's and Qtractor's own parsers make of the document where it
+// differs from what it means, one sentence each; none when both read it as
+// written. Ardour gathers device modes, channel name sets and note name lists
+// by name from the whole document, the last of a name winning, whichever
+// device it stands in; Qtractor ties a patch's note names to the bank its own
+// bank select names, and to every bank ("*") without one.
+std::vector<std::string> ReaderFaults(const std::string& text);
