@@ -10,6 +10,7 @@
 
 #include "ins/ForeignText.h"
 #include "ins/ProgramVersion.h"
+#include "ins/UniqueNames.h"
 
 namespace {
 
@@ -66,7 +67,8 @@ class Writer {
 
  private:
   void Instrument(const CardDefinitions& card) {
-    out_ += "  <MidiInstrument name=\"Bankscriber " + XmlName(card.heading) + "\">\n";
+    // Cards apart in the document may meet once their names are written.
+    out_ += "  <MidiInstrument name=\"" + instruments_.Claim("Bankscriber " + XmlName(card.heading)) + "\">\n";
     std::vector<DrumKit> melodicKits, drumKits;
     Groups(card, card.melodic, false, melodicKits);
     Groups(card, card.drum, true, drumKits);
@@ -153,6 +155,7 @@ class Writer {
   }
 
   const InstrumentDocument& document_;
+  UniqueNames instruments_;
   std::string out_;
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 // The document written as MusE's instrument definitions (.idf).
 //
-// Each card is an instrument named "Bankscriber " and the card's name: MusE
-// keeps the first instrument of a name it loads and drops the others. Each
+// Each card is an instrument named "Bankscriber " and the card's name, made
+// unique as written: MusE keeps the first instrument of a name it loads and
+// drops the others. Each
 // MIDI bank of a definition is a patch group; a patch carries the bank select
 // as the card sends it (controller 0 alone, or with the bank method 0 the
 // bank split into controllers 0 and 32) and none when the bank cannot be
