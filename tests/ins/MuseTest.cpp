@@ -1,6 +1,6 @@
 // MusE's instrument definitions read back by the rules of MusE's own parser:
 // names it would misread, cards whose names meet once written, and the small
-// bank's file against one written by hand.
+// bank's file against one checked by hand.
 
 #include <gtest/gtest.h>
 
@@ -75,7 +75,7 @@ TEST(MuseText, CardsWhoseNamesMeetOnceWrittenAreEachKept) {
   EXPECT_EQ(read[1].name, "Bankscriber AWE #2");
 }
 
-TEST(MuseText, TinyBankGivesTheHandWrittenFile) {
+TEST(MuseText, TinyBankGivesTheCheckedFile) {
   const TinyDocument tiny;
   EXPECT_EQ(MuseText(tiny.document), Slurp(BANKSCRIBER_SOURCE_DIR "/tests/data/formats/tiny.idf"));
 }
