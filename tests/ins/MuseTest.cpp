@@ -7,45 +7,14 @@
 #include "ins/ForeignText.h"
 #include "ins/MuseText.h"
 #include "tests/support/FormatFixture.h"
+#include "tests/support/MuseNames.h"
 #include "tests/support/MuseReader.h"
 #include "tests/support/Slurp.h"
 
 namespace {
 
-// One card: a melodic bank of one patch and a kit of that name whose key 36
-// has the key name.
-InstrumentDocument OneName(const std::string& card, const std::string& patch, const std::string& key) {
-  InstrumentDocument document;
-  document.patchSections.Open(patch, "/0");
-  document.patchSections.Add(0, 0, patch);
-  document.patchSections.Open(patch, "/128");
-  document.patchSections.Add(5, 5, patch);
-  document.noteSections.Open(key);
-  document.noteSections.Add(36, 36, key);
-  CardDefinitions definitions;
-  definitions.heading = card;
-  definitions.melodic = {{DefinitionRef::Patch, 0, 0, 0}};
-  definitions.drum = {{DefinitionRef::Patch, 128, 0, 1}, {DefinitionRef::Key, 128, 5, 0}};
-  document.definitions.push_back(definitions);
-  return document;
-}
-
 TEST(MuseText, NamesMusesParserWouldMisreadReadBackAsTheOtherFormatsName) {
-  const struct {
-    std::string name, keyRead;  // keyRead: what MusE makes of it as a key name, when not the name as UTF-8
-  } cases[] = {
-      {"Say \"Hi\"", ""},
-      {"R&B &amp; &#233; &x", ""},
-      {"<Kit> a > b </name>", ""},
-      {"it's 'quoted'", ""},
-      {"Caf\xE9 \x93O\x94", ""},                   // Windows-1252
-      {"Caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC", ""},  // UTF-8, kept
-      {"a\x01" "b\tc\nd\x7F", ""},                   // control characters
-      {"x = y name=\"z\"/>", ""},
-      {"<!-- not a comment -->", ""},
-      {"  blanks  around  ", "blanks  around  "},  // MusE skips the blanks a text starts with
-  };
-  for (const auto& c : cases) {
+  for (const MisreadName& c : MisreadNames) {
     SCOPED_TRACE(c.name);
     const std::string expected = Utf8Name(c.name);
     const std::vector<MuseInstrumentRead> read = ReadMuse({MuseText(OneName(c.name, c.name, c.name))});

@@ -7,6 +7,8 @@
 // whole file), an instrument whose name was loaded before dropped, bank and
 // program numbers of 128 or more "don't care", a drum map entry's key taken
 // modulo 128 and the keys a map leaves out filled with MusE's own names.
+// Where Debian's muse package is installed, MuseLoaderTest holds these rules
+// against MusE's own loader.
 
 #include <array>
 #include <cstdint>
