@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "cards/UserCards.h"
+#include "base/TextCase.h"
 
 const char* const Usage =
     "Usage: bankscriber-cli [--mode M] [--on-error skip|abort] [--format F] [--raw | --banks] [-o FILE]\n"
@@ -11,8 +12,9 @@ const char* const Usage =
     "  --mode M         note names for: 0 or drums (drum banks only, the default),\n"
     "                   1 or auto (autodetected drums), 2 or multi (all multilayered)\n"
     "  --on-error A     answer every question about a bad bank file: skip or abort\n"
-    "  --format F       ins (Cakewalk, the default), midnam (MIDI Name Document) or\n"
+    "  --format F       ins (Cakewalk, the default), midnam (MIDI Name Document),\n"
     "                   reaper (a .reabank named by -o, note-name files beside it)\n"
+    "                   or muse (MusE instrument definitions; -o NAME.idf chooses it)\n"
     "  --raw            write the text exactly as built (mixed line ends)\n"
     "  --banks          write the listing of cards and banks instead\n"
     "  -o FILE          write to FILE, replacing it only once the whole text is written\n"
@@ -39,7 +41,8 @@ OutputFormat ParseFormat(const std::string& text) {
   if (text == "ins") return OutputFormat::Ins;
   if (text == "midnam") return OutputFormat::Midnam;
   if (text == "reaper") return OutputFormat::Reaper;
-  throw UsageError("Unknown format '" + text + "': use ins, midnam or reaper");
+  if (text == "muse") return OutputFormat::Muse;
+  throw UsageError("Unknown format '" + text + "': use ins, midnam, reaper or muse");
 }
 
 Reply ParseAnswer(const std::string& text) {
@@ -74,7 +77,7 @@ TCardEntry* LastGivenCard(std::vector<CardSource>& cards) {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine line;
-  bool raw = false, banks = false;
+  bool raw = false, banks = false, formatGiven = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& option = arguments[i];
     auto value = [&]() -> const std::string& {
@@ -86,7 +89,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     else if (option == "--on-error") line.onError = ParseAnswer(value());
     else if (option == "--detect") line.cards.emplace_back(DetectedCards{});
     else if (option == "--cards") line.cards.push_back(CardsFile{value()});
-    else if (option == "--format") line.format = ParseFormat(value());
+    else if (option == "--format") line.format = ParseFormat(value()), formatGiven = true;
     else if (option == "--qsynth") line.cards.push_back(SynthFile{SynthFile::Qsynth, value()});
     else if (option == "--fluidsynth") line.cards.push_back(SynthFile{SynthFile::FluidSynth, value()});
     else if (option == "--omnimidi") line.cards.push_back(SynthFile{SynthFile::OmniMidi, value()});
@@ -102,6 +105,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       card->banks.push_back(ParseBank(bank));
     } else throw UsageError("Unknown option '" + option + "'");
   }
+  // MusE reads only files named .idf: such an output name is that format.
+  if (!formatGiven && line.outputFile && line.outputFile->size() > 4 &&
+      EqualIgnoringAsciiCase(std::string_view(*line.outputFile).substr(line.outputFile->size() - 4), ".idf"))
+    line.format = OutputFormat::Muse;
   if (raw && banks) throw UsageError("--raw and --banks cannot go together");
   if (line.format != OutputFormat::Ins && (raw || banks))
     throw UsageError(std::string(raw ? "--raw" : "--banks") + " goes with the ins format only");

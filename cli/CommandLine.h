@@ -22,9 +22,9 @@ class UsageError : public std::runtime_error {
 
 enum class OutputKind { Preview, Raw, Banks };
 
-// The file format written: Cakewalk .ins, MIDI Name Document, or REAPER's
-// bank file with its note-name files.
-enum class OutputFormat { Ins, Midnam, Reaper };
+// The file format written: Cakewalk .ins, MIDI Name Document, REAPER's bank
+// file with its note-name files, or MusE's instrument definitions.
+enum class OutputFormat { Ins, Midnam, Reaper, Muse };
 
 // Where cards come from: given on the command line, the machine's, or those
 // of a user's cards file.

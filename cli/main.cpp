@@ -23,6 +23,7 @@
 #include "ins/FontPresets.h"
 #include "ins/INSfile.h"
 #include "ins/MidnamText.h"
+#include "ins/MuseText.h"
 #include "ins/ReaperText.h"
 #include "ins/PreviewLines.h"
 #include "ins/ProgramVersion.h"
@@ -176,6 +177,7 @@ std::vector<NamedText> OutputFiles(const CommandLine& line, const TAweControl& c
   const std::optional<InstrumentDocument> document = builder.BuildDocument(line.mode);
   if (!document) return {};
   if (line.format == OutputFormat::Midnam) return OneFile(MidnamText(*document));
+  if (line.format == OutputFormat::Muse) return OneFile(MuseText(*document));
   std::vector<NamedText> files = ReaperFiles(*document, *line.outputFile);
   for (NamedText& file : files) file.fileName = std::string(PathPart(*line.outputFile)) + file.fileName;
   files.front().fileName.clear();

@@ -1,6 +1,7 @@
 #include "commands/SaveCommand.h"
 
 #include "ins/MidnamText.h"
+#include "ins/MuseText.h"
 #include "platform/FileNames.h"
 #include "platform/FileSet.h"
 
@@ -27,6 +28,7 @@ std::vector<NamedText> SaveFiles(const SaveContent& content, SaveType type, cons
   if (type == SaveType::Ins) return OneFile(path, std::string(content.insText));
   if (!content.document) return {};
   if (type == SaveType::Midnam) return OneFile(path, MidnamText(*content.document));
+  if (type == SaveType::Muse) return OneFile(path, MuseText(*content.document));
   std::vector<NamedText> files = ReaperFiles(*content.document, path);
   for (NamedText& file : files) file.fileName = std::string(PathPart(path)) + file.fileName;
   files.front().fileName = path;

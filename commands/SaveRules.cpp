@@ -19,14 +19,15 @@ const char* SaveTypeExtension(SaveType type) {
   switch (type) {
     case SaveType::Midnam: return "midnam";
     case SaveType::Reaper: return "reabank";
+    case SaveType::Muse: return "idf";
     case SaveType::Ins: break;
   }
   return SaveDefaultExt;
 }
 
 SaveType SaveTypeOfFilter(int filterIndex, const std::string& fileName) {
-  constexpr SaveType types[] = {SaveType::Ins, SaveType::Midnam, SaveType::Reaper};
-  if (filterIndex >= 1 && filterIndex <= 3) return types[filterIndex - 1];
+  constexpr SaveType types[SaveTypeCount] = {SaveType::Ins, SaveType::Midnam, SaveType::Reaper, SaveType::Muse};
+  if (filterIndex >= 1 && filterIndex <= SaveTypeCount) return types[filterIndex - 1];
   const std::size_t dot = fileName.find_last_of('.');
   const std::string_view extension = dot == std::string::npos ? std::string_view() : std::string_view(fileName).substr(dot + 1);
   for (const SaveType type : types)

@@ -16,10 +16,11 @@ inline constexpr const char* SaveFirstFileName = "Bankdump.ins";
 // SaveType, then every file.
 inline constexpr const char* SaveFilter =
     "Cakewalk Instrument Files (*.ins)|*.ins|MIDI Name Documents (*.midnam)|*.midnam|"
-    "REAPER Bank Files (*.reabank)|*.reabank|All Files (*.*)|*.*";
+    "REAPER Bank Files (*.reabank)|*.reabank|MusE Instrument Definitions (*.idf)|*.idf|All Files (*.*)|*.*";
 
 // The file types Save writes, in the order of the filter's pairs.
-enum class SaveType { Ins, Midnam, Reaper };
+enum class SaveType { Ins, Midnam, Reaper, Muse };
+inline constexpr int SaveTypeCount = 4;
 
 // The extension a name of this type gets when the user types none.
 const char* SaveTypeExtension(SaveType type);

@@ -25,7 +25,7 @@ std::unique_ptr<QFileDialog> SaveFileDialog::Make(const TSaveDialogState& state)
   QFileDialog* const shown = dialog.get();
   QObject::connect(shown, &QFileDialog::filterSelected, shown, [shown, filters](const QString& filter) {
     const int index = static_cast<int>(filters.indexOf(filter)) + 1;
-    if (index >= 1 && index <= 3) shown->setDefaultSuffix(SaveTypeExtension(SaveTypeOfFilter(index, {})));
+    if (index >= 1 && index <= SaveTypeCount) shown->setDefaultSuffix(SaveTypeExtension(SaveTypeOfFilter(index, {})));
   });
   if (!state.initialFolder.empty()) dialog->setDirectory(QString::fromStdString(state.initialFolder));
   // A remembered full name opens its own folder, as the dialog did last time.

@@ -95,7 +95,7 @@ TEST(CommandLine, RejectsWhatMakesNoSense) {
            {{"--card-file", "A"}, "Unknown option '--card-file'"},
            {{}, "No card given: use --detect, --cards FILE, --card NAME --bank N=PATH, or a synthesizer's file"},
            {{"--mode", "1", "--banks"}, "No card given"},
-           {{"--card", "A", "--format", "xml"}, "Unknown format 'xml': use ins, midnam or reaper"},
+           {{"--card", "A", "--format", "xml"}, "Unknown format 'xml': use ins, midnam, reaper or muse"},
            {{"--card", "A", "--format", "midnam", "--raw"}, "--raw goes with the ins format only"},
            {{"--card", "A", "--banks", "--format", "reaper", "-o", "x"}, "--banks goes with the ins format only"},
            {{"--card", "A", "--format", "reaper"}, "--format reaper writes several files: name the bank file with -o FILE"},
@@ -279,6 +279,18 @@ TEST(Cli, WritesEachFormatAndReapersNoteFilesBesideItsBankFile) {
   EXPECT_TRUE(Slurp(folder / "gm.reabank").find("\nBank 0 0 TimGM6mb/0\n0 Piano 1 (TimGM6mb)\n") != std::string::npos);
   EXPECT_TRUE(Slurp(folder / "gm - Standard (TimGM6mb).txt").find("\n36 ") != std::string::npos);
   EXPECT_EQ(Entries(folder), 11u);  // the bank file and a note file per kit
+
+  // A .idf output is MusE's format unless another is asked for.
+  const std::string idf = Cli("--format muse" + card).out;
+  EXPECT_TRUE(idf.starts_with("<?xml version=\"1.0\"?>\n")) << idf.substr(0, 80);
+  EXPECT_NE(idf.find("<Patch name=\"Piano 1 (TimGM6mb)\" hbank=\"0\" prog=\"0\"/>"), std::string::npos);
+  for (const char* name : {"gm.idf", "GM.IDF"}) {
+    EXPECT_EQ(Cli("-o " + (folder / name).string() + card).status, 0);
+    EXPECT_EQ(Slurp(folder / name), idf) << name;
+  }
+  EXPECT_EQ(Cli("--format ins -o " + (folder / "ins.idf").string() + card).status, 0);
+  EXPECT_EQ(Cli("-o " + (folder / "gm.ins").string() + card).status, 0);
+  EXPECT_EQ(Slurp(folder / "ins.idf"), Slurp(folder / "gm.ins"));
 }
 
 TEST(Cli, NeverSavesANoteFileOverABankFile) {

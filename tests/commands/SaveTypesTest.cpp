@@ -1,6 +1,7 @@
 // Save writes the type chosen in the dialog: the shown .ins text, a MIDI Name
-// Document, or a REAPER bank file with its note-name files beside it, all
-// from the document of the last build, under the same rules as the .ins.
+// Document, a REAPER bank file with its note-name files beside it, or MusE's
+// instrument definitions, all from the document of the last build, under the
+// same rules as the .ins.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include "commands/SaveCommand.h"
 #include "ins/INSfile.h"
 #include "ins/MidnamText.h"
+#include "ins/MuseText.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/support/ScriptedWindowServices.h"
 #include "tests/support/Slurp.h"
@@ -65,24 +67,28 @@ TEST(SaveTypes, TheFilterPairGivesTheTypeAndAllFilesGoesByTheExtension) {
     SaveType type;
   } cases[] = {
       {1, "a.midnam", SaveType::Ins},   {2, "a.ins", SaveType::Midnam},     {3, "a", SaveType::Reaper},
-      {4, "a.MIDNAM", SaveType::Midnam}, {4, "a.reabank", SaveType::Reaper}, {4, "a.txt", SaveType::Ins},
-      {4, "a", SaveType::Ins},           {0, "a.reabank", SaveType::Reaper},
+      {4, "a.ins", SaveType::Muse},      {5, "a.MIDNAM", SaveType::Midnam}, {5, "a.reabank", SaveType::Reaper},
+      {5, "a.Idf", SaveType::Muse},      {5, "a.txt", SaveType::Ins},       {5, "a", SaveType::Ins},
+      {0, "a.reabank", SaveType::Reaper},
   };
   for (const auto& c : cases) EXPECT_EQ(SaveTypeOfFilter(c.index, c.name), c.type) << c.index << " " << c.name;
-  for (const SaveType type : {SaveType::Ins, SaveType::Midnam, SaveType::Reaper})
+  for (const SaveType type : {SaveType::Ins, SaveType::Midnam, SaveType::Reaper, SaveType::Muse})
     EXPECT_EQ(SaveTypeOfFilter(SaveFilterIndex(type), ""), type);
   EXPECT_STREQ(SaveTypeExtension(SaveType::Midnam), "midnam");
   EXPECT_STREQ(SaveTypeExtension(SaveType::Reaper), "reabank");
+  EXPECT_STREQ(SaveTypeExtension(SaveType::Muse), "idf");
 }
 
 TEST_F(SavingCommands, EachTypeWritesItsFormatAndThePreviewStaysTheInsText) {
   Save(folder / "cards.ins", SaveType::Ins);
   Save(folder / "cards.midnam", SaveType::Midnam);
   Save(folder / "cards.reabank", SaveType::Reaper);
+  Save(folder / "cards.idf", SaveType::Muse);
 
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_EQ(Slurp(folder / "cards.ins"), shown);
   EXPECT_EQ(Slurp(folder / "cards.midnam"), MidnamText(Built()));
+  EXPECT_EQ(Slurp(folder / "cards.idf"), MuseText(Built()));
   const std::vector<NamedText> reaper = ReaperFiles(Built(), (folder / "cards.reabank").string());
   ASSERT_GT(reaper.size(), 1u) << "the drum kit's note names go beside the bank file";
   EXPECT_EQ(Slurp(folder / "cards.reabank"), reaper.front().text);
@@ -91,9 +97,10 @@ TEST_F(SavingCommands, EachTypeWritesItsFormatAndThePreviewStaysTheInsText) {
   EXPECT_EQ(commands.Lines().Text(), shown);
   EXPECT_EQ(commands.CopyText(false), shown);
   // The dialog opens on the type chosen last.
-  ASSERT_EQ(dialog.opened.size(), 3u);
+  ASSERT_EQ(dialog.opened.size(), 4u);
   EXPECT_EQ(dialog.opened[2].type, SaveType::Midnam);
-  EXPECT_EQ(state.type, SaveType::Reaper);
+  EXPECT_EQ(dialog.opened[3].type, SaveType::Reaper);
+  EXPECT_EQ(state.type, SaveType::Muse);
 }
 
 TEST_F(SavingCommands, ANoteFileThatWouldReplaceABankFileStopsTheWholeSave) {

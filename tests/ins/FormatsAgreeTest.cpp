@@ -1,10 +1,11 @@
-// The three formats name the same things: the .ins text, the MIDI Name
-// Document and REAPER's files, each read back on its own, agree on every
-// (card, bank, program, name) and every (section, key, name), on Debian's
-// SoundFonts in every mode (two files at one bank of a card among them), a
-// synthesizer card in each of its bank select modes too. Every MIDI Name
-// Document is valid against the DTD and read by Ardour's and Qtractor's rules
-// as it is meant.
+// The four formats name the same things: the .ins text, the MIDI Name
+// Document, REAPER's files and MusE's instrument definitions, each read back
+// on its own, agree on every (card, bank, program, name) and every (section,
+// key, name), on Debian's SoundFonts in every mode (two files at one bank of a
+// card among them), a synthesizer card in each of its bank select modes too.
+// Every MIDI Name Document is valid against the DTD and read by Ardour's and
+// Qtractor's rules as it is meant; MusE names no key of a kit with a name of
+// its own.
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,11 @@
 #include "ins/INSfile.h"
 #include "ins/InsText.h"
 #include "ins/MidnamText.h"
+#include "ins/MuseText.h"
 #include "ins/ReaperText.h"
 #include "tests/support/Lines.h"
 #include "tests/support/MidnamReader.h"
+#include "tests/support/MuseReader.h"
 #include "tests/support/RealInventories.h"
 #include "tests/support/ScriptedPrompt.h"
 
@@ -117,6 +120,61 @@ ReaperNames ReadReaper(const std::vector<NamedText>& files) {
   return names;
 }
 
+// (definition, bank select or -1, program, key, name) of every key named.
+using KeySet = std::set<std::tuple<std::string, int, int, int, std::string>>;
+
+// The keys the .ins names for each program that uses a note section.
+KeySet InsKeys(const InsNames& ins) {
+  std::multimap<std::string, std::pair<int, std::string>> sections;
+  for (const auto& [section, key, name] : ins.notes) sections.emplace(section, std::pair(key, name));
+  KeySet keys;
+  for (const auto& [definition, select, program, section] : ins.uses) {
+    const auto [from, to] = sections.equal_range(section);
+    for (auto note = from; note != to; ++note)
+      keys.insert({definition, select, program, note->second.first, note->second.second});
+  }
+  return keys;
+}
+
+// What MusE shows of an .idf, in the .ins's terms: the patches of melodic
+// tracks and, of the groups with drum patches alone, those of drum tracks on
+// channel 10; the keys of each drum patch on its channel (10 for those
+// groups, another for the melodic presets offered as drum patches), and how
+// many keys MusE would name itself.
+struct MuseAsIns {
+  PatchSet patches;
+  KeySet keys;
+  int ownNames = 0;
+};
+
+MuseAsIns ReadMuseAsIns(const std::string& text) {
+  MuseAsIns names;
+  for (const MuseInstrumentRead& instrument : ReadMuse({text})) {
+    EXPECT_TRUE(instrument.name.starts_with("Bankscriber ")) << instrument.name;
+    const std::string card = instrument.name.substr(std::string("Bankscriber ").size());
+    std::set<int> melodicGroups;
+    for (const MusePatchRead& patch : instrument.patches)
+      if (!patch.drum) melodicGroups.insert(patch.groupIndex);
+    for (const MusePatchRead& patch : instrument.patches) {
+      const bool drums = !melodicGroups.contains(patch.groupIndex);
+      const std::string definition = card + (drums ? " / 10" : " / x");
+      const int select = patch.hbank < 0 ? -1 : patch.lbank < 0 ? patch.hbank : patch.hbank * 128 + patch.lbank;
+      if (!patch.drum || drums) names.patches.insert({definition, select, patch.program, patch.name});
+      if (!patch.drum) continue;
+      const std::array<std::string, 128>* map = instrument.DrumMap(drums ? 9 : 0, patch.Number());
+      if (!map) {
+        names.ownNames += 128;
+        continue;
+      }
+      for (int key = 0; key < 128; ++key) {
+        if ((*map)[key] == MuseOwnName) ++names.ownNames;
+        else if (!(*map)[key].empty()) names.keys.insert({definition, select, patch.program, key, (*map)[key]});
+      }
+    }
+  }
+  return names;
+}
+
 // The formats of one document agree; the bank number beyond, when not -1,
 // is one the synthesizer card's melodic definition has to name.
 void ExpectAgreement(const std::vector<TCardEntry>& cards, const std::vector<std::optional<SynthPlay>>& plays, TNoteNameMode mode,
@@ -147,6 +205,11 @@ void ExpectAgreement(const std::vector<TCardEntry>& cards, const std::vector<std
   EXPECT_EQ(reaper.melodic, ins.melodic) << "mode " << mode;
   EXPECT_EQ(reaper.melodicUses, ins.melodicUses) << "mode " << mode;
   EXPECT_EQ(reaper.notes, ins.notes) << "mode " << mode;
+
+  const MuseAsIns muse = ReadMuseAsIns(MuseText(*document));
+  EXPECT_EQ(muse.patches, ins.patches) << "mode " << mode;
+  EXPECT_EQ(muse.keys, InsKeys(ins)) << "mode " << mode;
+  EXPECT_EQ(muse.ownNames, 0) << "mode " << mode;
 }
 
 TEST(Formats, AgreeOnDebiansSoundFontsInEveryModeAndTheNameDocumentIsValid) {

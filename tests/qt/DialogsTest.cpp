@@ -41,7 +41,7 @@ class DialogsTest final : public QObject {
     QCOMPARE(dialog->defaultSuffix(), QString("ins"));
     QCOMPARE(dialog->nameFilters(),
              QStringList({"Cakewalk Instrument Files (*.ins)", "MIDI Name Documents (*.midnam)",
-                          "REAPER Bank Files (*.reabank)", "All Files (*)"}));
+                          "REAPER Bank Files (*.reabank)", "MusE Instrument Definitions (*.idf)", "All Files (*)"}));
     QCOMPARE(dialog->selectedNameFilter(), QString("Cakewalk Instrument Files (*.ins)"));
     QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
     QCOMPARE(dialog->directory().absolutePath(), QString("/tmp"));
@@ -78,7 +78,14 @@ class DialogsTest final : public QObject {
     types->setCurrentIndex(3);
     emit types->activated(3);
     emit types->textActivated(types->itemText(3));
-    QCOMPARE(dialog->defaultSuffix(), QString("midnam"));  // All Files keeps the last one
+    QCOMPARE(dialog->defaultSuffix(), QString("idf"));
+    dialog->selectFile("cards.idf");
+    QVERIFY(SaveFileDialog::Chosen(*dialog).type == SaveType::Muse);
+
+    types->setCurrentIndex(4);
+    emit types->activated(4);
+    emit types->textActivated(types->itemText(4));
+    QCOMPARE(dialog->defaultSuffix(), QString("idf"));  // All Files keeps the last one
     dialog->selectFile("cards.reabank");
     QVERIFY(SaveFileDialog::Chosen(*dialog).type == SaveType::Reaper);
   }

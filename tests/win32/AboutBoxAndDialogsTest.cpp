@@ -203,7 +203,8 @@ TEST_CASE(SaveDialogIsSetAsDesigned) {
   // The filter is pairs of texts, each ending in a NUL, and one NUL more.
   constexpr char filter[] =
       "Cakewalk Instrument Files (*.ins)\0*.ins\0MIDI Name Documents (*.midnam)\0*.midnam\0"
-      "REAPER Bank Files (*.reabank)\0*.reabank\0All Files (*.*)\0*.*\0";
+      "REAPER Bank Files (*.reabank)\0*.reabank\0MusE Instrument Definitions (*.idf)\0*.idf\0"
+      "All Files (*.*)\0*.*\0";
   CHECK_EQ(std::string(dialog.lpstrFilter, sizeof filter), std::string(filter, sizeof filter));
   const DWORD wanted = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_ENABLESIZING;
   CHECK_EQ(dialog.Flags & wanted, wanted);

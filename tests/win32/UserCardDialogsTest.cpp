@@ -192,7 +192,8 @@ TEST_CASE(TheSaveDialogGivesTheTypeChosenAndItsExtension) {
       {1, "cards", SaveType::Midnam, "cards.midnam"},
       {2, "cards", SaveType::Reaper, "cards.reabank"},
       {0, "cards", SaveType::Ins, "cards.ins"},
-      {3, "cards.reabank", SaveType::Reaper, "cards.reabank"},
+      {3, "cards", SaveType::Muse, "cards.idf"},
+      {4, "cards.reabank", SaveType::Reaper, "cards.reabank"},
   };
   for (const auto& c : cases) {
     TSaveDialogState state;
