@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "base/MessageText.h"
 #include "cards/AweControl.h"
 #include "cards/SynthCards.h"
 #include "platform/SettingsFile.h"
@@ -79,7 +80,7 @@ class CommandReader {
       const std::string_view line = rest.substr(0, end);
       rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
       ++number;
-      Command(line, file.fileName + ", line " + std::to_string(number));
+      Command(line, MessageText(file.fileName) + ", line " + std::to_string(number));
     }
     reading_.pop_back();
   }
@@ -110,7 +111,7 @@ class CommandReader {
     else if (w[0] == "unload" && w.size() >= 2) std::erase_if(fonts_, [id = LeadingNumber(w[1])](const Loaded& f) { return f.id == id; });
     else if (w[0] == "set" && w.size() >= 3 && w[1] == "synth.midi-bank-select") {
       const std::optional<BankSelectMode> mode = BankSelectByName(w[2]);
-      if (!mode) throw SynthSettingsError(where + ": unknown bank select mode '" + w[2] + "'");
+      if (!mode) throw SynthSettingsError(where + ": unknown bank select mode '" + MessageText(w[2]) + "'");
       mode_ = *mode;
     }
     // Every other command changes nothing that is named here.
@@ -129,9 +130,9 @@ class CommandReader {
   // passes over one that cannot be opened.
   void Source(const std::string& path, const std::string& where) {
     if (std::find(reading_.begin(), reading_.end(), path) != reading_.end())
-      throw SynthSettingsError(where + ": source " + path + " reads a file that is reading it");
+      throw SynthSettingsError(where + ": source " + MessageText(path) + " reads a file that is reading it");
     if (reading_.size() == MaxSourceDepth)
-      throw SynthSettingsError(where + ": source " + path + " nests more than 16 files deep");
+      throw SynthSettingsError(where + ": source " + MessageText(path) + " nests more than 16 files deep");
     if (read_.size() == MaxCommandFiles) throw SynthSettingsError(where + ": more than 64 command files read");
     std::optional<std::string> text = readFile_(path);
     if (text) Read({path, std::move(*text)});

@@ -7,6 +7,7 @@
 
 #include "cards/AweControl.h"
 #include "cards/SynthCards.h"
+#include "base/MessageText.h"
 #include "base/Utf8.h"
 
 namespace {
@@ -56,7 +57,7 @@ class Json {
   [[noreturn]] void Fail(const std::string& why) const {
     int line = 1;
     for (std::size_t i = 0; i < at_ && i < text_.size(); ++i) line += text_[i] == '\n';
-    throw SynthSettingsError(fileName_ + ", line " + std::to_string(line) + ": " + why);
+    throw SynthSettingsError(MessageText(fileName_) + ", line " + std::to_string(line) + ": " + why);
   }
   void Blanks() {
     while (at_ < text_.size() && std::string_view(" \t\r\n").find(text_[at_]) != std::string_view::npos) ++at_;
@@ -222,7 +223,7 @@ SynthCard ParseOmniMidiJson(std::string_view text, const std::string& fileName, 
     });
   });
   if (!json.AtEnd()) json.Fail("text after the list");
-  if (!listed) throw SynthSettingsError(fileName + ": no \"SoundFonts\" list");
+  if (!listed) throw SynthSettingsError(MessageText(fileName) + ": no \"SoundFonts\" list");
   return card;
 }
 
@@ -238,7 +239,7 @@ SynthCard ParseOmniMidiList(std::string_view text, const std::string& fileName, 
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     ++number;
     if (line.ends_with('\r')) line.remove_suffix(1);
-    const std::string where = fileName + ", line " + std::to_string(number);
+    const std::string where = MessageText(fileName) + ", line " + std::to_string(number);
     if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
     if (line == "sf.start") {
       if (entry) throw SynthSettingsError(where + ": sf.start inside an entry");
@@ -268,10 +269,10 @@ SynthCard ParseOmniMidiList(std::string_view text, const std::string& fileName, 
     long long number64 = 0;
     const auto [end2, error] = std::from_chars(value.data(), value.data() + value.size(), number64);
     if (error != std::errc() || end2 != value.data() + value.size())
-      throw SynthSettingsError(where + ": '" + value + "' is not a whole number");
+      throw SynthSettingsError(where + ": '" + MessageText(value) + "' is not a whole number");
     SetField(*entry, field->second, number64);
   }
-  if (entry) throw SynthSettingsError(fileName + ": the last entry has no sf.end");
+  if (entry) throw SynthSettingsError(MessageText(fileName) + ": the last entry has no sf.end");
   return card;
 }
 

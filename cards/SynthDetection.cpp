@@ -1,5 +1,6 @@
 #include "cards/SynthDetection.h"
 
+#include "base/MessageText.h"
 #include "platform/SettingsFile.h"
 
 namespace {
@@ -24,7 +25,7 @@ void Keep(std::vector<std::string>& places, const std::string& path) {
 
 std::string Required(const std::string& path) {
   std::optional<std::string> text = ReadSettingsFile(path);
-  if (!text) throw SettingsFileError("Can't read " + path + ": there is no such file");
+  if (!text) throw SettingsFileError("Can't read " + MessageText(path) + ": there is no such file");
   return std::move(*text);
 }
 

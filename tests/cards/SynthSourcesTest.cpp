@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -302,6 +303,32 @@ TEST_F(SynthPlacesTest, NamedFilesMustExist) {
                            std::function<void()>([&] { OmniMidiFileCard(missing); })})
     EXPECT_EQ(ErrorOf(read), "Can't read " + missing + ": there is no such file");
   EXPECT_EQ(OmniMidiFileCard(Write("list", "sf.start\nsf.path = /x.sf2\nsf.end\n")).card.banks, (Banks{{0, "/x.sf2"}}));
+}
+
+// A link loop is no missing file: the named file and the one detection
+// looks for give the system's reason.
+TEST_F(SynthPlacesTest, ALinkLoopGivesTheSystemsReason) {
+  const std::string loop = (folder_ / "loop").string();
+  fs::create_symlink(folder_ / "other", loop);
+  fs::create_symlink(loop, folder_ / "other");
+  const std::string reason = "Can't read " + loop + ": " + std::strerror(ELOOP);
+  for (const auto& read : {std::function<void()>([&] { QsynthFileCards(loop); }),
+                           std::function<void()>([&] { FluidSynthFileCard(loop); }),
+                           std::function<void()>([&] { OmniMidiFileCard(loop); })})
+    EXPECT_EQ(ErrorOf(read), reason);
+  SynthPlaces places;
+  places.fluidSynth = {loop};
+  EXPECT_EQ(FindSynthCards(places).errors, std::vector<std::string>{reason});
+}
+
+// Names and values from a settings file reach the terminal escaped.
+TEST(SynthSettings, MessagesShowInvisibleCharactersEscaped) {
+  EXPECT_EQ(ErrorOf([] { ParseFluidSynthCommands({{"f\x1B[2J.conf", "set synth.midi-bank-select \x1B]0;x\x07\n"}}, NoFile); }),
+            "f\\x1B[2J.conf, line 1: unknown bank select mode '\\x1B]0;x\\x07'");
+  EXPECT_EQ(ErrorOf([] { ParseQsynthSettings("[SoundFonts]\nSoundFont1=/a.sf2\nBankOffset1=\"\\x1b[31m\"\n", "q\r.conf"); }),
+            "q\\r.conf, SoundFonts/BankOffset1: bank offset '\\x1B[31m' is not a whole number from 0 to 16384");
+  EXPECT_EQ(ErrorOf([] { ParseOmniMidiList("sf.start\nsf.desb = \x1B[H\nsf.end\n", "A\x9B.omlist", "OmniMIDI A"); }),
+            "A\\x9B.omlist, line 2: '\\x1B[H' is not a whole number");
 }
 
 TEST(SynthPlaces, LinuxPlacesFollowTheEnvironment) {

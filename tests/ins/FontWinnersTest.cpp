@@ -40,6 +40,8 @@ TEST(FontWinners, EachRuleAndRemapPicksThePresetTheSynthesizerPlays) {
        WinningFont::LastLoaded, {{0, 0, 0, 0}}},
       {"a font without presets", {{0, {}}, {0, {}}}, {gm, {}}, WinningFont::LastLoaded,
        {{0, 0, 0, 0}, {0, 1, 0, 1}, {128, 0, 0, 2}}},
+      {"an offset past the last bank, or past an int, plays nothing there", {{2147483647, {}}, {-1, {}}, {16383, {}}},
+       {gm, gm, gm}, WinningFont::LastLoaded, {{127, 0, 1, 2}, {16383, 0, 2, 0}, {16383, 1, 2, 1}}},
   };
   for (const Case& c : cases) EXPECT_EQ(FontWinners(c.fonts, c.presets, c.rule), c.winners) << c.what;
 }
