@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 
 #include "cards/SynthDetection.h"
@@ -26,6 +27,7 @@ using Banks = std::vector<TBankEntry>;
 
 // The SoundFonts FluidSynth holds after reading the file, oldest first.
 Banks FluidSynthReads(const std::string& file, const std::string& home) {
+  const std::optional<std::string> ownHome = std::getenv("HOME") ? std::optional<std::string>(std::getenv("HOME")) : std::nullopt;
   ::setenv("HOME", home.c_str(), 1);
   for (const int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
     fluid_set_log_function(level, nullptr, nullptr);
@@ -49,6 +51,8 @@ Banks FluidSynthReads(const std::string& file, const std::string& home) {
   delete_fluid_cmd_handler(handler);
   delete_fluid_synth(synth);
   delete_fluid_settings(settings);
+  if (ownHome) ::setenv("HOME", ownHome->c_str(), 1);
+  else ::unsetenv("HOME");
   return banks;
 }
 
