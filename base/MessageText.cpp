@@ -22,6 +22,7 @@ bool Continues(std::string_view text, std::size_t at) {
   return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
 }
 
+#ifndef _WIN32
 // The length of the printable UTF-8 character at text[at], or 0 for a byte
 // that starts none: C1 controls (U+0080 to U+009F) and malformed sequences
 // are no characters to show.
@@ -42,6 +43,7 @@ std::size_t PrintableCharacter(std::string_view text, std::size_t at) {
   }
   return length;
 }
+#endif
 
 void AppendShown(std::string& shown, std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {

@@ -94,8 +94,10 @@ SynthSearch FindSynthCards(const SynthPlaces& places) {
   }
   guarded([&] {
     std::vector<SettingsText> files;
-    for (const std::string& path : places.fluidSynth)
-      if (std::optional<std::string> text = ReadSettingsFile(path)) files.push_back({path, std::move(*text)});
+    // FluidSynth reads the user's command file, or the system's when the
+    // user has none: never both.
+    for (auto path = places.fluidSynth.rbegin(); path != places.fluidSynth.rend() && files.empty(); ++path)
+      if (std::optional<std::string> text = ReadSettingsFile(*path)) files.push_back({*path, std::move(*text)});
     SynthCard card = ParseFluidSynthCommands(files, {ReadSettingsFile, FluidSynthLoads, places.home});
     if (!card.card.banks.empty()) search.cards.push_back(std::move(card));
   });

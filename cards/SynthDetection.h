@@ -15,7 +15,7 @@ struct SynthPlaces {
   std::vector<std::string> qsynth;      // Qsynth's INI files
   // Qsynth's key in the registry (Windows), or nothing.
   std::shared_ptr<const RegistryKey> qsynthRegistry;
-  std::vector<std::string> fluidSynth;  // the system's command file, then the user's
+  std::vector<std::string> fluidSynth;  // the system's command file, then the user's, which FluidSynth reads instead
   std::string home;                     // what "~/" stands for in FluidSynth's load; empty on Windows
   std::vector<std::string> omniMidi;    // list A: the JSON list, else the older .omlist
   std::string omniMidiSettings;         // OmniMIDI's settings.json, which names its engine

@@ -306,6 +306,20 @@ TEST_F(SynthPlacesTest, NamedFilesMustExist) {
   EXPECT_EQ(OmniMidiFileCard(Write("list", "sf.start\nsf.path = /x.sf2\nsf.end\n")).card.banks, (Banks{{0, "/x.sf2"}}));
 }
 
+// FluidSynth reads the user's command file, or the system's when the user
+// has none, never both.
+TEST_F(SynthPlacesTest, FluidSynthReadsTheUsersFileOrElseTheSystems) {
+  const std::string font = Write("a.sf2", std::string("RIFF\4\0\0\0sfbk", 12));
+  const std::string system = Write("system.conf", "load " + font + " 1 1\n");
+  const std::string user = Write("user.conf", "load " + font + " 1 2\n");
+  SynthPlaces places;
+  places.fluidSynth = {system, user};
+  EXPECT_EQ(FindSynthCards(places).cards.at(0).card.banks, (Banks{{2, font}}));
+  EXPECT_EQ(FindSynthCards(places).cards.at(0).origin.files, std::vector<std::string>{user});
+  places.fluidSynth = {system, (folder_ / "none").string()};
+  EXPECT_EQ(FindSynthCards(places).cards.at(0).card.banks, (Banks{{1, font}}));
+}
+
 // A link loop is no missing file: the named file and the one detection
 // looks for give the system's reason.
 TEST_F(SynthPlacesTest, ALinkLoopGivesTheSystemsReason) {
