@@ -2,27 +2,30 @@
 // bank select mode they set.
 
 #include <algorithm>
-#include <charconv>
+#include <cstdint>
 
+#include "base/MessageText.h"
 #include "cards/AweControl.h"
 #include "cards/SynthCards.h"
 #include "platform/SettingsFile.h"
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// FluidSynth splits a line into words as GLib's g_shell_parse_argv does:
+// spaces and tabs part words, quotes group them, a backslash outside single
+// quotes takes the next character as it is, and a '#' that starts the line
+// or follows a space begins a comment. Nothing when a quote is left open or
+// the line ends in a backslash: FluidSynth runs no command then.
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// A command line split into words as a shell splits it: quotes group words,
-// a backslash outside single quotes takes the next character as it is.
-// Nothing when a quote is left open.
 std::optional<std::vector<std::string>> Words(std::string_view line) {
   std::vector<std::string> words;
   std::size_t i = 0;
   for (;;) {
-    while (i < line.size() && IsSpace(line[i])) ++i;
-    if (i == line.size()) return words;
+    while (i < line.size() && IsBlank(line[i])) ++i;
+    if (i == line.size() || (line[i] == '#' && (i == 0 || line[i - 1] == ' '))) return words;
     std::string word;
-    while (i < line.size() && !IsSpace(line[i])) {
+    while (i < line.size() && !IsBlank(line[i])) {
       const char c = line[i++];
       if (c == '\'') {
         const std::size_t close = line.find('\'', i);
@@ -37,7 +40,8 @@ std::optional<std::vector<std::string>> Words(std::string_view line) {
           if (q == '\\' && i < line.size() && std::string_view("\"\\$`").find(line[i]) != std::string_view::npos) word += line[i++];
           else word += q;
         }
-      } else if (c == '\\' && i < line.size()) {
+      } else if (c == '\\') {
+        if (i == line.size()) return std::nullopt;
         word += line[i++];
       } else {
         word += c;
@@ -47,12 +51,38 @@ std::optional<std::vector<std::string>> Words(std::string_view line) {
   }
 }
 
-// FluidSynth reads numbers as atoi does: leading digits, else 0.
-int LeadingNumber(const std::string& text) {
-  int value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
+// FluidSynth reads numbers with atoi: blanks, a sign and digits, the value
+// taken as strtol takes it (held at the range of a long) and then cut to an
+// int, so that 4294967297 is 1 where a long has 64 bits.
+int Atoi(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && std::string_view(" \t\n\v\f\r").find(text[i]) != std::string_view::npos) ++i;
+  const bool negative = i < text.size() && text[i] == '-';
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+#ifdef _WIN32
+  constexpr std::int64_t LongMax = INT32_MAX;  // a long has 32 bits there
+#else
+  constexpr std::int64_t LongMax = INT64_MAX;
+#endif
+  const std::uint64_t limit = static_cast<std::uint64_t>(LongMax) + (negative ? 1 : 0);
+  std::uint64_t magnitude = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    const auto digit = static_cast<std::uint64_t>(text[i] - '0');
+    magnitude = magnitude > (limit - digit) / 10 ? limit : magnitude * 10 + digit;
+  }
+  const std::uint64_t bits = negative ? 0 - magnitude : magnitude;
+  return static_cast<int>(static_cast<std::uint32_t>(bits));
 }
+
+// "unload" takes only a word of digits, signs and points, as FluidSynth's
+// fluid_is_number has it.
+bool IsNumberWord(std::string_view word) {
+  return word.find_first_not_of("0123456789+-.") == std::string_view::npos;
+}
+
+// FluidSynth reads a command file line by line into a buffer of 1024
+// bytes: a line of 1023 bytes or more ends the file there.
+constexpr std::size_t MaxLineBytes = 1022;
 
 struct Loaded {
   int id;  // FluidSynth numbers the SoundFonts it loads from 1 on
@@ -67,8 +97,10 @@ constexpr std::size_t MaxCommandFiles = 64;
 
 class CommandReader {
  public:
-  explicit CommandReader(const ReadCommandFile& readFile) : readFile_(readFile) {}
+  explicit CommandReader(const FluidSynthMachine& machine) : machine_(machine) {}
 
+  // Lines end at line feeds only: FluidSynth drops every CR, so that a file
+  // with CR line ends is one long line to it.
   void Read(const SettingsText& file) {
     read_.push_back(file.fileName);
     reading_.push_back(file.fileName);
@@ -79,7 +111,10 @@ class CommandReader {
       const std::string_view line = rest.substr(0, end);
       rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
       ++number;
-      Command(line, file.fileName + ", line " + std::to_string(number));
+      if (line.size() > MaxLineBytes) break;
+      std::string command(line);
+      std::erase(command, '\r');
+      Command(command, MessageText(file.fileName) + ", line " + std::to_string(number));
     }
     reading_.pop_back();
   }
@@ -99,18 +134,17 @@ class CommandReader {
 
  private:
   void Command(std::string_view line, const std::string& where) {
-    const std::size_t first = line.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos || line[first] == '#') return;
     const std::optional<std::vector<std::string>> words = Words(line);
-    if (!words) throw SynthSettingsError(where + ": a quote is not closed");
+    if (!words) throw SynthSettingsError(where + ": a quote is not closed, or the line ends in a backslash");
     const std::vector<std::string>& w = *words;
     if (w.empty()) return;
     if (w[0] == "load") Load(w, where);
     else if (w[0] == "source" && w.size() >= 2) Source(w[1], where);
-    else if (w[0] == "unload" && w.size() >= 2) std::erase_if(fonts_, [id = LeadingNumber(w[1])](const Loaded& f) { return f.id == id; });
+    else if (w[0] == "unload" && w.size() >= 2 && IsNumberWord(w[1]))
+      std::erase_if(fonts_, [id = Atoi(w[1])](const Loaded& f) { return f.id == id; });
     else if (w[0] == "set" && w.size() >= 3 && w[1] == "synth.midi-bank-select") {
       const std::optional<BankSelectMode> mode = BankSelectByName(w[2]);
-      if (!mode) throw SynthSettingsError(where + ": unknown bank select mode '" + w[2] + "'");
+      if (!mode) throw SynthSettingsError(where + ": unknown bank select mode '" + MessageText(w[2]) + "'");
       mode_ = *mode;
     }
     // Every other command changes nothing that is named here.
@@ -118,10 +152,13 @@ class CommandReader {
 
   void Load(const std::vector<std::string>& w, const std::string& where) {
     if (w.size() < 2 || w[1].empty()) throw SynthSettingsError(where + ": load without a SoundFont file");
+    // load FILE [reset] [bankofs]: FluidSynth takes the offset only when all
+    // three are given, and expands "~/" (not on Windows).
+    const std::string path = !machine_.home.empty() && w[1].starts_with("~/") ? machine_.home + w[1].substr(1) : w[1];
+    if (machine_.loads && !machine_.loads(path)) return;
     if (fonts_.size() == TAweCard::MaxBanks) throw SynthSettingsError(where + ": more than 256 SoundFonts loaded");
-    // load FILE [reset] [bankofs]
-    const int offset = w.size() >= 4 ? LeadingNumber(w[3]) : 0;
-    fonts_.push_back({++lastId_, {offset, w[1]}});
+    const int offset = w.size() == 4 ? Atoi(w[3]) : 0;
+    fonts_.push_back({++lastId_, {offset, path}});
   }
 
   // "source FILE" reads another command file where it stands. FluidSynth
@@ -129,15 +166,15 @@ class CommandReader {
   // passes over one that cannot be opened.
   void Source(const std::string& path, const std::string& where) {
     if (std::find(reading_.begin(), reading_.end(), path) != reading_.end())
-      throw SynthSettingsError(where + ": source " + path + " reads a file that is reading it");
+      throw SynthSettingsError(where + ": source " + MessageText(path) + " reads a file that is reading it");
     if (reading_.size() == MaxSourceDepth)
-      throw SynthSettingsError(where + ": source " + path + " nests more than 16 files deep");
+      throw SynthSettingsError(where + ": source " + MessageText(path) + " nests more than 16 files deep");
     if (read_.size() == MaxCommandFiles) throw SynthSettingsError(where + ": more than 64 command files read");
-    std::optional<std::string> text = readFile_(path);
+    std::optional<std::string> text = machine_.readFile(path);
     if (text) Read({path, std::move(*text)});
   }
 
-  const ReadCommandFile& readFile_;
+  const FluidSynthMachine& machine_;
   std::vector<std::string> read_;     // every file read, in order
   std::vector<std::string> reading_;  // the files being read, each sourced by the one before
   std::vector<Loaded> fonts_;
@@ -147,8 +184,8 @@ class CommandReader {
 
 }  // namespace
 
-SynthCard ParseFluidSynthCommands(const std::vector<SettingsText>& files, const ReadCommandFile& readFile) {
-  CommandReader reader(readFile);
+SynthCard ParseFluidSynthCommands(const std::vector<SettingsText>& files, const FluidSynthMachine& machine) {
+  CommandReader reader(machine);
   for (const SettingsText& file : files) reader.Read(file);
   return std::move(reader).Card();
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "base/MessageText.h"
 #include "cards/AweControl.h"
 #include "cards/SynthCards.h"
 #include "platform/QtIni.h"
@@ -18,7 +19,7 @@ int BankOffset(const QtSettingText& values, const std::string& key, const std::s
   int offset = 0;
   const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), offset);
   if (error != std::errc() || end != text->data() + text->size() || offset < 0 || offset > MaxBankOffset)
-    throw SynthSettingsError(fileName + ", " + key + ": bank offset '" + *text + "' is not a whole number from 0 to 16384");
+    throw SynthSettingsError(MessageText(fileName) + ", " + MessageText(key) + ": bank offset '" + MessageText(*text) + "' is not a whole number from 0 to 16384");
   return offset;
 }
 
@@ -32,7 +33,7 @@ SynthCard Engine(const QtSettingText& values, const std::string& prefix, const s
   card.winner = WinningFont::LastLoaded;
   const std::string mode = values(prefix + "Settings/MidiBankSelect").value_or("gm");
   const std::optional<BankSelectMode> select = BankSelectByName(mode);
-  if (!select) throw SynthSettingsError(fileName + ", " + prefix + "Settings/MidiBankSelect: unknown bank select mode '" + mode + "'");
+  if (!select) throw SynthSettingsError(MessageText(fileName) + ", " + MessageText(prefix) + "Settings/MidiBankSelect: unknown bank select mode '" + MessageText(mode) + "'");
   card.bankSelect = *select;
   // Qsynth stops at the first number without a SoundFont.
   for (int n = 1;; ++n) {
@@ -40,7 +41,7 @@ SynthCard Engine(const QtSettingText& values, const std::string& prefix, const s
     const std::optional<std::string> path = values(prefix + "SoundFonts/SoundFont" + number);
     if (!path || path->empty()) break;
     if (card.card.banks.size() == TAweCard::MaxBanks)
-      throw SynthSettingsError(fileName + ": engine " + name + " lists more than 256 SoundFonts");
+      throw SynthSettingsError(MessageText(fileName) + ": engine " + MessageText(name) + " lists more than 256 SoundFonts");
     card.card.banks.push_back({BankOffset(values, prefix + "SoundFonts/BankOffset" + number, fileName), *path});
     card.remaps.emplace_back();
   }
@@ -65,7 +66,7 @@ std::vector<SynthCard> QsynthCards(const QtSettingText& values, const CardOrigin
   for (int n = 1;; ++n) {
     const std::optional<std::string> name = values("Engines/Engine" + std::to_string(n));
     if (!name || name->empty()) break;
-    if (n > 256) throw SynthSettingsError(fileName + ": more than 256 engines");
+    if (n > 256) throw SynthSettingsError(MessageText(fileName) + ": more than 256 engines");
     cards.push_back(Engine(values, "Engine/" + *name + "/", *name, origin));
   }
   return cards;

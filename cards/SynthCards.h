@@ -62,11 +62,22 @@ struct SettingsText {
 // when one is there but cannot be read.
 using ReadCommandFile = std::function<std::optional<std::string>(const std::string& path)>;
 
+// What FluidSynth finds on the machine as it reads its command files.
+struct FluidSynthMachine {
+  ReadCommandFile readFile;  // for "source"
+  // Whether FluidSynth loads a SoundFont from the file: a load that fails
+  // takes no number and gives no bank. Unset: every file loads.
+  std::function<bool(const std::string& path)> loads;
+  // The folder "~/" stands for at the start of a SoundFont's path; empty for
+  // none (FluidSynth on Windows expands nothing).
+  std::string home;
+};
+
 // FluidSynth's command files in the order the program reads them, as one
 // card "FluidSynth": "load" adds a SoundFont, "unload" takes one away by its
 // number, "set synth.midi-bank-select" picks the mode, "source" reads the
-// file it names through readFile.
-SynthCard ParseFluidSynthCommands(const std::vector<SettingsText>& files, const ReadCommandFile& readFile);
+// file it names. Lines are read as FluidSynth 2.3 reads them.
+SynthCard ParseFluidSynthCommands(const std::vector<SettingsText>& files, const FluidSynthMachine& machine);
 
 // The engine OmniMIDI plays its list with. Other engines than FluidSynth
 // are taken for BASSMIDI, whose rules are known.

@@ -1,5 +1,8 @@
 #include "cards/SynthDetection.h"
 
+#include "base/Environment.h"
+#include "base/MessageText.h"
+#include "platform/ReadOnlyFile.h"
 #include "platform/SettingsFile.h"
 
 namespace {
@@ -24,7 +27,7 @@ void Keep(std::vector<std::string>& places, const std::string& path) {
 
 std::string Required(const std::string& path) {
   std::optional<std::string> text = ReadSettingsFile(path);
-  if (!text) throw SettingsFileError("Can't read " + path + ": there is no such file");
+  if (!text) throw SettingsFileError("Can't read " + MessageText(path) + ": there is no such file");
   return std::move(*text);
 }
 
@@ -57,7 +60,8 @@ SynthPlaces MachineSynthPlaces(Machine& machine) {
   const std::string config = root.empty() ? ConfigFolder(machine) : Join(root, ".config");
   Keep(places.qsynth, Join(config, "rncbc.org/Qsynth.conf"));
   places.fluidSynth.push_back(root + "/etc/fluidsynth.conf");
-  Keep(places.fluidSynth, Join(root.empty() ? Variable(machine, "HOME") : root, ".fluidsynth"));
+  places.home = root.empty() ? Variable(machine, "HOME") : root;
+  Keep(places.fluidSynth, Join(places.home, ".fluidsynth"));
   const std::string lists = Join(config, "OmniMIDI/lists");
   places.omniMidiSettings = Join(config, "OmniMIDI/settings.json");
 #endif
@@ -96,9 +100,11 @@ SynthSearch FindSynthCards(const SynthPlaces& places) {
   }
   guarded([&] {
     std::vector<SettingsText> files;
-    for (const std::string& path : places.fluidSynth)
-      if (std::optional<std::string> text = read(path)) files.push_back({path, std::move(*text)});
-    SynthCard card = ParseFluidSynthCommands(files, read);
+    // FluidSynth reads the user's command file, or the system's when the
+    // user has none: never both.
+    for (auto path = places.fluidSynth.rbegin(); path != places.fluidSynth.rend() && files.empty(); ++path)
+      if (std::optional<std::string> text = read(*path)) files.push_back({*path, std::move(*text)});
+    SynthCard card = ParseFluidSynthCommands(files, {read, FluidSynthLoads, places.home});
     if (!card.card.banks.empty()) search.cards.push_back(std::move(card));
   });
   // A settings file that cannot be read is reported; the list is then
@@ -128,7 +134,22 @@ SynthSearch FindSynthCards(const SynthPlaces& places) {
 
 std::vector<SynthCard> QsynthFileCards(const std::string& path) { return ParseQsynthSettings(Required(path), path); }
 
-SynthCard FluidSynthFileCard(const std::string& path) { return ParseFluidSynthCommands({{path, Required(path)}}, ReadSettingsFile); }
+SynthCard FluidSynthFileCard(const std::string& path) {
+#ifdef _WIN32
+  const std::string home;
+#else
+  const std::string home = EnvironmentText("HOME");
+#endif
+  return ParseFluidSynthCommands({{path, Required(path)}}, {ReadSettingsFile, FluidSynthLoads, home});
+}
+
+bool FluidSynthLoads(const std::string& path) {
+  const std::unique_ptr<ReadOnlyFile> file = DiskFiles().Open(path);
+  char head[12];
+  if (!file || !file->ReadAt(0, head, sizeof head)) return false;
+  const std::string_view form(head + 8, 4);
+  return std::string_view(head, 4) == "RIFF" && (form == "sfbk" || form == "DLS ");
+}
 
 SynthCard OmniMidiFileCard(const std::string& path) { return OmniMidiCard(path, Required(path)); }
 

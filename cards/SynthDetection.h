@@ -15,7 +15,8 @@ struct SynthPlaces {
   std::vector<std::string> qsynth;      // Qsynth's INI files
   // Qsynth's key in the registry (Windows), or nothing.
   std::shared_ptr<const RegistryKey> qsynthRegistry;
-  std::vector<std::string> fluidSynth;  // the system's command file, then the user's
+  std::vector<std::string> fluidSynth;  // the system's command file, then the user's, which FluidSynth reads instead
+  std::string home;                     // what "~/" stands for in FluidSynth's load; empty on Windows
   std::vector<std::string> omniMidi;    // list A: the JSON list, else the older .omlist
   std::string omniMidiSettings;         // OmniMIDI's settings.json, which names its engine
 };
@@ -39,6 +40,11 @@ struct SynthSearch {
 // Missing files are no error and give no card; a FluidSynth without any
 // SoundFont gives none either. A bad file costs only its own cards.
 SynthSearch FindSynthCards(const SynthPlaces& places);
+
+// Whether FluidSynth loads a SoundFont from the file: a RIFF file of
+// SoundFont banks ("sfbk") or of DLS instruments ("DLS "), which Debian's
+// FluidSynth reads too. Nothing else of the file is checked.
+bool FluidSynthLoads(const std::string& path);
 
 // One source from a file the user names; a missing file is an error here.
 // Throws SynthSettingsError or SettingsFileError.

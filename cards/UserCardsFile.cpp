@@ -2,6 +2,7 @@
 
 #include "cards/UserCards.h"
 #include "base/Environment.h"
+#include "base/MessageText.h"
 #include "base/RegularFile.h"
 #include "platform/FileNames.h"
 #include "platform/PathStatus.h"
@@ -17,7 +18,7 @@ constexpr char Separator = '/';
 #endif
 
 [[noreturn]] void CannotRead(const std::string& path, const std::string& reason) {
-  throw UserCardsError("Can't read " + path + ": " + reason);
+  throw UserCardsError("Can't read " + MessageText(path) + ": " + reason);
 }
 
 }  // namespace

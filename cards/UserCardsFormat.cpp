@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "base/MessageText.h"
 #include "cards/AweControl.h"
 #include "cards/UserCards.h"
 
@@ -69,7 +70,7 @@ class Reader {
 
  private:
   [[noreturn]] void Fail(int line, const std::string& reason) const {
-    throw UserCardsError(fileName_ + ", line " + std::to_string(line) + ": " + reason);
+    throw UserCardsError(MessageText(fileName_) + ", line " + std::to_string(line) + ": " + reason);
   }
 
   void ReadLine(int number, std::string_view line) {

@@ -1,5 +1,6 @@
 #include "ins/FontPresets.h"
 
+#include <algorithm>
 #include <set>
 
 #include "ins/BankBody.h"
@@ -19,14 +20,18 @@ std::optional<std::vector<FontPreset>> ReadFontPresets(const FileOpener& files, 
       body = ReadBankBody(*file);
     }
     const BankRecords records = LocateRecords(body.Data());
-    const PresetIndex index(records);
+    // Every bank of the file: a synthesizer's offset may bring any of them
+    // to a bank it selects. Programs above 127 no program change reaches.
     std::vector<FontPreset> presets;
-    for (int bank = 0; bank < PresetIndex::Banks; ++bank) {
-      if (!index.HasBank(bank)) continue;
-      for (int program = 0; program < PresetIndex::Programs; ++program)
-        for (const std::uint32_t preset : index.Presets(bank, program))
-          presets.push_back({bank, program, std::string(PresetName(records.presets.Record(preset)).Text())});
+    for (std::size_t k = 0; k < records.presetCount; ++k) {
+      const std::uint8_t* header = records.presets.Record(k);
+      const int program = Word(header + sf::PresetProgram);
+      if (program < PresetIndex::Programs)
+        presets.push_back({Word(header + sf::PresetBank), program, std::string(PresetName(header).Text())});
     }
+    std::stable_sort(presets.begin(), presets.end(), [](const FontPreset& a, const FontPreset& b) {
+      return a.fileBank != b.fileBank ? a.fileBank < b.fileBank : a.program < b.program;
+    });
     if (!body.Intact()) return std::nullopt;
     return presets;
   } catch (const CorruptedBank&) {

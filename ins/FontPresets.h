@@ -11,7 +11,7 @@
 #include "ins/FontWinners.h"
 #include "platform/ReadOnlyFile.h"
 
-// The presets a document can name (banks 0 to 128, programs 0 to 127) in
+// The presets of every file bank (0 to 65535) with programs 0 to 127, in
 // bank and program order, file order within one place; nothing when the file
 // cannot be read as a bank file.
 std::optional<std::vector<FontPreset>> ReadFontPresets(const FileOpener& files, const std::string& path);

@@ -5,10 +5,18 @@
 
 namespace {
 
+// The synthesizer banks a bank select reaches: 128 x 127 + 127 at most.
+constexpr std::int64_t HighestBank = 16383;
+
 // Where a preset sounds in the synthesizer, or nothing when the entry does
-// not play it.
+// not play it. An offset may carry a file bank past every bank a synthesizer
+// selects (and past the range of an int): that preset never sounds.
 std::optional<std::pair<std::int32_t, int>> Place(const LoadedFont& font, const FontPreset& preset) {
-  if (!font.remap) return std::pair{preset.fileBank + font.offset, preset.program};
+  if (!font.remap) {
+    const std::int64_t bank = std::int64_t{preset.fileBank} + font.offset;
+    if (bank < 0 || bank > HighestBank) return std::nullopt;
+    return std::pair{static_cast<std::int32_t>(bank), preset.program};
+  }
   const PresetRemap& r = *font.remap;
   if ((r.fileBank >= 0 && preset.fileBank != r.fileBank) || (r.fileProgram >= 0 && preset.program != r.fileProgram))
     return std::nullopt;

@@ -1,5 +1,6 @@
 // Reading one bank file into instrument definition lines.
 
+#include "base/MessageText.h"
 #include "ins/BankBody.h"
 #include "ins/BankRecords.h"
 #include "ins/INSfile.h"
@@ -50,8 +51,8 @@ TBankResult TINSfile::ReadBank(TNoteNameMode mode, std::int32_t bankNumber, cons
     }
   }
   const std::string question = failure == BankFailure::CannotOpen
-                                   ? "Can't open " + fileName + "\nDo you want to SKIP processing this file?"
-                                   : "Corrupted file " + fileName + "\nDo you want to SKIP processing it?";
+                                   ? "Can't open " + MessageText(fileName) + "\nDo you want to SKIP processing this file?"
+                                   : "Corrupted file " + MessageText(fileName) + "\nDo you want to SKIP processing it?";
   return prompt_.AskYesAbort(question) == Reply::Abort ? brAbort : brSkipped;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/MessageText.h"
 #include "base/Utf8.h"
 
 namespace {
@@ -179,7 +180,7 @@ QtIniValues ParseQtIni(std::string_view text, const std::string& fileName) {
     const std::string_view content = Trimmed(line.text);
     if (content.empty() || content.front() == ';' || content.front() == '#') continue;
     auto malformed = [&](const char* why) {
-      return QtIniError(fileName + ", line " + std::to_string(line.number) + ": " + why);
+      return QtIniError(MessageText(fileName) + ", line " + std::to_string(line.number) + ": " + why);
     };
     if (content.front() == '[') {
       const std::size_t close = content.find(']');

@@ -1,32 +1,24 @@
 #include "platform/SettingsFile.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <sys/stat.h>
-#endif
-
+#include "base/MessageText.h"
+#include "platform/PathStatus.h"
 #include "platform/ReadOnlyFile.h"
 
 namespace {
 
-bool Exists(const std::string& path) {
-#ifdef _WIN32
-  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-#else
-  struct stat status{};
-  return ::stat(path.c_str(), &status) == 0;
-#endif
-}
-
 [[noreturn]] void CannotRead(const std::string& path, const std::string& reason) {
-  throw SettingsFileError("Can't read " + path + ": " + reason);
+  throw SettingsFileError("Can't read " + MessageText(path) + ": " + reason);
 }
 
 }  // namespace
 
 std::optional<std::string> ReadSettingsFile(const std::string& path) {
-  if (path.empty() || !Exists(path)) return std::nullopt;
+  if (path.empty()) return std::nullopt;
+  // Only a file that is not there is no fault: a link loop or a folder that
+  // cannot be searched is, with the system's reason.
+  const PathStatus status = StatusOf(path);
+  if (status.kind == PathStatus::Kind::Missing) return std::nullopt;
+  if (status.kind == PathStatus::Kind::Unknown) CannotRead(path, status.reason);
   // The opener takes plain files only, and never waits on a FIFO.
   const std::unique_ptr<ReadOnlyFile> file = DiskFiles().Open(path);
   if (!file) CannotRead(path, "it is not a plain file that can be read");

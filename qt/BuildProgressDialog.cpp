@@ -19,6 +19,7 @@ BuildProgressDialog::BuildProgressDialog(QWidget* window, Prompt& messages, std:
   // handles every queued event, and its setLabelText lays the text out, at
   // every bank: its label and bar are set directly instead, and the events
   // handled and the dialog fitted to its text a few dozen times a second.
+  label_->setTextFormat(Qt::PlainText);  // the path of a bank file, as it is
   dialog_.setLabel(label_);
   dialog_.setBar(bar_);
   dialog_.setWindowTitle(ApplicationTitle);

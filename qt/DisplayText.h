@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringDecoder>
+#include <QTextDocument>
 #include <string_view>
 
 inline QString DisplayLine(std::string_view bytes) {
@@ -25,4 +26,11 @@ inline QString DisplayText(std::string_view bytes) {
     bytes.remove_prefix(take);
   }
   return text;
+}
+
+// A text for a widget that reads what looks like markup as rich text (a tool
+// tip, a label or message box in Qt's automatic format), so that a path
+// holding "<h1>" shows as it is and not as a heading.
+inline QString PlainShown(const QString& text) {
+  return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpacePre) : text;
 }

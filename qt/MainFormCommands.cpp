@@ -43,7 +43,7 @@ void TMainForm::DrawTree(const std::vector<TreeCard>& tree, bool expanded) {
       // A software synthesizer's card: marked, with the file it was read from.
       const int size = style()->pixelMetric(QStyle::PM_SmallIconSize);
       root->setIcon(0, QIcon(style()->standardIcon(QStyle::SP_MediaVolume).pixmap(size)));
-      root->setToolTip(0, DisplayText(SynthCardTip(card.source)));
+      root->setToolTip(0, PlainShown(DisplayText(SynthCardTip(card.source))));
     }
     for (const std::string& bank : card.banks) new QTreeWidgetItem(root, {DisplayLine(bank)});
   }
@@ -70,9 +70,9 @@ void TMainForm::MarkCollisions(const std::vector<std::vector<std::string>>& warn
     all << lines;
     QTreeWidgetItem* card = AweTree->topLevelItem(static_cast<int>(i));
     card->setIcon(0, mark);
-    card->setToolTip(0, lines.join('\n'));
+    card->setToolTip(0, PlainShown(lines.join('\n')));
   }
-  PreviewText->setToolTip(all.join('\n'));
+  PreviewText->setToolTip(PlainShown(all.join('\n')));
 }
 
 void TMainForm::ShowLines(const LineList* lines) { previewLines_->Show(lines); }

@@ -26,13 +26,13 @@ std::vector<std::string> QtUserCardDialogs::ChooseBankFiles() {
 std::optional<std::string> QtUserCardDialogs::AskText(const std::string& title, const std::string& label,
                                                       const std::string& text) {
   bool ok = false;
-  const QString typed = QInputDialog::getText(parent_, QString::fromStdString(title), QString::fromStdString(label),
+  const QString typed = QInputDialog::getText(parent_, QString::fromStdString(title), PlainShown(DisplayText(label)),
                                               QLineEdit::Normal, DisplayLine(text), &ok);
   if (!ok) return std::nullopt;
   return typed.toStdString();
 }
 
 bool QtUserCardDialogs::Confirm(const std::string& question) {
-  return QMessageBox::question(parent_, "Confirm", DisplayText(question), QMessageBox::Yes | QMessageBox::No,
+  return QMessageBox::question(parent_, "Confirm", PlainShown(DisplayText(question)), QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::No) == QMessageBox::Yes;
 }

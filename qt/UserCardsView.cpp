@@ -106,7 +106,7 @@ void TUserCardsView::MarkInventory() {
   // icon was drawn once and then no more.
   const int size = window_->style()->pixelMetric(QStyle::PM_SmallIconSize);
   const QIcon mark(window_->style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(size));
-  const QString hint = DisplayText(actions_.UserCardTip());
+  const QString hint = PlainShown(DisplayText(actions_.UserCardTip()));
   for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
     QTreeWidgetItem* card = tree_->topLevelItem(i);
     card->setData(0, CardRole, i);

@@ -99,6 +99,7 @@ class TMainForm final : private MainView {
   bool KeyPreview(const MSG& msg);
   void FormKeyDown(WPARAM key);
   void PreviewTextEnter();
+  void NoteLinesLeftOut(int count);
   void buttonsOnExit();
   void btnCtrlCKeyPress(WPARAM character);
   void SelectNext(HWND from, bool forward, bool tabStopsOnly);

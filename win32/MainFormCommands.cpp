@@ -70,6 +70,18 @@ void TMainForm::MarkCollisions(const std::vector<std::vector<std::string>>& warn
     if (!warnings[i].empty()) TreeView_SetItemState(AweTree, card, INDEXTOSTATEIMAGEMASK(CollisionMark), TVIS_STATEIMAGEMASK);
 }
 
+// A list box of Windows 95, 98 and ME holds 32,767 items: when it is full,
+// its last line gives way to a note that says how much it shows, so that
+// nothing is cut short unsaid. The lines themselves are all kept.
+void TMainForm::NoteLinesLeftOut(int count) {
+  const LRESULT held = SendMessageA(PreviewText, LB_GETCOUNT, 0, 0);
+  if (held <= 0) return;
+  SendMessageA(PreviewText, LB_DELETESTRING, static_cast<WPARAM>(held - 1), 0);
+  const std::string note = "(The preview shows the first " + std::to_string(held - 1) + " of " + std::to_string(count) +
+                           " lines: this Windows lists no more. Save and Copy all write every line.)";
+  SendMessageA(PreviewText, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(note.c_str()));
+}
+
 void TMainForm::ShowLines(const LineList* lines) {
   SendMessageA(PreviewText, WM_SETREDRAW, FALSE, 0);
   SendMessageA(PreviewText, LB_RESETCONTENT, 0, 0);
@@ -80,7 +92,10 @@ void TMainForm::ShowLines(const LineList* lines) {
   std::string line;  // the list box takes text that ends in a NUL, and copies it
   for (int i = 0; i < count; ++i) {
     line.assign((*lines)[i]);
-    SendMessageA(PreviewText, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+    if (SendMessageA(PreviewText, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str())) < 0) {
+      NoteLinesLeftOut(count);
+      break;
+    }
   }
   SendMessageA(PreviewText, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(PreviewText, nullptr, TRUE);

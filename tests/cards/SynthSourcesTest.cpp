@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -100,9 +101,9 @@ TEST(SynthSettings, MalformedFilesNameFileAndPlace) {
        "q.conf, SoundFonts/BankOffset1: bank offset '12x'"},
       {[] { ParseQsynthSettings("[Settings]\nMidiBankSelect=roland\n", "q.conf"); }, "q.conf, Settings/MidiBankSelect: unknown"},
       {[] { ParseQsynthSettings("[SoundFonts\n", "q.conf"); }, "q.conf, line 1: a group name"},
-      {[] { ParseFluidSynthCommands({{"f.conf", "# fonts\nload\n"}}, NoFile); }, "f.conf, line 2: load without a SoundFont"},
-      {[] { ParseFluidSynthCommands({{"f.conf", "load \"/open quote.sf2\n"}}, NoFile); }, "f.conf, line 1: a quote is not closed"},
-      {[] { ParseFluidSynthCommands({{"f.conf", "set synth.midi-bank-select roland\n"}}, NoFile); }, "f.conf, line 1: unknown bank select"},
+      {[] { ParseFluidSynthCommands({{"f.conf", "# fonts\nload\n"}}, {NoFile, {}, {}}); }, "f.conf, line 2: load without a SoundFont"},
+      {[] { ParseFluidSynthCommands({{"f.conf", "load \"/open quote.sf2\n"}}, {NoFile, {}, {}}); }, "f.conf, line 1: a quote is not closed"},
+      {[] { ParseFluidSynthCommands({{"f.conf", "set synth.midi-bank-select roland\n"}}, {NoFile, {}, {}}); }, "f.conf, line 1: unknown bank select"},
       {[] { ParseOmniMidiJson("{\"SoundFonts\": [ {\"path\": 7} ]}", "A.json", "OmniMIDI A"); }, "A.json, line 1: the path is not a string"},
       {[] { ParseOmniMidiJson("{\n\"SoundFonts\": [\n{\"path\": \"x\"", "A.json", "OmniMIDI A"); }, "A.json, line 3: '}' expected"},
       {[] { ParseOmniMidiJson("{}", "A.json", "OmniMIDI A"); }, "A.json: no \"SoundFonts\" list"},
@@ -124,14 +125,14 @@ TEST(FluidSynthCommands, LoadUnloadAndModeAcrossFilesInOrder) {
       {"/home/me/.fluidsynth",
        "unload 2\n  load '/sf2/it''s here.sf2' 1 2\r\nload \"/sf2/a \\\"b\\\".sf2\" 0 3x\nload /sf2/with\\ space.sf2\n"
        "gain 0.5\nset synth.midi-bank-select xg\n"},
-  }, NoFile);
+  }, {NoFile, {}, {}});
   EXPECT_EQ(card.card, (TCardEntry{"FluidSynth", Banks{{0, "/sf2/GM.sf2"}, {2, "/sf2/its here.sf2"},
                                                        {3, "/sf2/a \"b\".sf2"}, {0, "/sf2/with space.sf2"}}}));
   EXPECT_EQ(card.bankSelect, BankSelectMode::Xg);
   EXPECT_EQ(card.winner, WinningFont::LastLoaded);
   EXPECT_EQ(card.origin.source, "/etc/fluidsynth.conf; /home/me/.fluidsynth");
   EXPECT_EQ(card.origin.files, (std::vector<std::string>{"/etc/fluidsynth.conf", "/home/me/.fluidsynth"}));
-  EXPECT_EQ(ParseFluidSynthCommands({}, NoFile).bankSelect, BankSelectMode::Gs);  // FluidSynth's default
+  EXPECT_EQ(ParseFluidSynthCommands({}, {NoFile, {}, {}}).bankSelect, BankSelectMode::Gs);  // FluidSynth's default
 }
 
 // "source" reads the named file where it stands, by the name as given; a
@@ -147,7 +148,7 @@ TEST(FluidSynthCommands, SourceReadsTheNamedFileInPlace) {
     return found == files.end() ? std::nullopt : std::optional(found->second);
   };
   const SynthCard card = ParseFluidSynthCommands(
-      {{"/home/me/.fluidsynth", "load /sf2/A.sf2\nsource missing.cfg\nsource more.cfg\nload /sf2/D.sf2 1 2\n"}}, read);
+      {{"/home/me/.fluidsynth", "load /sf2/A.sf2\nsource missing.cfg\nsource more.cfg\nload /sf2/D.sf2 1 2\n"}}, {read, {}, {}});
   EXPECT_EQ(asked, (std::vector<std::string>{"missing.cfg", "more.cfg", "/cfg/deeper one.cfg"}));
   EXPECT_EQ(card.card.banks, (Banks{{4, "/sf2/B.sf2"}, {0, "/sf2/C.sf2"}, {2, "/sf2/D.sf2"}}));
   EXPECT_EQ(card.bankSelect, BankSelectMode::Mma);
@@ -162,15 +163,15 @@ TEST(FluidSynthCommands, SourceLoopsAndDepthEndWithAMessage) {
     if (path == "b.cfg") return "# back\nsource a.cfg\n";
     return "source ./" + path + "\n";  // the same file under a longer name each time
   };
-  EXPECT_EQ(ErrorOf([&] { ParseFluidSynthCommands({{"a.cfg", "source b.cfg\n"}}, loop); }),
+  EXPECT_EQ(ErrorOf([&] { ParseFluidSynthCommands({{"a.cfg", "source b.cfg\n"}}, {loop, {}, {}}); }),
             "b.cfg, line 2: source a.cfg reads a file that is reading it");
-  EXPECT_EQ(ErrorOf([&] { ParseFluidSynthCommands({{"top.cfg", "source c.cfg\n"}}, loop); }),
+  EXPECT_EQ(ErrorOf([&] { ParseFluidSynthCommands({{"top.cfg", "source c.cfg\n"}}, {loop, {}, {}}); }),
             "././././././././././././././c.cfg, line 1: source ./././././././././././././././c.cfg nests more than 16 files deep");
   const ReadCommandFile wide = [](const std::string& path) -> std::optional<std::string> {
     // Each file sources two new ones, eight deep: 510 files in all.
     return path.size() < 8 ? std::optional<std::string>("source " + path + "x\nsource " + path + "y\n") : std::nullopt;
   };
-  const std::string error = ErrorOf([&] { ParseFluidSynthCommands({{"t", "source a\nsource b\n"}}, wide); });
+  const std::string error = ErrorOf([&] { ParseFluidSynthCommands({{"t", "source a\nsource b\n"}}, {wide, {}, {}}); });
   EXPECT_TRUE(error.ends_with(": more than 64 command files read")) << error;
 }
 
@@ -277,14 +278,15 @@ TEST_F(SynthPlacesTest, AMissingSourceIsNoErrorAndABadOneCostsOnlyItsOwnCards) {
   places.qsynth = {(folder_ / "missing.conf").string(), fifo, (folder_ / "folder.conf").string(), huge,
                    Write("bad.conf", "[SoundFonts]\nSoundFont1=/a.sf2\nBankOffset1=x\n"),
                    Write("good.conf", "[SoundFonts]\nSoundFont1=/a.sf2\nBankOffset1=7\n")};
-  places.fluidSynth = {(folder_ / "no-system.conf").string(), Write("user.conf", "load /b.sf2 1 2\n")};
+  const std::string font = Write("b.sf2", std::string("RIFF\4\0\0\0sfbk", 12));
+  places.fluidSynth = {(folder_ / "no-system.conf").string(), Write("user.conf", "load " + font + " 1 2\nload /none.sf2\n")};
   places.omniMidi = {Write("A.json", "{\"SoundFonts\": [ {\"path\": \"/c.sf2\"} ]}"), Write("A.omlist", "broken")};
   places.omniMidiSettings = Write("settings.json", R"({"OmniMIDI": {"Renderer": 1}})");
 
   const SynthSearch found = FindSynthCards(places);
   ASSERT_EQ(found.cards.size(), 3u);
   EXPECT_EQ(found.cards[0].card, (TCardEntry{"Qsynth: Qsynth1", Banks{{7, "/a.sf2"}}}));
-  EXPECT_EQ(found.cards[1].card, (TCardEntry{"FluidSynth", Banks{{2, "/b.sf2"}}}));
+  EXPECT_EQ(found.cards[1].card, (TCardEntry{"FluidSynth", Banks{{2, font}}}));
   EXPECT_EQ(found.cards[2].card, (TCardEntry{"OmniMIDI A", Banks{{0, "/c.sf2"}}}));
   EXPECT_EQ(found.cards[2].winner, WinningFont::LastLoaded);
   EXPECT_EQ(found.cards[2].origin.files, (std::vector<std::string>{places.omniMidi[0], places.omniMidiSettings}));
@@ -302,6 +304,46 @@ TEST_F(SynthPlacesTest, NamedFilesMustExist) {
                            std::function<void()>([&] { OmniMidiFileCard(missing); })})
     EXPECT_EQ(ErrorOf(read), "Can't read " + missing + ": there is no such file");
   EXPECT_EQ(OmniMidiFileCard(Write("list", "sf.start\nsf.path = /x.sf2\nsf.end\n")).card.banks, (Banks{{0, "/x.sf2"}}));
+}
+
+// FluidSynth reads the user's command file, or the system's when the user
+// has none, never both.
+TEST_F(SynthPlacesTest, FluidSynthReadsTheUsersFileOrElseTheSystems) {
+  const std::string font = Write("a.sf2", std::string("RIFF\4\0\0\0sfbk", 12));
+  const std::string system = Write("system.conf", "load " + font + " 1 1\n");
+  const std::string user = Write("user.conf", "load " + font + " 1 2\n");
+  SynthPlaces places;
+  places.fluidSynth = {system, user};
+  EXPECT_EQ(FindSynthCards(places).cards.at(0).card.banks, (Banks{{2, font}}));
+  EXPECT_EQ(FindSynthCards(places).cards.at(0).origin.files, std::vector<std::string>{user});
+  places.fluidSynth = {system, (folder_ / "none").string()};
+  EXPECT_EQ(FindSynthCards(places).cards.at(0).card.banks, (Banks{{1, font}}));
+}
+
+// A link loop is no missing file: the named file and the one detection
+// looks for give the system's reason.
+TEST_F(SynthPlacesTest, ALinkLoopGivesTheSystemsReason) {
+  const std::string loop = (folder_ / "loop").string();
+  fs::create_symlink(folder_ / "other", loop);
+  fs::create_symlink(loop, folder_ / "other");
+  const std::string reason = "Can't read " + loop + ": " + std::strerror(ELOOP);
+  for (const auto& read : {std::function<void()>([&] { QsynthFileCards(loop); }),
+                           std::function<void()>([&] { FluidSynthFileCard(loop); }),
+                           std::function<void()>([&] { OmniMidiFileCard(loop); })})
+    EXPECT_EQ(ErrorOf(read), reason);
+  SynthPlaces places;
+  places.fluidSynth = {loop};
+  EXPECT_EQ(FindSynthCards(places).errors, std::vector<std::string>{reason});
+}
+
+// Names and values from a settings file reach the terminal escaped.
+TEST(SynthSettings, MessagesShowInvisibleCharactersEscaped) {
+  EXPECT_EQ(ErrorOf([] { ParseFluidSynthCommands({{"f\x1B[2J.conf", "set synth.midi-bank-select \x1B]0;x\x07\n"}}, {NoFile, {}, {}}); }),
+            "f\\x1B[2J.conf, line 1: unknown bank select mode '\\x1B]0;x\\x07'");
+  EXPECT_EQ(ErrorOf([] { ParseQsynthSettings("[SoundFonts]\nSoundFont1=/a.sf2\nBankOffset1=\"\\x1b[31m\"\n", "q\r.conf"); }),
+            "q\\r.conf, SoundFonts/BankOffset1: bank offset '\\x1B[31m' is not a whole number from 0 to 16384");
+  EXPECT_EQ(ErrorOf([] { ParseOmniMidiList("sf.start\nsf.desb = \x1B[H\nsf.end\n", "A\x9B.omlist", "OmniMIDI A"); }),
+            "A\\x9B.omlist, line 2: '\\x1B[H' is not a whole number");
 }
 
 TEST(SynthPlaces, LinuxPlacesFollowTheEnvironment) {

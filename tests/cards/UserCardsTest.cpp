@@ -90,6 +90,16 @@ TEST(UserCardsFormat, AMalformedLineIsNamedWithItsFileAndNumber) {
   }
 }
 
+// The file's name reaches the terminal with its control characters escaped.
+TEST(UserCardsFormat, TheFileNameShowsEscaped) {
+  try {
+    ParseUserCards("[A\n", "/tmp/\x1B]0;owned\x07" "cards.ini");
+    ADD_FAILURE() << "accepted";
+  } catch (const UserCardsError& error) {
+    EXPECT_STREQ(error.what(), "/tmp/\\x1B]0;owned\\x07cards.ini, line 1: a card name in brackets ends with ]");
+  }
+}
+
 TEST(UserCardsFormat, WhatIsWrittenReadsBackTheSame) {
   const Cards cards = {{"My SoundFonts", {{0, "/usr/share/sounds/sf2/FluidR3_GM.sf2"}, {-5, "C:\\a=b;c.sf2"}}},
                        {"SB [620]", {}},

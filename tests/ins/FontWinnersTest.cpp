@@ -40,6 +40,8 @@ TEST(FontWinners, EachRuleAndRemapPicksThePresetTheSynthesizerPlays) {
        WinningFont::LastLoaded, {{0, 0, 0, 0}}},
       {"a font without presets", {{0, {}}, {0, {}}}, {gm, {}}, WinningFont::LastLoaded,
        {{0, 0, 0, 0}, {0, 1, 0, 1}, {128, 0, 0, 2}}},
+      {"an offset past the last bank, or past an int, plays nothing there", {{2147483647, {}}, {-1, {}}, {16383, {}}},
+       {gm, gm, gm}, WinningFont::LastLoaded, {{127, 0, 1, 2}, {16383, 0, 2, 0}, {16383, 1, 2, 1}}},
   };
   for (const Case& c : cases) EXPECT_EQ(FontWinners(c.fonts, c.presets, c.rule), c.winners) << c.what;
 }
@@ -98,12 +100,13 @@ TEST(CollisionWarnings, ACardOfOneFileIsNotRead) {
 }
 
 // Presets by bank and program, file order within one place, whatever order
-// the file lists them in; banks and programs no document names are left out.
+// the file lists them in; every bank, but no program a program change cannot
+// reach.
 TEST(FontPresets, ListedByBankAndProgramInFileOrderWithin) {
   Sf2Writer writer;
   const std::vector<std::tuple<const char*, int, int>> presets = {
       {"Kit", 128, 0}, {"Late", 5, 127}, {"Far", 200, 0}, {"Twin A", 0, 3}, {"Piano", 0, 0},
-      {"Odd", 0, 130}, {"Twin B", 0, 3}, {"Early", 5, 0}, {"Kit 2", 128, 0}};
+      {"Odd", 0, 130}, {"Twin B", 0, 3}, {"Early", 5, 0}, {"Kit 2", 128, 0}, {"Top", 65535, 127}};
   for (const auto& [name, bank, program] : presets)
     writer.AddPreset(name, static_cast<std::uint16_t>(bank), static_cast<std::uint16_t>(program), {});
   MemoryFiles files;
@@ -118,7 +121,9 @@ TEST(FontPresets, ListedByBankAndProgramInFileOrderWithin) {
                                                                     {5, 0, "Early"},
                                                                     {5, 127, "Late"},
                                                                     {128, 0, "Kit"},
-                                                                    {128, 0, "Kit 2"}}));
+                                                                    {128, 0, "Kit 2"},
+                                                                    {200, 0, "Far"},
+                                                                    {65535, 127, "Top"}}));
 }
 
 // The demo's first card: FluidR3_GM loaded at bank 1 brings its bank 9 to

@@ -517,6 +517,26 @@ TEST(ReadBank, AnswersDecideBetweenSkipAndAbort) {
   }
 }
 
+// A path from a settings file may hold anything, megabytes of it: the
+// question shows it escaped and cut, so that it neither drives the terminal
+// nor buries the question.
+TEST(ReadBank, TheQuestionShowsAHostilePathEscapedAndCut) {
+  const std::string huge = "/a" + std::string(4 * 1024 * 1024, 'x') + "/end.sf2";
+  const std::pair<std::string, std::string> cases[] = {
+      {"/tmp/\x1B[2J\x1B]0;owned\x07\n.sf2", "/tmp/\\x1B[2J\\x1B]0;owned\\x07\\n.sf2"},
+      {huge, "/a" + std::string(158, 'x') + "..." + std::string(52, 'x') + "/end.sf2 (4194314 bytes)"},
+  };
+  for (const auto& [path, shown] : cases) {
+    MemoryFiles files;
+    ScriptedPrompt prompt;
+    const std::vector<TCardEntry> noCards;
+    TINSfile document(noCards, prompt, files);
+    LineList patch, note, melodic, drum;
+    EXPECT_EQ(document.ReadBank(nmDrumBanks, 0, path, patch, note, melodic, drum), brSkipped);
+    EXPECT_EQ(prompt.questions, Strings{"Can't open " + shown + "\nDo you want to SKIP processing this file?"});
+  }
+}
+
 #ifndef _WIN32  // FIFOs, devices and /proc are POSIX
 // Only regular files are banks. A FIFO must not wait for a writer, and the
 // kernel's views in /proc, which call themselves regular files, are no files.

@@ -7,7 +7,10 @@
 #include <fluidsynth.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <unistd.h>
 #include <optional>
 #include <set>
 #include <regex>
@@ -17,6 +20,7 @@
 #include "ins/NameText.h"
 #include "tests/support/DocumentRules.h"
 #include "tests/support/ScriptedPrompt.h"
+#include "tests/support/Sf2Writer.h"
 
 namespace {
 
@@ -72,9 +76,27 @@ DocumentNames ReadDocument(const std::string &text, const std::string &card) {
 }
 
 struct Font {
-  std::string file;
+  std::string file;  // below Sf2 unless absolute
   int offset;
 };
+
+std::string Path(const std::string &file) { return file.starts_with('/') ? file : Sf2 + file; }
+
+// A SoundFont with banks far above 128, as FluidSynth plays them at an
+// offset that brings them down: programs 0 and 5 in each.
+std::string EdgeFont() {
+  const std::string path = (std::filesystem::temp_directory_path() / ("edge-" + std::to_string(::getpid()) + ".sf2")).string();
+  Sf2Writer writer;
+  const int sample = writer.AddSample("S");
+  const int instrument = writer.AddInstrument("I", {{SampleId(static_cast<std::uint16_t>(sample))}});
+  for (const int bank : {0, 129, 200, 300, 16383, 16455, 30000})
+    for (const int program : {0, 5})
+      writer.AddPreset("Edge " + std::to_string(bank) + ":" + std::to_string(program), static_cast<std::uint16_t>(bank),
+                       static_cast<std::uint16_t>(program), {{Instrument(static_cast<std::uint16_t>(instrument))}});
+  const std::vector<std::uint8_t> bytes = writer.Bytes();
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return path;
+}
 
 // Set by FluidSynth's warning that it took another preset than the one
 // asked for.
@@ -93,7 +115,7 @@ public:
     fluid_settings_setstr(settings_, "synth.midi-bank-select", bankSelect);
     synth_ = new_fluid_synth(settings_);
     for (const Font &font : fonts) {
-      const int id = fluid_synth_sfload(synth_, (Sf2 + font.file).c_str(), 0);
+      const int id = fluid_synth_sfload(synth_, Path(font.file).c_str(), 0);
       fluid_synth_set_bank_offset(synth_, id, font.offset);
       loaded_[id] = font;
     }
@@ -143,7 +165,7 @@ std::vector<int> BankNumbers(int method) {
   for (int n = 0; n < (method == 1 ? 128 : 300); ++n)
     numbers.push_back(n);
   if (method == 0)
-    for (const int n : {64 * 128, 119 * 128 + 5, 120 * 128, 126 * 128 + 1, 127 * 128, 127 * 128 + 9})
+    for (const int n : {1000, 64 * 128, 119 * 128 + 5, 120 * 128, 126 * 128 + 1, 127 * 128, 127 * 128 + 9, 16311, 16383})
       numbers.push_back(n);
   return numbers;
 }
@@ -166,15 +188,19 @@ TEST_P(SynthJudge, FluidSynthPlaysWhatTheDocumentNames) {
   fluid_set_log_function(FLUID_WARN, NoteFallback, nullptr);
   for (const int level : {FLUID_INFO, FLUID_DBG})
     fluid_set_log_function(level, nullptr, nullptr);
+  const std::string edge = EdgeFont();
   const std::vector<Font> fonts = {{"TimGM6mb.sf2", 0},
                                    {"Red_Zeppelin_4_LV2.sf2", 8},
                                    {"FluidR3_GM.sf2", 1},
                                    {"Black_Pearl_4_LV2.sf2", 1},
                                    {"TimGM6mb.sf2", 9},
-                                   {"Black_Pearl_4_LV2.sf2", 140}};
+                                   {"Black_Pearl_4_LV2.sf2", 140},
+                                   // file banks 129 to 16455 down to 57 to 16383; 30000 to 1000
+                                   {edge, -72},
+                                   {edge, -29000}};
   TCardEntry card{"Synth", {}};
   for (const Font &font : fonts)
-    card.banks.push_back({font.offset, Sf2 + font.file});
+    card.banks.push_back({font.offset, Path(font.file)});
   const std::vector<TCardEntry> cards = {card};
   ScriptedPrompt prompt;
   TINSfile document(cards, prompt);
@@ -214,6 +240,7 @@ TEST_P(SynthJudge, FluidSynthPlaysWhatTheDocumentNames) {
   }
   EXPECT_GT(covered.size(), least);
   EXPECT_GT(plays, 0u);
+  std::filesystem::remove(edge);
 }
 
 INSTANTIATE_TEST_SUITE_P(BankSelectModes, SynthJudge,

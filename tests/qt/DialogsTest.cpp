@@ -4,8 +4,45 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QApplication>
+#include <QLabel>
+#include <QTextDocument>
+#include <QTimer>
+
+#include "qt/BuildProgressDialog.h"
 #include "qt/MessageBoxes.h"
 #include "qt/SaveFileDialog.h"
+#include "qt/UserCardDialogs.h"
+#include "tests/support/ScriptedPrompt.h"
+
+namespace {
+
+// What a label shows of its text: in Qt's automatic format, rich text when
+// the text looks like markup.
+QString Shown(const QLabel* label) {
+  const Qt::TextFormat format = label->textFormat();
+  if (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(label->text()))) return label->text();
+  QTextDocument document;
+  document.setHtml(label->text());
+  return document.toPlainText();
+}
+
+// What the labels of the next modal dialog show; the dialog is then closed.
+QStringList ShownInNextDialog(QStringList& shown) {
+  QTimer::singleShot(0, [&shown] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) return;
+    for (const QLabel* label : dialog->findChildren<QLabel*>())
+      if (!label->text().isEmpty() && label->pixmap().isNull()) shown << Shown(label);
+    dialog->close();
+  });
+  return shown;
+}
+
+const std::string MarkedName = "<h1 style=\"color\">Big & <b>co.sf2";
+const std::string MarkedPath = "/sf2/" + MarkedName;
+
+}  // namespace
 
 class DialogsTest final : public QObject {
   Q_OBJECT
@@ -31,6 +68,28 @@ class DialogsTest final : public QObject {
       QCOMPARE(box->text(), QString("Can't save file /x/<b>y</b>.ins\nCheck"));
       QCOMPARE(box->textFormat(), Qt::PlainText);
     }
+  }
+
+  // A bank file's path with markup in it shows as it is wherever a label
+  // would read markup: the user's cards' questions and the build's progress.
+  void pathsWithMarkupShowAsTheyAre() {
+    QWidget window;
+    QtUserCardDialogs dialogs(&window);
+    QStringList shown;
+    ShownInNextDialog(shown);
+    dialogs.AskText("Bank number", "MIDI bank number of " + MarkedPath + ":", "0");
+    QCOMPARE(shown, QStringList{QString::fromStdString("MIDI bank number of " + MarkedPath + ":")});
+    shown.clear();
+    ShownInNextDialog(shown);
+    dialogs.Confirm("Remove " + MarkedPath + "?");
+    QCOMPARE(shown, QStringList{QString::fromStdString("Remove " + MarkedPath + "?")});
+
+    ScriptedPrompt messages;
+    BuildProgressDialog progress(&window, messages, std::chrono::milliseconds(0));
+    progress.Progress(1, 2, MarkedPath);
+    const QLabel* label = progress.Dialog().findChild<QLabel*>();
+    QVERIFY(label);
+    QCOMPARE(Shown(label), QString::fromStdString("Reading bank 1 of 2\n" + MarkedName));
   }
 
   void saveDialogOpensWithItsSettings() {

@@ -5,7 +5,9 @@
 #include <QClipboard>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include "Fakes.h"
 
@@ -21,6 +23,15 @@ QStringList Roots(const QTreeWidget* tree) {
   QStringList roots;
   for (int i = 0; i < tree->topLevelItemCount(); ++i) roots << tree->topLevelItem(i)->text(0);
   return roots;
+}
+
+// What a widget shows of a text in Qt's automatic format: rich text when it
+// looks like markup.
+QString Shown(const QString& text) {
+  if (!Qt::mightBeRichText(text)) return text;
+  QTextDocument document;
+  document.setHtml(text);
+  return document.toPlainText();
 }
 
 bool InBanksView(const TMainForm& form) {
@@ -150,6 +161,31 @@ class MainFormTest final : public QObject {
     QGuiApplication::clipboard()->setText("old");
     form.CopyTextItem->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QString(""));
+  }
+
+  // A path holding markup shows in the tool tips as it is, not as a red heading.
+  void pathsWithMarkupShowAsTheyAreInToolTips() {
+    QTemporaryDir folder;
+    const std::string marked = folder.filePath("<h1 style='color:red'>Big & <b>co").toStdString();
+    for (const std::string& link : {marked + "1.sf2", marked + "2.sf2"})
+      QVERIFY(QFile::link("/usr/share/sounds/sf2/TimGM6mb.sf2", QString::fromStdString(link)));
+    FakeMachine machine;
+    MainServices services = machine.Services();
+    services.makeInventory = [&](Prompt&) {
+      return std::make_unique<TAweControl>(
+          std::vector<TCardEntry>{{"FluidSynth", {{0, marked + "1.sf2"}, {0, marked + "2.sf2"}}}},
+          std::vector<std::optional<SynthPlay>>{SynthPlay{}}, std::vector<CardOrigin>{{marked + ".conf", {marked + ".conf"}}});
+    };
+    ScriptedMessages messages;
+    ScriptedSaveDialog dialog;
+    TMainForm form(std::move(services), messages, dialog);
+    form.Start();
+    QCOMPARE(Shown(form.AweTree->topLevelItem(0)->toolTip(0)), QString::fromStdString(SynthCardTip(marked + ".conf")));
+    QTest::mouseClick(form.btnPreview, Qt::LeftButton);
+    const QString warnings = Shown(form.PreviewText->toolTip());
+    QVERIFY2(warnings.startsWith(QString::fromStdString("Warning: FluidSynth, bank 000 comes from " + marked + "1.sf2 (programs ")),
+             qPrintable(warnings));
+    QCOMPARE(Shown(form.AweTree->topLevelItem(0)->toolTip(0)), warnings);
   }
 
   void failingDetectionIsShownAndTheWindowOpens() {

@@ -209,6 +209,33 @@ TEST_CASE(PreviewBuildsOnlyWhenTheModeChangedOrTheListIsEmpty) {
   CHECK_EQ(form.NoteNameMode(), 0);
 }
 
+// A list box as Windows 95, 98 and ME have it: 32,767 items at most, and
+// LB_ERRSPACE for one more.
+WNDPROC listProc = nullptr;
+LRESULT CALLBACK NinetyFiveList(HWND list, UINT message, WPARAM w, LPARAM l) {
+  if ((message == LB_ADDSTRING || message == LB_INSERTSTRING) && CallWindowProcA(listProc, list, LB_GETCOUNT, 0, 0) >= 32767)
+    return LB_ERRSPACE;
+  return CallWindowProcA(listProc, list, message, w, l);
+}
+
+TEST_CASE(APreviewLongerThanTheListBoxHoldsSaysSo) {
+  TestForm test;
+  std::string text;
+  for (int i = 0; i < 40000; ++i) text += "line " + std::to_string(i) + "\r\n";
+  test.machine.build = [&](int) { return text; };
+  TMainForm& form = test.Open();
+  listProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(form.PreviewText, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NinetyFiveList)));
+  Click(form, form.btnPreview);
+  const std::vector<std::string> lines = ListLines(form.PreviewText);
+  CHECK_EQ(lines.size(), 32767u);
+  CHECK_EQ(lines.at(32765), "line 32765");
+  CHECK_EQ(lines.back(), "(The preview shows the first 32766 of 40000 lines: this Windows lists no more. "
+                         "Save and Copy all write every line.)");
+  CHECK_EQ(form.Commands().Lines().Count(), 40000);
+  SetWindowLongPtrA(form.PreviewText, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(listProc));
+}
+
 TEST_CASE(FailuresReachTheDefaultHandlerAndTheWindowGoesOn) {
   TestForm test;
   test.machine.detectionFails = true;

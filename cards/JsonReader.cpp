@@ -1,0 +1,167 @@
+#include "cards/JsonReader.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+#include "base/MessageText.h"
+#include "base/Utf8.h"
+#include "cards/SynthCards.h"
+
+namespace {
+
+constexpr int MaxDepth = 64;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+Json::Json(std::string_view text, const std::string& fileName) : text_(text), fileName_(fileName) {
+  if (text_.starts_with("\xEF\xBB\xBF")) at_ = 3;
+}
+
+void Json::Fail(const std::string& why) const {
+  int line = 1;
+  for (std::size_t i = 0; i < at_ && i < text_.size(); ++i) line += text_[i] == '\n';
+  throw SynthSettingsError(MessageText(fileName_) + ", line " + std::to_string(line) + ": " + why);
+}
+
+void Json::Deep(int depth) const {
+  if (depth > MaxDepth) Fail("nested too deep");
+}
+
+void Json::Blanks() {
+  while (at_ < text_.size() && std::string_view(" \t\r\n").find(text_[at_]) != std::string_view::npos) ++at_;
+}
+
+bool Json::Take(char c) {
+  Blanks();
+  if (at_ < text_.size() && text_[at_] == c) return ++at_, true;
+  return false;
+}
+
+void Json::Expect(char c) {
+  if (!Take(c)) Fail(std::string("'") + c + "' expected");
+}
+
+char Json::Peek() {
+  Blanks();
+  return at_ < text_.size() ? text_[at_] : '\0';
+}
+
+bool Json::AtEnd() { return Peek() == '\0' && at_ >= text_.size(); }
+
+bool Json::Word(std::string_view word) {
+  Blanks();
+  if (text_.substr(at_, word.size()) != word) return false;
+  at_ += word.size();
+  return true;
+}
+
+std::string Json::String() {
+  Expect('"');
+  std::string out;
+  for (;;) {
+    if (at_ >= text_.size()) Fail("a string is not closed");
+    const char c = text_[at_++];
+    if (c == '"') return out;
+    if (static_cast<unsigned char>(c) < 0x20) Fail("a control character in a string");
+    if (c != '\\') {
+      out += c;
+      continue;
+    }
+    if (at_ >= text_.size()) Fail("a string is not closed");
+    const char e = text_[at_++];
+    switch (e) {
+      case 'n': out += '\n'; break;
+      case 't': out += '\t'; break;
+      case 'r': out += '\r'; break;
+      case 'b': out += '\b'; break;
+      case 'f': out += '\f'; break;
+      case 'u': Unicode(out); break;
+      case '"': case '\\': case '/': out += e; break;
+      default: Fail("an unknown escape in a string");
+    }
+  }
+}
+
+void Json::Unicode(std::string& out) {
+  auto unit = [&] {
+    std::uint32_t code = 0;
+    if (at_ + 4 > text_.size()) Fail("a short \\u escape");
+    const auto [end, error] = std::from_chars(text_.data() + at_, text_.data() + at_ + 4, code, 16);
+    if (error != std::errc() || end != text_.data() + at_ + 4) Fail("a bad \\u escape");
+    at_ += 4;
+    return code;
+  };
+  std::uint32_t code = unit();
+  if (code >= 0xD800 && code <= 0xDBFF && text_.substr(at_, 2) == "\\u") {
+    at_ += 2;
+    const std::uint32_t low = unit();
+    code = low >= 0xDC00 && low <= 0xDFFF ? 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00) : 0xFFFD;
+  } else if (code >= 0xD800 && code <= 0xDFFF) {
+    code = 0xFFFD;
+  }
+  AppendUtf8(out, code);
+}
+
+// -? (0 | [1-9][0-9]*) (. [0-9]+)? ([eE] [+-]? [0-9]+)?
+std::string_view Json::Number() {
+  const std::size_t start = at_;
+  auto digits = [&] {
+    const std::size_t first = at_;
+    while (at_ < text_.size() && IsDigit(text_[at_])) ++at_;
+    if (at_ == first) Fail("a number without its digits");
+  };
+  if (at_ < text_.size() && text_[at_] == '-') ++at_;
+  if (at_ < text_.size() && text_[at_] == '0') ++at_;
+  else digits();
+  if (at_ < text_.size() && text_[at_] == '.') ++at_, digits();
+  if (at_ < text_.size() && (text_[at_] == 'e' || text_[at_] == 'E')) {
+    ++at_;
+    if (at_ < text_.size() && (text_[at_] == '+' || text_[at_] == '-')) ++at_;
+    digits();
+  }
+  return text_.substr(start, at_ - start);
+}
+
+std::optional<long long> Json::Scalar(int depth) {
+  const char c = Peek();
+  if (c == '-' || IsDigit(c)) {
+    const std::string_view number = Number();
+    long long whole = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), whole);
+    if (error == std::errc() && end == number.data() + number.size()) return whole;
+    // A fraction, an exponent, or a whole number past the range.
+    double value = 0;
+    if (std::from_chars(number.data(), number.data() + number.size(), value).ec != std::errc()) {
+      // Too large or too small even for a double.
+      const bool tiny = number.find("e-") != std::string_view::npos || number.find("E-") != std::string_view::npos;
+      value = tiny ? 0 : number.starts_with('-') ? -1e19 : 1e19;
+    }
+    if (value >= 9.2e18) return std::numeric_limits<long long>::max();
+    if (value <= -9.2e18) return std::numeric_limits<long long>::min();
+    return static_cast<long long>(value);
+  }
+  if (Word("true")) return 1;
+  if (Word("false")) return 0;
+  Skip(depth);
+  return std::nullopt;
+}
+
+void Json::Skip(int depth) {
+  Deep(depth);
+  const char c = Peek();
+  if (c == '"') String();
+  else if (c == '{') Members(depth + 1, [&](const std::string&) { Skip(depth + 1); });
+  else if (c == '[') Elements(depth + 1, [&] { Skip(depth + 1); });
+  else if (Word("null") || Word("true") || Word("false")) {}
+  else if (c == '-' || IsDigit(c)) Number();
+  else Fail("a value expected");
+}
+
+void CheckJson(std::string_view text, const std::string& fileName) {
+  Json json(text, fileName);
+  json.Skip(0);
+  if (!json.AtEnd()) json.Fail("text after the value");
+}
