@@ -21,6 +21,7 @@
 #include "commands/MainCommands.h"
 #include "commands/SaveRules.h"
 #include "ins/FontPresets.h"
+#include "ins/ProgramVersion.h"
 #include "ins/INSfile.h"
 #include "ins/MidnamText.h"
 #include "ins/ReaperText.h"
@@ -34,8 +35,9 @@
 
 namespace {
 
-// A line on standard error.
+// A message on standard error, in the program's name.
 void Say(const std::string& line) {
+  std::fputs(MessagePrefix, stderr);
   std::fputs(line.c_str(), stderr);
   std::fputc('\n', stderr);
 }
@@ -163,14 +165,14 @@ std::vector<NamedText> OutputFiles(const CommandLine& line, const TAweControl& c
   if (line.output == OutputKind::Banks) return OneFile(cards.BanksText());
   TINSfile builder(cards.Cards(), prompt);
   builder.PlayAs(cards.Plays());
-  if (line.format == OutputFormat::Ins) {
+  if (line.format == SaveType::Ins) {
     std::string built = builder.Build(line.mode);
     if (built.empty()) return {};
     return OneFile(line.output == OutputKind::Raw ? std::move(built) : PreviewText(std::move(built)));
   }
   const std::optional<InstrumentDocument> document = builder.BuildDocument(line.mode);
   if (!document) return {};
-  if (line.format == OutputFormat::Midnam) return OneFile(MidnamText(*document));
+  if (line.format == SaveType::Midnam) return OneFile(MidnamText(*document));
   std::vector<NamedText> files = ReaperFiles(*document, *line.outputFile);
   for (NamedText& file : files) file.fileName = std::string(PathPart(*line.outputFile)) + file.fileName;
   files.front().fileName.clear();
@@ -232,12 +234,13 @@ int main(int argc, char** argv) {
   try {
     line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const UsageError& error) {
-    Say("bankscriber-cli: " + std::string(error.what()));
-    std::fputs(Usage, stderr);
+    Say(error.what());
+    std::fputs(TryHelp, stderr);
+    std::fputc('\n', stderr);
     return 2;
   }
-  if (line.help) {
-    std::fputs(Usage, stdout);
+  if (line.help || line.version) {
+    std::fputs(line.help ? Usage : "bankscriber-cli " BANKSCRIBER_VERSION "\n", stdout);
     return 0;
   }
 
@@ -274,7 +277,7 @@ int main(int argc, char** argv) {
   } catch (const DetectionFailed&) {
     return 1;
   } catch (const std::exception& error) {
-    Say("Error: " + std::string(error.what()));
+    Say(error.what());
     return 1;
   }
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "ins/CardBanks.h"
 #include "platform/InputFiles.h"
@@ -17,13 +18,33 @@ inline constexpr const char* SaveFilter =
     "Cakewalk Instrument Files (*.ins)|*.ins|MIDI Name Documents (*.midnam)|*.midnam|"
     "REAPER Bank Files (*.reabank)|*.reabank|All Files (*.*)|*.*";
 
-// The file types Save writes, in the order of the filter's pairs.
+// The file types Save and the command line write, in the order of the
+// filter's pairs.
 enum class SaveType { Ins, Midnam, Reaper };
+
+// Each type's extension, which also chooses the type of a file so named, and
+// its name for the command line's --format.
+struct SaveTypeName {
+  SaveType type;
+  const char* extension;
+  const char* format;
+};
+inline constexpr SaveTypeName SaveTypeNames[] = {
+    {SaveType::Ins, "ins", "ins"},
+    {SaveType::Midnam, "midnam", "midnam"},
+    {SaveType::Reaper, "reabank", "reaper"},
+};
 
 // The extension a name of this type gets when the user types none.
 const char* SaveTypeExtension(SaveType type);
-// The type of the filter pair numbered from 1, as the dialogs count; "All
-// Files" and anything past it go by the name's extension, .ins when none fits.
+// The name --format gives the type.
+const char* SaveTypeFormat(SaveType type);
+// The type whose extension ends fileName (ASCII case aside); nothing for
+// another extension or none.
+std::optional<SaveType> SaveTypeOfName(std::string_view fileName);
+// The type a dialog's choice saves: the one the name's extension chooses,
+// else that of the filter pair numbered from 1, as the dialogs count; "All
+// Files" and anything past it give .ins.
 SaveType SaveTypeOfFilter(int filterIndex, const std::string& fileName);
 // The filter pair numbered from 1 that shows files of this type.
 inline int SaveFilterIndex(SaveType type) { return static_cast<int>(type) + 1; }

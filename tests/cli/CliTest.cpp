@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "cli/CommandLine.h"
+#include "ins/ProgramVersion.h"
 #include "tests/support/Slurp.h"
 
 namespace fs = std::filesystem;
@@ -70,6 +71,48 @@ TEST(CommandLine, KeepsTheCardsInTheOrderGiven) {
   EXPECT_EQ(std::get<CardsFile>(line.cards[3]).path, "more.ini");
 }
 
+TEST(CommandLine, TakesJoinedValuesAndEndsTheOptionsAtTwoDashes) {
+  const CommandLine line = ParseCommandLine(
+      {"--mode=auto", "--card=A", "--bank=1=a=b.sf2", "-ox.txt", "--on-error=skip", "--bank", "2=-", "--"});
+  EXPECT_EQ(line.mode, nmAutoDrums);
+  EXPECT_EQ(line.onError, Reply::Yes);
+  EXPECT_EQ(line.outputFile, "x.txt");
+  const auto& card = std::get<TCardEntry>(line.cards.at(0));
+  EXPECT_EQ(card.name, "A");
+  ASSERT_EQ(card.banks.size(), 2u);
+  EXPECT_EQ(card.banks[0].path, "a=b.sf2");
+  EXPECT_EQ(card.banks[1].path, "-");
+  EXPECT_FALSE(ParseCommandLine({"--card", "A", "-o", "x.ins", "-o", "-"}).outputFile) << "- is standard output";
+  EXPECT_TRUE(ParseCommandLine({"--version"}).version);
+  EXPECT_TRUE(ParseCommandLine({"--format", "reaper", "--help"}).help);
+}
+
+TEST(CommandLine, TheOutputFilesExtensionChoosesTheFormatUnlessOneIsAskedFor) {
+  const struct {
+    std::vector<std::string> options;
+    SaveType format;
+  } cases[] = {
+      {{"-o", "x.midnam"}, SaveType::Midnam},
+      {{"-o", "X.REABANK"}, SaveType::Reaper},
+      {{"-o", "x.ins"}, SaveType::Ins},
+      {{"-o", "x.txt"}, SaveType::Ins},
+      {{"-o", "x"}, SaveType::Ins},
+      {{"-o", "my.midnam/x"}, SaveType::Ins},
+      {{}, SaveType::Ins},
+      {{"--format", "midnam"}, SaveType::Midnam},
+      {{"--format", "reaper", "-o", "x.reabank"}, SaveType::Reaper},
+      {{"--format", "reaper", "-o", "x.txt"}, SaveType::Reaper},
+      {{"--format", "midnam", "--any-extension", "-o", "x.ins"}, SaveType::Midnam},
+      {{"--banks", "-o", "list.ins"}, SaveType::Ins},
+      {{"--raw", "--any-extension", "-o", "x.midnam"}, SaveType::Ins},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = c.options;
+    arguments.insert(arguments.end(), {"--card", "A"});
+    EXPECT_EQ(ParseCommandLine(arguments).format, c.format) << testing::PrintToString(c.options);
+  }
+}
+
 TEST(CommandLine, RejectsWhatMakesNoSense) {
   struct Case {
     std::vector<std::string> arguments;
@@ -98,6 +141,18 @@ TEST(CommandLine, RejectsWhatMakesNoSense) {
            {{"--card", "A", "--format", "midnam", "--raw"}, "--raw goes with the ins format only"},
            {{"--card", "A", "--banks", "--format", "reaper", "-o", "x"}, "--banks goes with the ins format only"},
            {{"--card", "A", "--format", "reaper"}, "--format reaper writes several files: name the bank file with -o FILE"},
+           {{"--card", "A", "--format", "reaper", "-o", "-"}, "--format reaper writes several files"},
+           {{"--card", "A", "--format", "ins", "-o", "x.midnam"},
+            "x.midnam names a midnam file, but --format ins writes ins: rename it, or add --any-extension"},
+           {{"--card", "A", "--format=midnam", "-o", "x.reabank"}, "x.reabank names a reaper file, but --format midnam"},
+           {{"--card", "A", "--banks", "-o", "x.reabank"}, "x.reabank names a reaper file, but --banks writes ins"},
+           {{"--card", "A", "--raw=yes"}, "Option --raw takes no value"},
+           {{"--card", "A", "x.sf2"}, "Unexpected argument 'x.sf2': every card and file is given by an option"},
+           {{"--card", "A", "-"}, "Unexpected argument '-'"},
+           {{"--card", "A", "--", "--detect"}, "Unexpected argument '--detect' after --"},
+           {{"--card=A", "--bank"}, "Missing value after --bank"},
+           {{"--card=", "x"}, "A card needs a name"},
+           {{"--mode=", "--card", "A"}, "Unknown mode ''"},
        }) {
     try {
       ParseCommandLine(c.arguments);
@@ -125,23 +180,40 @@ TEST(Cli, WritesThePreviewTextTheRawTextOrTheListing) {
   EXPECT_EQ(banks.out, "A\r\n  007 - " + Gm + "\r\nB\r\n");
 }
 
+// A bank file that cannot be opened says the system's reason, and what was
+// answered in the user's place; an empty text exits with 1.
 TEST(Cli, QuestionsGoToStandardErrorAndEmptyTextsExitWithOne) {
-  const CliRun skipped = Cli("--card A --bank 0=/nowhere/x.sf2 --bank 1=" + Gm);
-  EXPECT_EQ(skipped.status, 0);
-  EXPECT_EQ(skipped.err, "Can't open /nowhere/x.sf2\nDo you want to SKIP processing this file?\n");
-
-  const CliRun aborted = Cli("--on-error abort --card A --bank 0=/nowhere/x.sf2 --bank 1=" + Gm);
-  EXPECT_EQ(aborted.status, 1);
-  EXPECT_EQ(aborted.out, "");
-  EXPECT_TRUE(aborted.err.ends_with("\nAborted: no instrument definition written\n")) << aborted.err;
+  const std::string folder = (Scratch() / "unopened").string();
+  fs::create_directories(folder);
+  const struct {
+    std::string options, bank;
+    int status;
+    std::string err;
+  } cases[] = {
+      {"", "/nowhere/x.sf2", 0,
+       "Can't open /nowhere/x.sf2: No such file or directory; skipped: there is no terminal to ask (--on-error answers)\n"},
+      {"--on-error skip", folder, 0, "Can't open " + folder + ": It is a folder; skipped (--on-error skip)\n"},
+      {"--on-error=abort", "/dev/null", 1,
+       "Can't open /dev/null: It is not a regular file; aborted (--on-error abort)\n"
+       "bankscriber-cli: Aborted: no instrument definition written\n"},
+      {"", "/proc/self/maps", 0, "Can't open /proc/self/maps: It is a view of the system, not a file; skipped: "
+                                 "there is no terminal to ask (--on-error answers)\n"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Cli(c.options + " --card A --bank 0=" + c.bank + " --bank 1=" + Gm);
+    EXPECT_EQ(run.status, c.status) << c.bank;
+    EXPECT_EQ(run.err, "bankscriber-cli: " + c.err);
+    EXPECT_EQ(run.out.empty(), c.status != 0);
+  }
 
   const CliRun nothing = Cli("--card A --bank 200=" + Gm);
   EXPECT_EQ(nothing.status, 1);
-  EXPECT_EQ(nothing.err, "Nothing to define: no bank gave a patch\n");
+  EXPECT_EQ(nothing.err, "bankscriber-cli: Nothing to define: no bank gave a patch\n");
 
   const CliRun usage = Cli("--bank 0=x");
   EXPECT_EQ(usage.status, 2);
-  EXPECT_TRUE(usage.err.starts_with("bankscriber-cli: --bank 0=x comes before any --card\nUsage:"));
+  EXPECT_EQ(usage.err, "bankscriber-cli: --bank 0=x comes before any --card\nTry 'bankscriber-cli --help'.\n");
+  EXPECT_EQ(usage.out, "");
 }
 
 TEST(Cli, OutputFileIsReplacedOnlyWhenTheWholeTextIsWritten) {
@@ -163,7 +235,7 @@ TEST(Cli, OutputFileIsReplacedOnlyWhenTheWholeTextIsWritten) {
   fs::create_directory(blocked);
   const CliRun onFolder = Cli("-o " + blocked.string() + " --card A --bank 0=" + Gm);
   EXPECT_EQ(onFolder.status, 1);
-  EXPECT_TRUE(onFolder.err.starts_with("Can't save file " + blocked.string() + ": ")) << onFolder.err;
+  EXPECT_TRUE(onFolder.err.starts_with("bankscriber-cli: Can't save file " + blocked.string() + ": ")) << onFolder.err;
 
   const CliRun missing = Cli("-o " + (folder / "no" / "x.ins").string() + " --card A --bank 0=" + Gm);
   EXPECT_EQ(missing.status, 1);
@@ -253,6 +325,26 @@ TEST(Cli, WritesEachFormatAndReapersNoteFilesBesideItsBankFile) {
   EXPECT_TRUE(Slurp(folder / "gm.reabank").find("\nBank 0 0 TimGM6mb/0\n0 Piano 1 (TimGM6mb)\n") != std::string::npos);
   EXPECT_TRUE(Slurp(folder / "gm - Standard (TimGM6mb).txt").find("\n36 ") != std::string::npos);
   EXPECT_EQ(Entries(folder), 11u);  // the bank file and a note file per kit
+
+  // Without --format the output's name chooses.
+  const CliRun named = Cli("-o " + (folder / "qsynth.midnam").string() + card);
+  EXPECT_EQ(named.status, 0) << named.err;
+  EXPECT_EQ(Slurp(folder / "qsynth.midnam"), midnam.out);
+  const CliRun mismatched = Cli("--format ins -o " + (folder / "other.midnam").string() + card);
+  EXPECT_EQ(mismatched.status, 2);
+  EXPECT_FALSE(fs::exists(folder / "other.midnam"));
+}
+
+TEST(Cli, PrintsItsVersionAndHelpOnStandardOutput) {
+  const CliRun version = Cli("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "bankscriber-cli " BANKSCRIBER_VERSION "\n");
+  EXPECT_EQ(version.err, "");
+  const CliRun help = Cli("--mode auto --help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out, Usage);
+  EXPECT_TRUE(help.out.starts_with("Writes the patch and note names of cards and synthesizers as .ins, .midnam or "
+                                   ".reabank files.\n\nUsage: bankscriber-cli "));
 }
 
 TEST(Cli, NeverSavesANoteFileOverABankFile) {
@@ -262,7 +354,7 @@ TEST(Cli, NeverSavesANoteFileOverABankFile) {
   const CliRun run = Cli("--format reaper -o " + (folder / "gm.reabank").string() + " --card A --bank 0=" + Gm +
                          " --bank 1='" + bank.string() + "'");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "Can't save file " + bank.string() + ": It is the bank file " + bank.string() +
+  EXPECT_EQ(run.err, "bankscriber-cli: Can't save file " + bank.string() + ": It is the bank file " + bank.string() +
                          ", which the text is built from\n");
   EXPECT_EQ(Slurp(bank), Slurp(Gm));
   EXPECT_EQ(Entries(folder), 1u);
@@ -286,10 +378,10 @@ TEST(Cli, OutputThatCannotBeWrittenIsReported) {
   const struct {
     std::string options, output, error;
   } cases[] = {
-      {"", ">&-", "Can't write the output: Bad file descriptor\n"},
-      {"", ">/dev/full", "Can't write the output: No space left on device\n"},
-      {"-o /dev/stdout", ">/dev/full", "Can't save file /dev/stdout: No space left on device\n"},
-      {"-o /dev/full", "", "Can't save file /dev/full: No space left on device\n"},
+      {"", ">&-", "bankscriber-cli: Can't write the output: Bad file descriptor\n"},
+      {"", ">/dev/full", "bankscriber-cli: Can't write the output: No space left on device\n"},
+      {"-o /dev/stdout", ">/dev/full", "bankscriber-cli: Can't save file /dev/stdout: No space left on device\n"},
+      {"-o /dev/full", "", "bankscriber-cli: Can't save file /dev/full: No space left on device\n"},
   };
   for (const auto& c : cases) {
     const CliRun run = Cli(c.options + bank, BANKSCRIBER_CLI, c.output);
@@ -319,7 +411,7 @@ TEST(Cli, AFileSizeLimitFailsTheSaveAndLeavesNoTemporaryFile) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_EQ(Slurp(err), "Can't save file " + target.string() + ": File too large\n");
+  EXPECT_EQ(Slurp(err), "bankscriber-cli: Can't save file " + target.string() + ": File too large\n");
   EXPECT_EQ(Slurp(target), "old");
   EXPECT_EQ(Entries(folder), 1u);
 }
@@ -384,11 +476,11 @@ TEST(Cli, CardsFilesAndDetectionCombineInTheOrderGiven) {
   const CliRun bad = Cli("--banks --cards " + malformed.string());
   EXPECT_EQ(bad.status, 1);
   EXPECT_EQ(bad.out, "");
-  EXPECT_EQ(bad.err, "Error: " + malformed.string() + ", line 3: expected [card name], N=path or a ; comment\n");
+  EXPECT_EQ(bad.err, "bankscriber-cli: " + malformed.string() + ", line 3: expected [card name], N=path or a ; comment\n");
 
   const CliRun missing = Cli("--banks --cards " + (folder / "none.ini").string());
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err, "Error: Can't read " + (folder / "none.ini").string() + ": there is no such file\n");
+  EXPECT_EQ(missing.err, "bankscriber-cli: Can't read " + (folder / "none.ini").string() + ": there is no such file\n");
 
   // Any other reason a file cannot be looked at is the system's.
   fs::remove(folder / "loop.ini");
@@ -400,7 +492,7 @@ TEST(Cli, CardsFilesAndDetectionCombineInTheOrderGiven) {
   for (const auto& c : unreadable) {
     const CliRun run = Cli("--banks --cards " + c.file.string());
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "Error: Can't read " + c.file.string() + ": " + std::strerror(c.error) + "\n");
+    EXPECT_EQ(run.err, "bankscriber-cli: Can't read " + c.file.string() + ": " + std::strerror(c.error) + "\n");
   }
 }
 
@@ -413,9 +505,9 @@ TEST(Cli, AFailedDetectionGivesOnlyItsOwnMessage) {
   fs::remove(fifo);
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const std::pair<fs::path, std::string> cases[] = {
-      {bad, "Registry key 'HKEY_LOCAL_MACHINE\\Card\\Settings\\UserBank', value 'Bx': "
+      {bad, "bankscriber-cli: Registry key 'HKEY_LOCAL_MACHINE\\Card\\Settings\\UserBank', value 'Bx': "
             "'x' is not a valid integer value\n"},
-      {fifo, "Can't read registry file '" + fifo.string() + "': not a regular file\n"},
+      {fifo, "bankscriber-cli: Can't read registry file '" + fifo.string() + "': not a regular file\n"},
   };
   for (const auto& [registry, message] : cases) {
     // A FIFO must not hang the program: give up after a while.
@@ -429,11 +521,11 @@ TEST(Cli, AFailedDetectionGivesOnlyItsOwnMessage) {
 TEST(Cli, DetectionWithoutAUsableLibraryFindsNoCard) {
   const CliRun noLibrary = Cli("--detect", ProgramIn("alone", ""));
   EXPECT_EQ(noLibrary.status, 1);
-  EXPECT_EQ(noLibrary.err, "Error: Can't load AWEMAN32.DLL\nNo AWE32 or AWE64 card found\n");
+  EXPECT_EQ(noLibrary.err, "bankscriber-cli: Can't load AWEMAN32.DLL\nbankscriber-cli: No AWE32 or AWE64 card found\n");
 
   const CliRun noEntry = Cli("--detect", ProgramIn("noentry", NO_ENTRY_LIBRARY_FOLDER));
   EXPECT_EQ(noEntry.status, 1);
-  EXPECT_EQ(noEntry.err, "No AWE32 or AWE64 card found\n");
+  EXPECT_EQ(noEntry.err, "bankscriber-cli: No AWE32 or AWE64 card found\n");
 }
 
 }  // namespace
@@ -448,7 +540,7 @@ TEST(Cli, CollidingBanksAreWarnedAboutOnStandardError) {
                            "Red_Zeppelin_4_LV2.sf2";
   const CliRun text = Cli(card);
   EXPECT_EQ(text.status, 0);
-  EXPECT_EQ(text.err, "Warning: AWE64 Gold, bank 010 comes from " + sf2 + "FluidR3_GM.sf2 (programs 125) and " + sf2 +
+  EXPECT_EQ(text.err, "bankscriber-cli: Warning: AWE64 Gold, bank 010 comes from " + sf2 + "FluidR3_GM.sf2 (programs 125) and " + sf2 +
                           "Red_Zeppelin_4_LV2.sf2 (programs 0)\n");
   EXPECT_NE(text.out.find("Patch[10]=FluidR3_GM/9\r\n"), std::string::npos);
   EXPECT_NE(text.out.find("Patch[10]=Red_Zeppelin_4_LV2/0\r\n"), std::string::npos);
@@ -472,7 +564,7 @@ TEST(Cli, AQsynthFileNamedOnTheCommandLineIsOneCardPerEngine) {
 
   const CliRun missing = Cli("--fluidsynth /nonexistent/fluidsynth.conf");
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err, "Error: Can't read /nonexistent/fluidsynth.conf: there is no such file\n");
+  EXPECT_EQ(missing.err, "bankscriber-cli: Can't read /nonexistent/fluidsynth.conf: there is no such file\n");
 }
 
 }  // namespace

@@ -58,15 +58,18 @@ struct SavingCommands : ::testing::Test {
 
 }  // namespace
 
-TEST(SaveTypes, TheFilterPairGivesTheTypeAndAllFilesGoesByTheExtension) {
+// A known extension typed wins over the type selected; the selected type
+// saves every other name, "All Files" the .ins type.
+TEST(SaveTypes, TheNamesExtensionWinsOverTheFilterPair) {
   const struct {
     int index;
     std::string name;
     SaveType type;
   } cases[] = {
-      {1, "a.midnam", SaveType::Ins},   {2, "a.ins", SaveType::Midnam},     {3, "a", SaveType::Reaper},
+      {1, "a.midnam", SaveType::Midnam},  {2, "a.ins", SaveType::Ins},          {3, "a", SaveType::Reaper},
+      {3, "a.INS", SaveType::Ins},        {2, "a.txt", SaveType::Midnam},       {3, "x.ins/a", SaveType::Reaper},
       {4, "a.MIDNAM", SaveType::Midnam}, {4, "a.reabank", SaveType::Reaper}, {4, "a.txt", SaveType::Ins},
-      {4, "a", SaveType::Ins},           {0, "a.reabank", SaveType::Reaper},
+      {4, "a", SaveType::Ins},           {0, "a.reabank", SaveType::Reaper}, {1, "C:\\x.midnam\\a", SaveType::Ins},
   };
   for (const auto& c : cases) EXPECT_EQ(SaveTypeOfFilter(c.index, c.name), c.type) << c.index << " " << c.name;
   for (const SaveType type : {SaveType::Ins, SaveType::Midnam, SaveType::Reaper})
