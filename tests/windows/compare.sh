@@ -22,13 +22,19 @@ as_windows() {
 # warnings name ("comes from /path (programs ...) and /path ...") likewise.
 as_windows_warnings() {
   local system=${1:-/nonexistent}
-  sed -e '/^Warning: /{' -e "s#\(from\|and\) $system/#\1 C:/windows/system32/#g" \
+  sed -e '/^bankscriber-cli: Warning: /{' -e "s#\(from\|and\) $system/#\1 C:/windows/system32/#g" \
     -e 's#\(from\|and\) /#\1 Z:/#g' -e 's#/#\\#g' -e '}'
 }
 
 fail() {
   echo "FAIL $*"
   failures=$((failures + 1))
+}
+
+# as_windows_reasons < TEXT: the Linux system's reasons that a message gives
+# as Windows words them.
+as_windows_reasons() {
+  sed -e 's/: No such file or directory;/: The system cannot find the path specified.;/'
 }
 
 # compare NAME -- LINUX ARGUMENTS -- WINDOWS ARGUMENTS
@@ -51,7 +57,7 @@ compare() {
     as_windows "${linux_system:-}" <"$l.out" >"$l.out.mapped" && mv "$l.out.mapped" "$l.out"
     as_windows_warnings "${linux_system:-}" <"$l.err" >"$l.err.mapped" && mv "$l.err.mapped" "$l.err"
   fi
-  sed 's/$/\r/' "$l.err" >"$l.err.crlf"
+  as_windows_reasons <"$l.err" | sed 's/$/\r/' >"$l.err.crlf"
   [ "$linux_status" = "$windows_status" ] || fail "$name: exit status $windows_status, on Linux $linux_status"
   cmp -s "$l.out" "$w.out" || fail "$name: standard output differs (cmp $l.out $w.out)"
   cmp -s "$l.err.crlf" "$w.err" || fail "$name: standard error differs (diff $l.err.crlf $w.err)"

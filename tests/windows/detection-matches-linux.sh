@@ -75,12 +75,12 @@ runner=(env SOUND="$(windows_path "$scratch/sound")" "${runner[@]}")
 
 program alone "" ""
 compare no-library -- --detect --banks
-[ "$(cat "$scratch/no-library.windows.err")" = $'Error: Can\'t load AWEMAN32.DLL\r\nNo AWE32 or AWE64 card found\r' ] ||
+[ "$(cat "$scratch/no-library.windows.err")" = $'bankscriber-cli: Can\'t load AWEMAN32.DLL\r\nbankscriber-cli: No AWE32 or AWE64 card found\r' ] ||
   fail "no-library: $(cat "$scratch/no-library.windows.err")"
 
 program no-entry "$(dirname "$linux_cli")/tests/cards/noentry/libaweman32.so" "$no_entry"
 compare no-entry -- --detect --banks
-[ "$(cat "$scratch/no-entry.windows.err")" = $'No AWE32 or AWE64 card found\r' ] ||
+[ "$(cat "$scratch/no-entry.windows.err")" = $'bankscriber-cli: No AWE32 or AWE64 card found\r' ] ||
   fail "no-entry: $(cat "$scratch/no-entry.windows.err")"
 
 program emulated "$(dirname "$linux_cli")/libaweman32.so" "$emulated"
