@@ -20,9 +20,12 @@ Reply ConsolePrompt::AskYesAbort(const std::string& message) {
   // the answer given in the user's place, and why.
   if (policy_ || !terminal_) {
     // "Can't open X\nreason\nDo you want ...?" is "Can't open X: reason".
+    // A system's reason may end in a full stop, which goes.
     std::string problem = message.substr(0, message.rfind('\n'));
+    const bool reason = problem.find('\n') != std::string::npos;
     for (std::size_t line = problem.find('\n'); line != std::string::npos; line = problem.find('\n', line))
       problem.replace(line, 1, ": ");
+    if (reason && problem.ends_with('.')) problem.pop_back();
     const Reply reply = policy_.value_or(Reply::Yes);
     const char* const answer = !policy_                 ? "skipped: there is no terminal to ask (--on-error answers)"
                                : reply == Reply::Abort ? "aborted (--on-error abort)"

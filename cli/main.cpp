@@ -59,7 +59,18 @@ struct Gathered {
   void Add(SynthCard synth) { Add(std::move(synth.card), synth.Play(), std::move(synth.origin)); }
 };
 
-// The machine's cards, as the window's Banks command finds them; a failure is
+// The user's own cards, as the window keeps them: a file that cannot be read
+// leaves them out, as in the window.
+void AddOwnCards(Gathered& gathered) {
+  try {
+    for (TCardEntry& card : ReadUserCardsFile(UserCardsPath())) gathered.Add(std::move(card));
+  } catch (const UserCardsError& error) {
+    Say(std::string(error.what()) + "; your own cards are left out");
+  }
+}
+
+// The machine's cards, as the window's Banks command finds them: the AWE
+// cards, the synthesizers, then the user's own. A failure of the detection is
 // reported here and ends the program.
 void AddMachineCards(Gathered& gathered, Prompt& prompt) {
   try {
@@ -75,6 +86,20 @@ void AddMachineCards(Gathered& gathered, Prompt& prompt) {
     Say(error.what());
     throw DetectionFailed{};
   }
+  AddOwnCards(gathered);
+}
+
+// When --detect found nothing and no other option gave a card: what was
+// looked for and where, and the ways on.
+void SayNothingFound() {
+  const LookedFor looked = WhatWasLookedFor(*ThisMachine(), UserCardsPath());
+  for (std::size_t i = 0; i < looked.lines.size(); ++i) {
+    if (i == 0) Say(looked.lines[i]);
+    else std::fprintf(stderr, "%s\n", looked.lines[i].c_str());
+  }
+  std::fputs("Add bank files in the window (drop .sf2, .sbk or .sf3 files on it, or right-click: Add bank\n"
+             "files...), or name them here: --card NAME --bank N=PATH\n",
+             stderr);
 }
 
 // Why a cards file named on the command line, which has to exist, cannot be
@@ -131,6 +156,8 @@ InputFiles RunInputFiles(const CommandLine& line, const TAweControl& cards) {
       if (std::string registry = MachineRegistryFileName(); !registry.empty())
         inputs.push_back({std::move(registry), RegistryFileKind});
 #endif
+    if (std::holds_alternative<DetectedCards>(source))
+      if (std::string own = UserCardsPath(); !own.empty()) inputs.push_back({std::move(own), CardsFileKind});
   }
   for (std::string& settings : cards.SettingsFiles()) inputs.push_back({std::move(settings), SynthSettingsFileKind});
   return inputs;
@@ -248,8 +275,7 @@ int main(int argc, char** argv) {
     ConsolePrompt prompt(line.onError, InputIsTerminal() ? stdin : nullptr, stderr);
     const auto cards = Inventory(line, prompt);
     if (Detects(line) && cards->CardCount() == 0) {
-      // The window's advice about the card software stays the window's.
-      Say(std::string(NoCardMessage).substr(0, std::string_view(NoCardMessage).find('\n')));
+      SayNothingFound();
       return 1;
     }
     // Refused before the build, and checked again on the file written: the

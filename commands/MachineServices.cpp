@@ -19,6 +19,7 @@ MainServices MachineServices(std::string programFolder) {
   // The machine is taken anew for every detection and every look-up, so that
   // a changed registry shows at the next Banks command.
   services.makeInventory = [](Prompt& prompt) { return DetectMachineCards(*ThisMachine(), prompt); };
+  services.lookedFor = [file = services.userCardsFile] { return WhatWasLookedFor(*ThisMachine(), file); };
   services.cakewalkCommand = [] { return ReadMachineText(*ThisMachine(), CakewalkCommandKey, ""); };
   return services;
 }

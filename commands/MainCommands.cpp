@@ -41,10 +41,7 @@ BanksOutcome TMainCommands::Banks(const MakeInventory& make, Prompt& prompt) {
   // The old inventory goes first: a failing detection leaves none behind.
   cards_.reset();
   cards_ = make(prompt);
-  if (!HasCards()) {
-    prompt.ShowError(NoCardMessage);
-    return BanksOutcome::NoCard;
-  }
+  if (!HasCards()) return BanksOutcome::NoCard;
   return TakeListing() ? BanksOutcome::Changed : BanksOutcome::Unchanged;
 }
 

@@ -24,7 +24,14 @@ void TMainPresenter::Start() {
 void TMainPresenter::Banks(bool moveFocus) {
   view_.ShowBanksView();
   if (moveFocus) view_.Focus(MainButton::Banks);
-  if (userCards_.Banks(services_.makeInventory, messages_) == BanksOutcome::Changed) RedrawTree();
+  const BanksOutcome outcome = userCards_.Banks(services_.makeInventory, messages_);
+  if (outcome == BanksOutcome::Changed) RedrawTree();
+  if (outcome == BanksOutcome::NoCard) {
+    // No box: the tree says what was looked for, and the hint the ways on.
+    const LookedFor looked = services_.lookedFor ? services_.lookedFor() : LookedFor{};
+    view_.DrawTree(NothingFoundTree(looked.lines, looked.cardSoftware), false);
+    view_.AppendHint();
+  }
 }
 
 void TMainPresenter::RedrawTree() {

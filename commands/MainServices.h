@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "cards/MachineCards.h"
 #include "commands/MainCommands.h"
 #include "ins/ProgramVersion.h"
 
@@ -24,6 +25,9 @@ struct MainServices {
   std::string userCardsFile;
   // The file detection reads the registry from; empty for none (Windows).
   std::string registryFile;
+  // What detection looks for and where, shown when it finds nothing; unset
+  // for nothing to say.
+  std::function<LookedFor()> lookedFor;
 };
 
 // The services of the machine the program runs on, for a program kept in

@@ -22,6 +22,22 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string Gm = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+const std::string NoOwnCards = "/nonexistent/bankscriber/cards.ini";
+
+// The machine's own synthesizer settings and the user's own cards are kept
+// out of every run unless a test names its own.
+std::string SynthRoot() {
+  static const std::string root = [] {
+    const std::string folder = (std::filesystem::temp_directory_path() /
+                                ("bankscriber-cli-root-" + std::to_string(::getpid()))).string();
+    std::filesystem::create_directories(folder);
+    ::setenv("BANKSCRIBER_SYNTH_ROOT", folder.c_str(), 1);
+    ::setenv("BANKSCRIBER_CARDS", NoOwnCards.c_str(), 1);
+    return folder;
+  }();
+  return root;
+}
+const std::string KeptOut = SynthRoot();
 
 struct CliRun {
   int status;
@@ -518,14 +534,69 @@ TEST(Cli, AFailedDetectionGivesOnlyItsOwnMessage) {
   }
 }
 
-TEST(Cli, DetectionWithoutAUsableLibraryFindsNoCard) {
-  const CliRun noLibrary = Cli("--detect", ProgramIn("alone", ""));
+// Nothing found says what was looked for and where, and the ways on.
+TEST(Cli, DetectionThatFindsNothingSaysWhereItLooked) {
+  const std::string root = SynthRoot();
+  const std::string places = "  Qsynth: " + root + "/.config/rncbc.org/Qsynth.conf\n"
+                             "  FluidSynth: " + root + "/etc/fluidsynth.conf, " + root + "/.fluidsynth\n"
+                             "  OmniMIDI: " + root + "/.config/OmniMIDI/lists/OmniMIDI_A.json, " + root +
+                             "/.config/OmniMIDI/lists/OmniMIDI_A.omlist\n"
+                             "  Your own cards: " + NoOwnCards + "\n"
+                             "Add bank files in the window (drop .sf2, .sbk or .sf3 files on it, or right-click: Add bank\n"
+                             "files...), or name them here: --card NAME --bank N=PATH\n";
+  const std::string program = ProgramIn("alone", "");
+  const CliRun noLibrary = Cli("--detect", program);
   EXPECT_EQ(noLibrary.status, 1);
-  EXPECT_EQ(noLibrary.err, "bankscriber-cli: Can't load AWEMAN32.DLL\nbankscriber-cli: No AWE32 or AWE64 card found\n");
+  EXPECT_EQ(noLibrary.err, "bankscriber-cli: Nothing that plays SoundFonts was found. Looked for:\n"
+                           "  AWE32 or AWE64 cards: no card software, " + fs::path(program).parent_path().string() +
+                           "/libaweman32.so or libaweman32.so on the library path\n" + places);
 
   const CliRun noEntry = Cli("--detect", ProgramIn("noentry", NO_ENTRY_LIBRARY_FOLDER));
   EXPECT_EQ(noEntry.status, 1);
-  EXPECT_EQ(noEntry.err, "bankscriber-cli: No AWE32 or AWE64 card found\n");
+  EXPECT_EQ(noEntry.err, "bankscriber-cli: Nothing that plays SoundFonts was found. Looked for:\n"
+                         "  AWE32 or AWE64 cards: the card software knows none\n" + places);
+}
+
+// --detect lists what the window's Banks lists, in its order: the AWE cards,
+// the synthesizers, the user's own cards; no card software beside them is no
+// error.
+TEST(Cli, DetectListsTheCardsTheSynthesizersAndTheUsersOwnCards) {
+  const fs::path root = FreshScratch("synth-root");
+  fs::create_directories(root / ".config" / "rncbc.org");
+  fs::copy_file(std::string(BANKSCRIBER_SOURCE_DIR) + "/tests/data/demo-qsynth.conf", root / ".config/rncbc.org/Qsynth.conf");
+  const fs::path mine = root / "mine.ini";
+  std::ofstream(mine) << "[Mine]\n0=" << Gm << "\n";
+  const std::string environment = "BANKSCRIBER_SYNTH_ROOT=" + root.string() + " BANKSCRIBER_CARDS=" + mine.string() + " ";
+  const std::string qsynth = "Qsynth: Qsynth1\r\n  000 - /usr/share/sounds/sf2/FluidR3_GM.sf2\r\n";
+  const std::string own = "Mine\r\n  000 - " + Gm + "\r\n";
+
+  const CliRun alone = Cli("--detect --banks", environment + ProgramIn("alone", ""));
+  EXPECT_EQ(alone.status, 0);
+  EXPECT_EQ(alone.err, "");
+  EXPECT_TRUE(alone.out.starts_with(qsynth)) << alone.out;
+  EXPECT_TRUE(alone.out.ends_with("\r\n" + own)) << alone.out;
+
+  const CliRun cards = Cli("--detect --banks", environment + "BANKSCRIBER_REGISTRY=" + BANKSCRIBER_SOURCE_DIR +
+                                                   "/tests/data/demo.reg " + BANKSCRIBER_CLI);
+  EXPECT_EQ(cards.status, 0) << cards.err;
+  EXPECT_TRUE(cards.out.starts_with("AWE64 Gold\r\n")) << cards.out;
+  EXPECT_NE(cards.out.find("\r\nAWE32\r\n"), std::string::npos);
+  EXPECT_LT(cards.out.find("\r\nAWE32\r\n"), cards.out.find("\r\n" + qsynth));
+  EXPECT_TRUE(cards.out.ends_with("\r\n" + own)) << cards.out;
+
+  // The user's cards file is an input no output may replace.
+  const CliRun over = Cli("--detect -o " + mine.string(), environment + ProgramIn("alone", ""));
+  EXPECT_EQ(over.status, 1);
+  EXPECT_TRUE(over.err.ends_with(": It is the cards file " + mine.string() + ", which the text is built from\n"))
+      << over.err;
+
+  // A cards file that cannot be read leaves only the user's cards out.
+  std::ofstream(mine) << "nonsense\n";
+  const CliRun bad = Cli("--detect --banks", environment + ProgramIn("alone", ""));
+  EXPECT_EQ(bad.status, 0);
+  EXPECT_TRUE(bad.out.starts_with(qsynth));
+  EXPECT_EQ(bad.err, "bankscriber-cli: " + mine.string() +
+                         ", line 1: expected [card name], N=path or a ; comment; your own cards are left out\n");
 }
 
 }  // namespace

@@ -86,13 +86,12 @@ TEST(MainCommands, StartingTreeExampleLooksLikeADrawnCard) {
   EXPECT_EQ(commands.Tree()[0].banks, example.banks);
 }
 
-TEST(MainCommands, NoCardShowsTheErrorAndKeepsTheViews) {
+TEST(MainCommands, NoCardIsNoErrorAndKeepsTheLines) {
   RecordingPrompt prompt;
   TMainCommands commands;
   const std::string example(commands.Lines().Text());
   EXPECT_EQ(commands.Banks(Inventory({}), prompt), BanksOutcome::NoCard);
-  ASSERT_EQ(prompt.errors.size(), 1u);
-  EXPECT_EQ(prompt.errors[0], "No AWE32 or AWE64 card found\nCheck if Awe32 Control is installed");
+  EXPECT_TRUE(prompt.errors.empty());
   EXPECT_EQ(commands.Lines().Text(), example);
   EXPECT_NE(commands.Cards(), nullptr);
   EXPECT_FALSE(commands.HasCards());

@@ -92,12 +92,13 @@ struct PresenterTest : ::testing::Test {
 
 TEST_F(PresenterTest, OpensOnTheExampleAndStartsOnceWithoutMovingTheFocus) {
   TMainPresenter& window = Open({});
-  EXPECT_EQ(Taken(), (Steps{"example", "hint", "lines", "banks", "banks"}));
-  EXPECT_EQ(view.tree.size(), StartingTree().size());
+  // Nothing found is no error: the tree says what was looked for.
+  EXPECT_EQ(Taken(), (Steps{"example", "hint", "lines", "banks", "banks", "example", "hint"}));
+  EXPECT_EQ(view.tree.size(), NothingFoundTree(machine.lookedFor.lines, true).size());
+  EXPECT_EQ(view.tree.front().name, machine.lookedFor.lines.front());
   EXPECT_EQ(view.lines, StartingPreview());
   EXPECT_FALSE(view.focus);
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].kind, BoxKind::Error);
+  EXPECT_TRUE(messages.shown.empty());
   window.Start();
   EXPECT_EQ(machine.detections, 1);
 
@@ -108,7 +109,7 @@ TEST_F(PresenterTest, OpensOnTheExampleAndStartsOnceWithoutMovingTheFocus) {
   EXPECT_EQ(view.focus, MainButton::Save);
   EXPECT_EQ(machine.builds, 0);
   EXPECT_TRUE(dialog.opened.empty());
-  EXPECT_EQ(messages.shown.size(), 1u);
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(PresenterTest, BanksRedrawsTheTreeOnlyWhenTheListingChanged) {

@@ -112,7 +112,9 @@ class MainFormTest final : public QObject {
     QVERIFY(stacking.indexOf(form.edFocus) < stacking.indexOf(form.AweTree));
   }
 
-  void withoutACardTheStartingContentsStay() {
+  // No box: the tree says what was looked for, the example card (the card
+  // software is there) and the ways on.
+  void withoutACardTheTreeSaysWhatWasLookedFor() {
     FakeMachine machine;
     ScriptedMessages messages;
     ScriptedSaveDialog dialog;
@@ -120,12 +122,11 @@ class MainFormTest final : public QObject {
     form.Start();
 
     QCOMPARE(machine.detections, 1);
-    QCOMPARE(messages.shown.size(), size_t(1));
-    QCOMPARE(messages.shown[0].kind, BoxKind::Error);
-    QCOMPARE(messages.shown[0].text, std::string(NoCardMessage));
+    QVERIFY(messages.shown.empty());
     QVERIFY(InBanksView(form));
-    QCOMPARE(Roots(form.AweTree), QStringList({"ERROR: Can't find AWE32 nor AWE64...", "Otherwise it could look like:",
-                                               "", "SB AWE32 MIDI Synth [620]", "",
+    QCOMPARE(Roots(form.AweTree), QStringList({"Nothing that plays SoundFonts was found. Looked for:",
+                                               "  AWE32 or AWE64 cards: the card software knows none", "",
+                                               "Example: SB AWE32 MIDI Synth [620]", "",
                                                "No card? Drop .sf2, .sbk or .sf3 files here,",
                                                "or right-click here: Add bank files..."}));
     QTreeWidgetItem* example = form.AweTree->topLevelItem(3);
@@ -143,13 +144,27 @@ class MainFormTest final : public QObject {
     QTest::mouseClick(form.btnSave, Qt::LeftButton);
     QCOMPARE(machine.builds, 0);
     QVERIFY(dialog.opened.empty());
-    QCOMPARE(messages.shown.size(), size_t(1));
+    QVERIFY(messages.shown.empty());
 
     // In the banks view the copy follows the inventory, not the example.
     QTest::mouseClick(form.btnBanks, Qt::LeftButton);
     QGuiApplication::clipboard()->setText("old");
     form.CopyTextItem->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QString(""));
+  }
+
+  // Without the card software there is no example card to fill.
+  void withoutTheCardSoftwareNoExampleIsShown() {
+    FakeMachine machine;
+    machine.lookedFor = {false, {"Looked for:", "  Qsynth: /q.conf"}};
+    ScriptedMessages messages;
+    ScriptedSaveDialog dialog;
+    TMainForm form(machine.Services(), messages, dialog);
+    form.Start();
+    QVERIFY(messages.shown.empty());
+    QCOMPARE(Roots(form.AweTree), QStringList({"Looked for:", "  Qsynth: /q.conf", "",
+                                               "No card? Drop .sf2, .sbk or .sf3 files here,",
+                                               "or right-click here: Add bank files..."}));
   }
 
   void failingDetectionIsShownAndTheWindowOpens() {

@@ -11,6 +11,19 @@
 
 namespace {
 
+const char* const NothingFoundText =
+    "Nothing that plays SoundFonts was found. Looked for:\n"
+    "  AWE32 or AWE64 cards: the card software knows none\n"
+    "\n"
+    "Example: SB AWE32 MIDI Synth [620]\n"
+    "  000 - c:\\awe\\sfbank\\synthgm.sf2\n"
+    "  003 - d:\\mysoundfonts\\mybasses.sf2\n"
+    "  004 - d:\\drums\\tr808.sf2\n"
+    "\n"
+    "No card? Drop .sf2, .sbk or .sf3 files here,\n"
+    "or right-click here: Add bank files...\n";
+
+// The tree before the first detection, and after one that failed.
 const char* const StartingTreeText =
     "ERROR: Can't find AWE32 nor AWE64...\n"
     "Otherwise it could look like:\n"
@@ -51,13 +64,11 @@ std::string TempFolder() {
 
 }  // namespace
 
-TEST_CASE(WithoutCardTheErrorBoxComesFirstAndTheStartingViewsStay) {
+TEST_CASE(WithoutCardTheTreeSaysWhatWasLookedForWithoutABox) {
   TestForm test(NoCards);
   TMainForm& form = test.Open();
-  CHECK_EQ(test.messages.shown.size(), 1u);
-  CHECK(test.messages.shown.at(0).kind == BoxKind::Error);
-  CHECK_EQ(test.messages.shown.at(0).text, "No AWE32 or AWE64 card found\nCheck if Awe32 Control is installed");
-  CHECK_EQ(TreeText(form.AweTree), StartingTreeText);
+  CHECK(test.messages.shown.empty());
+  CHECK_EQ(TreeText(form.AweTree), NothingFoundText);
   CHECK_EQ(SendMessageA(form.AweTree, TVM_GETCOUNT, 0, 0), 10);
   CHECK(Shown(form.AweTree));
   CHECK(!Shown(form.PreviewText));

@@ -32,9 +32,9 @@ fail() {
 }
 
 # as_windows_reasons < TEXT: the Linux system's reasons that a message gives
-# as Windows words them.
+# as Wine words them.
 as_windows_reasons() {
-  sed -e 's/: No such file or directory;/: The system cannot find the path specified.;/'
+  sed -e 's/: No such file or directory;/: Path not found;/'
 }
 
 # compare NAME -- LINUX ARGUMENTS -- WINDOWS ARGUMENTS
