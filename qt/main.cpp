@@ -1,7 +1,10 @@
-// Program start: the main window, then the hidden About box, then the
-// message loop until the main window is closed.
+// Program start: --help and --version, else the main window, then the hidden
+// About box, then the message loop until the main window is closed.
 
 #include <QApplication>
+#include <cstdio>
+
+#include "commands/WindowOptions.h"
 
 #include "qt/AbtBox.h"
 #include "qt/Application.h"
@@ -12,6 +15,11 @@
 #include "platform/WholeFile.h"
 
 int main(int argc, char* argv[]) {
+  // Before the application, which would need a display.
+  if (const auto text = WindowOptionsText(std::vector<std::string>(argv + 1, argv + argc))) {
+    std::fputs(text->c_str(), stdout);
+    return 0;
+  }
   IgnoreFileSizeSignal();
   QApplication application(argc, argv);
   IdentifyApplication();

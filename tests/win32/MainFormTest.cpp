@@ -186,11 +186,11 @@ TEST_CASE(BanksRedrawsTheTreeOnlyWhenTheListingChanged) {
   Click(form, form.btnPreview);
   CHECK_EQ(test.machine.builds, 2);
 
-  // No card any more: the box, and the views keep what they show.
+  // No card any more: no box, the tree says what was looked for.
   test.machine.cards.clear();
   Click(form, form.btnBanks);
-  CHECK_EQ(test.messages.shown.size(), 1u);
-  CHECK(TreeText(form.AweTree).find("more.sf2") != std::string::npos);
+  CHECK(test.messages.shown.empty());
+  CHECK_EQ(TreeText(form.AweTree), NothingFoundText);
 }
 
 TEST_CASE(PreviewBuildsOnlyWhenTheModeChangedOrTheListIsEmpty) {
@@ -313,5 +313,5 @@ TEST_CASE(SaveWithoutCardSavesNothingAndOpensNoDialog) {
   Click(form, form.btnSave);
   CHECK(test.dialog.opened.empty());
   CHECK(Shown(form.PreviewText));
-  CHECK_EQ(test.messages.shown.size(), 1u);  // the first Banks command's box only
+  CHECK(test.messages.shown.empty());
 }

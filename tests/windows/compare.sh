@@ -38,7 +38,8 @@ as_windows_reasons() {
 }
 
 # compare NAME -- LINUX ARGUMENTS -- WINDOWS ARGUMENTS
-# (with only one list, both programs get it). With map_paths set, the Linux
+# (with only one list, both programs get it). With own_messages set, each
+# system's messages are its own and not compared. With map_paths set, the Linux
 # output's bank paths are first turned into Windows ones (as_windows, with
 # linux_system as the Linux system directory).
 compare() {
@@ -60,7 +61,7 @@ compare() {
   as_windows_reasons <"$l.err" | sed 's/$/\r/' >"$l.err.crlf"
   [ "$linux_status" = "$windows_status" ] || fail "$name: exit status $windows_status, on Linux $linux_status"
   cmp -s "$l.out" "$w.out" || fail "$name: standard output differs (cmp $l.out $w.out)"
-  cmp -s "$l.err.crlf" "$w.err" || fail "$name: standard error differs (diff $l.err.crlf $w.err)"
+  [ -n "${own_messages:-}" ] || cmp -s "$l.err.crlf" "$w.err" || fail "$name: standard error differs (diff $l.err.crlf $w.err)"
   echo "$name: exit status $windows_status, $(wc -c <"$w.out") bytes"
 }
 
