@@ -201,6 +201,11 @@ std::vector<NamedText> OutputFiles(const CommandLine& line, const TAweControl& c
   if (!document) return {};
   if (line.format == SaveType::Midnam) return OneFile(MidnamText(*document));
   std::vector<NamedText> files = ReaperFiles(*document, *line.outputFile);
+  // The bank file alone: say so, and where kits may be found.
+  if (files.size() == 1)
+    Say(line.mode == nmDrumBanks
+            ? "No note names were written: the drum bank holds no drum kit; --mode auto finds kits in other banks"
+            : "No note names were written: no preset lays out its keys in this mode");
   for (NamedText& file : files) file.fileName = std::string(PathPart(*line.outputFile)) + file.fileName;
   files.front().fileName.clear();
   return files;
@@ -215,10 +220,10 @@ std::optional<std::string> OverInputFile(const std::vector<NamedText>& files, co
   return std::nullopt;
 }
 
-std::string WhyEmpty(const CommandLine& line, const ConsolePrompt& prompt) {
+std::string WhyEmpty(const CommandLine& line, const TAweControl& cards, const ConsolePrompt& prompt) {
   if (line.output == OutputKind::Banks) return "No cards to list";
   if (prompt.aborted) return "Aborted: no instrument definition written";
-  return NothingToDefineMessage;
+  return NothingToDefineText(cards);
 }
 
 // Writes the text to the output file, or to standard output without one;
@@ -292,7 +297,12 @@ int main(int argc, char** argv) {
         for (const std::string& warning : CollisionWarnings(card)) Say(warning);
     const std::vector<NamedText> files = OutputFiles(line, *cards, prompt);
     if (files.empty() || files.front().text.empty()) {
-      Say(WhyEmpty(line, prompt));
+      // One message a line.
+      const std::string why = WhyEmpty(line, *cards, prompt);
+      for (std::size_t start = 0, end; start < why.size(); start = end + 1) {
+        end = std::min(why.find('\n', start), why.size());
+        Say(why.substr(start, end - start));
+      }
       return 1;
     }
     if (const auto refused = OverInputFile(files, inputs)) {

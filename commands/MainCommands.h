@@ -55,6 +55,10 @@ inline std::string SynthCardTip(const std::string& source) {
 
 // Why a build that the user did not end shows nothing and saves nothing.
 inline constexpr const char* NothingToDefineMessage = "Nothing to define: no bank gave a patch";
+// The message of a build that defined nothing, and why when a bank number
+// names no MIDI bank: above 128 or below 0 on a card that no synthesizer
+// plays.
+std::string NothingToDefineText(const TAweControl& cards);
 // Why the cards stay as they are while a build reads them.
 inline constexpr const char* BuildingMessage =
     "The cards can't change while the instrument definitions are being built.\nTry again once the build has ended.";

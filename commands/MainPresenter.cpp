@@ -55,7 +55,7 @@ void TMainPresenter::Preview() {
   view_.ShowLines(&commands_.Lines());
   view_.MarkCollisions(commands_.CollisionWarnings());
   // An empty list alone would leave the user guessing, and Save doing nothing.
-  if (outcome == BuildOutcome::NothingToDefine) messages_.ShowWarning(NothingToDefineMessage);
+  if (outcome == BuildOutcome::NothingToDefine) messages_.ShowWarning(NothingToDefineText(*commands_.Cards()));
 }
 
 void TMainPresenter::Save() {

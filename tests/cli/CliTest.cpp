@@ -224,7 +224,8 @@ TEST(Cli, QuestionsGoToStandardErrorAndEmptyTextsExitWithOne) {
 
   const CliRun nothing = Cli("--card A --bank 200=" + Gm);
   EXPECT_EQ(nothing.status, 1);
-  EXPECT_EQ(nothing.err, "bankscriber-cli: Nothing to define: no bank gave a patch\n");
+  EXPECT_EQ(nothing.err, "bankscriber-cli: Nothing to define: no bank gave a patch\n"
+                         "bankscriber-cli: No patch is named at a bank number above 128 or below 0: bank 200 of A\n");
 
   const CliRun usage = Cli("--bank 0=x");
   EXPECT_EQ(usage.status, 2);
@@ -349,6 +350,23 @@ TEST(Cli, WritesEachFormatAndReapersNoteFilesBesideItsBankFile) {
   const CliRun mismatched = Cli("--format ins -o " + (folder / "other.midnam").string() + card);
   EXPECT_EQ(mismatched.status, 2);
   EXPECT_FALSE(fs::exists(folder / "other.midnam"));
+}
+
+// REAPER's bank file without a note-name file beside it says why.
+TEST(Cli, AReaperBankWithoutNoteNamesSaysWhereKitsAreFound) {
+  const fs::path folder = FreshScratch("no-kits");
+  const std::string card = " -o " + (folder / "rz.reabank").string() +
+                           " --card A --bank 0=/usr/share/sounds/sf2/Red_Zeppelin_4_LV2.sf2";
+  const CliRun drums = Cli("--format reaper" + card);
+  EXPECT_EQ(drums.status, 0);
+  EXPECT_EQ(drums.err, "bankscriber-cli: No note names were written: the drum bank holds no drum kit; "
+                       "--mode auto finds kits in other banks\n");
+  EXPECT_EQ(Entries(folder), 1u);
+  const CliRun automatic = Cli("--mode auto" + card);
+  EXPECT_EQ(automatic.status, 0);
+  EXPECT_EQ(automatic.err, "");
+  EXPECT_EQ(Entries(folder), 2u);
+  EXPECT_EQ(Cli("--format midnam --card A --bank 0=/usr/share/sounds/sf2/Red_Zeppelin_4_LV2.sf2").err, "");
 }
 
 TEST(Cli, PrintsItsVersionAndHelpOnStandardOutput) {

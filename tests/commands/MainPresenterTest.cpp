@@ -180,7 +180,7 @@ TEST_F(PresenterTest, AFailedOrEmptyBuildIsBuiltAgainAndSavesNothing) {
   EXPECT_EQ(machine.builds, 3);
   ASSERT_EQ(messages.shown.size(), 3u);
   EXPECT_EQ(messages.shown[1].kind, BoxKind::Warning);
-  EXPECT_EQ(messages.shown[2].text, NothingToDefineMessage);
+  EXPECT_EQ(messages.shown[2].text, std::string(NothingToDefineMessage) + "\nNo patch is named at a bank number above 128 or below 0: bank 1000 of SB AWE32 MIDI Synth [620]");
   EXPECT_TRUE(dialog.opened.empty());
   EXPECT_EQ(view.focus, MainButton::Save);
 

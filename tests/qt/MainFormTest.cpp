@@ -304,11 +304,11 @@ class MainFormTest final : public QObject {
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QCOMPARE(messages.shown.size(), size_t(3));
     QCOMPARE(messages.shown[2].kind, BoxKind::Warning);
-    QCOMPARE(messages.shown[2].text, std::string("Nothing to define: no bank gave a patch"));
+    QCOMPARE(messages.shown[2].text, std::string("Nothing to define: no bank gave a patch\nNo patch is named at a bank number above 128 or below 0: bank 1000 of SB AWE32 MIDI Synth [620]"));
     QTest::mouseClick(form.btnSave, Qt::LeftButton);
     QCOMPARE(machine.builds, 4);  // an empty list is built again in the same mode
     QCOMPARE(messages.shown.size(), size_t(4));
-    QCOMPARE(messages.shown[3].text, std::string("Nothing to define: no bank gave a patch"));
+    QCOMPARE(messages.shown[3].text, messages.shown[2].text);
     QVERIFY(dialog.opened.empty());
     form.rbAuto->setChecked(true);
     QTest::mouseClick(form.btnPreview, Qt::LeftButton);
