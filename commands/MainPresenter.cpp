@@ -64,7 +64,9 @@ void TMainPresenter::Save() {
   const std::optional<std::string_view> text = commands_.SaveText();
   if (!text) return;
   const SaveContent content{*text, commands_.SaveDocument()};
-  SaveThroughDialog(content, *commands_.Cards(), saveDialog_, services_, saveDialogLayer_, messages_);
+  if (const std::optional<Saved> saved =
+          SaveThroughDialog(content, *commands_.Cards(), saveDialog_, services_, saveDialogLayer_, messages_))
+    view_.ShowCaption(SavedCaption(*saved));
 }
 
 void TMainPresenter::Copy() { view_.PutOnClipboard(commands_.CopyText(view_.TreeShown())); }

@@ -23,6 +23,11 @@ struct MainServices {
   std::string programFolder;
   // The file that keeps the user's own cards; empty for none.
   std::string userCardsFile;
+  // The user's documents folder, with its final separator; empty for none.
+  std::string documentsFolder;
+  // The file that keeps the save dialog's last folder and type across runs;
+  // empty for none.
+  std::string saveMemoryFile;
   // The file detection reads the registry from; empty for none (Windows).
   std::string registryFile;
   // What detection looks for and where, shown when it finds nothing; unset

@@ -1,5 +1,6 @@
 #include "commands/SaveCommand.h"
 
+#include "commands/SaveMemory.h"
 #include "ins/MidnamText.h"
 #include "platform/FileNames.h"
 #include "platform/WholeFile.h"
@@ -33,23 +34,27 @@ std::vector<NamedText> SaveFiles(const SaveContent& content, SaveType type, cons
   return files;
 }
 
-void SaveThroughDialog(const SaveContent& content, const TAweControl& cards, TSaveDialogState& state,
-                       const MainServices& services, SaveDialogLayer& dialog, MessageLayer& messages) {
+std::optional<Saved> SaveThroughDialog(const SaveContent& content, const TAweControl& cards, TSaveDialogState& state,
+                                       const MainServices& services, SaveDialogLayer& dialog, MessageLayer& messages) {
+  const SaveMemory last = ReadSaveMemory(services.saveMemoryFile);
+  if (!state.recalled && last.type) state.type = *last.type;
+  state.recalled = true;
   if (state.initialFolder.empty())
-    state.initialFolder = InitialSaveFolder(services.cakewalkCommand(), services.programFolder);
+    state.initialFolder = InitialSaveFolder(services.cakewalkCommand(), last.folder, services.documentsFolder);
   const std::optional<SaveChoice> chosen = dialog.Execute(state);
-  if (!chosen) return;
+  if (!chosen) return std::nullopt;
   state.fileName = chosen->path;
   state.type = chosen->type;
+  KeepSaveMemory(services.saveMemoryFile, {std::string(PathPart(chosen->path)), chosen->type});
   const InputFiles inputs = WindowInputFiles(cards, services);
   const std::vector<NamedText> files = SaveFiles(content, chosen->type, chosen->path);
   if (files.empty()) {
     messages.ShowError("Can't save file " + chosen->path + "\n" + NoDocumentReason);
-    return;
+    return std::nullopt;
   }
   if (const auto over = OverInputFile(files, inputs)) {
     messages.ShowError(OverInputFileMessage(over->first, over->second));
-    return;
+    return std::nullopt;
   }
   // Each written whole beside its target and then put in its place, so a
   // failed save never costs the user the file that was there; the inputs
@@ -58,8 +63,17 @@ void SaveThroughDialog(const SaveContent& content, const TAweControl& cards, TSa
     const std::string failure = WriteWholeFile(file.fileName, file.text, inputs);
     if (failure.empty()) continue;
     messages.ShowWarning(SaveFailureMessage(file.fileName, failure));
-    return;
+    return std::nullopt;
   }
+  return Saved{chosen->path, files.size() - 1};
+}
+
+std::string SavedCaption(const Saved& saved) {
+  std::string caption = std::string(MainCaption) + " - saved " + saved.path;
+  if (saved.besideIt > 0)
+    caption += " and " + std::to_string(saved.besideIt) + (saved.besideIt == 1 ? " note-name file" : " note-name files") +
+               " beside it";
+  return caption;
 }
 
 InputFiles WindowInputFiles(const TAweControl& cards, const MainServices& services) {

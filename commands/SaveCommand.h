@@ -43,8 +43,18 @@ class SaveDialogLayer {
 // registry file, a synthesizer's settings) is ever written over: one such
 // file among them and none is written. A failed write shows the warning with
 // the system's reason and ends the save.
-void SaveThroughDialog(const SaveContent& content, const TAweControl& cards, TSaveDialogState& state,
-                       const MainServices& services, SaveDialogLayer& dialog, MessageLayer& messages);
+// The chosen folder and type are kept for the next run; what was written is
+// said on return: the chosen file's path and how many files went beside it,
+// nothing when the save did not happen or failed.
+struct Saved {
+  std::string path;
+  std::size_t besideIt = 0;
+};
+std::optional<Saved> SaveThroughDialog(const SaveContent& content, const TAweControl& cards, TSaveDialogState& state,
+                                       const MainServices& services, SaveDialogLayer& dialog, MessageLayer& messages);
+// The window's caption after a save: where the file went, and on REAPER's
+// type how many note-name files went beside it.
+std::string SavedCaption(const Saved& saved);
 
 // The files a save of this type writes at path, the chosen file first; for
 // REAPER the note-name files follow in path's folder. Empty when the type

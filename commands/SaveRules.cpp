@@ -6,8 +6,9 @@
 
 #include <iterator>
 
-std::string InitialSaveFolder(const std::optional<std::string>& cakewalkCommand, const std::string& programFolder) {
-  if (!cakewalkCommand) return programFolder;
+std::string InitialSaveFolder(const std::optional<std::string>& cakewalkCommand, const std::string& lastFolder,
+                              const std::string& documentsFolder) {
+  if (!cakewalkCommand) return lastFolder.empty() ? documentsFolder : lastFolder;
   // On Windows a slash starts the command's switches ("/dde"); only a Linux
   // command names its folders with slashes.
   const char* const separators = PathSeparator == '\\' ? "\\:" : "\\:/";

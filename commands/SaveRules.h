@@ -55,13 +55,16 @@ struct TSaveDialogState {
   std::string initialFolder;  // empty until first looked up
   std::string fileName = SaveFirstFileName;
   SaveType type = SaveType::Ins;  // the type chosen last
+  bool recalled = false;          // the last run's choice was taken in
 };
 
 // The folder the dialog first opens: Cakewalk's own folder, taken from the
 // command that opens its documents, up to its last backslash or colon (on
-// Linux also slash; a quoted path keeps its opening quote); the program's
-// folder when the key does not open.
-std::string InitialSaveFolder(const std::optional<std::string>& cakewalkCommand, const std::string& programFolder);
+// Linux also slash; a quoted path keeps its opening quote); when the key does
+// not open, the folder chosen last, else the user's documents folder: never
+// the program's own folder, which the user can seldom write.
+std::string InitialSaveFolder(const std::optional<std::string>& cakewalkCommand, const std::string& lastFolder,
+                              const std::string& documentsFolder);
 
 // The warning of a failed save, with the system's reason on a line of its own.
 std::string SaveFailureMessage(const std::string& path, const std::string& reason);

@@ -46,6 +46,7 @@ class ScriptedView final : public MainView {
     return std::make_unique<BusyPrompt<Hourglass, ScriptedMessages>>();
   }
   void PutOnClipboard(const std::string& text) override { clipboard = text; }
+  void ShowCaption(const std::string& text) override { caption = text; }
 
   // Set for as long as a busy scope lives.
   struct Hourglass {
@@ -63,6 +64,7 @@ class ScriptedView final : public MainView {
   std::optional<MainButton> focus;
   TNoteNameMode mode = nmDrumBanks;
   std::string clipboard;
+  std::string caption;
 
  private:
   void Step(const char* step) { steps.push_back(step); }

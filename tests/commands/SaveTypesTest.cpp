@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "commands/SaveCommand.h"
+#include "commands/SaveMemory.h"
 #include "ins/INSfile.h"
 #include "ins/MidnamText.h"
 #include "tests/support/ScriptedPrompt.h"
@@ -19,6 +21,10 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string TimGM = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+std::size_t Entries(const fs::path& folder) {
+  return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
 
 // A window's commands after Preview of TimGM6mb in the drum-bank mode, and a
 // fresh folder to save into.
@@ -156,3 +162,69 @@ TEST(SaveTypes, ABuildWithoutADocumentSavesOnlyTheInsText) {
   EXPECT_EQ(Slurp(folder / "a.ins"), "[A]\r\n");
   fs::remove_all(folder);
 }
+
+namespace {
+
+// The folder and type chosen last are kept beside the cards file for the next
+// run; a save says where it went.
+TEST_F(SavingCommands, TheNextRunOpensWhereAndAsTheLastSaveWent) {
+  MainServices services = machine.Services();
+  services.saveMemoryFile = SaveMemoryFile((folder / "config" / "cards.ini").string());
+  const SaveContent content{*commands.SaveText(), commands.SaveDocument()};
+  fs::create_directories(folder / "music");
+  dialog.nextFileNames.push_back(SaveChoice((folder / "music" / "gm.reabank").string(), SaveType::Reaper));
+  const std::optional<Saved> saved = SaveThroughDialog(content, *commands.Cards(), state, services, dialog, messages);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(dialog.opened.at(0).initialFolder, "/home/me/Documents/");
+  EXPECT_EQ(saved->path, (folder / "music" / "gm.reabank").string());
+  EXPECT_EQ(saved->besideIt, Entries(folder / "music") - 1);
+  EXPECT_EQ(SavedCaption(*saved), std::string(MainCaption) + " - saved " + saved->path + " and " +
+                                      std::to_string(saved->besideIt) + " note-name files beside it");
+  EXPECT_EQ(Slurp(folder / "config" / "save-dialog.ini"),
+            "; Bankscriber's save dialog: the folder and the file type chosen last\nfolder=" +
+                (folder / "music").string() + "/\ntype=reaper\n");
+
+  // The next run: a fresh window's dialog state.
+  TSaveDialogState next;
+  dialog.nextFileNames.push_back(SaveChoice((folder / "music" / "gm.ins").string(), SaveType::Ins));
+  const std::optional<Saved> again = SaveThroughDialog(content, *commands.Cards(), next, services, dialog, messages);
+  EXPECT_EQ(dialog.opened.at(1).initialFolder, (folder / "music").string() + "/");
+  EXPECT_EQ(dialog.opened.at(1).type, SaveType::Reaper);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(SavedCaption(*again), std::string(MainCaption) + " - saved " + again->path);
+
+  // Cakewalk's folder, when its key names one, still comes first; a
+  // cancelled dialog saves nothing and says nothing.
+  TSaveDialogState cakewalk;
+  machine.cakewalkCommand = "C:\\CAKEWALK\\WPWIN.EXE %1";
+  EXPECT_FALSE(SaveThroughDialog(content, *commands.Cards(), cakewalk, services, dialog, messages));
+  EXPECT_EQ(dialog.opened.at(2).initialFolder, "C:\\CAKEWALK\\");
+  EXPECT_EQ(dialog.opened.at(2).type, SaveType::Ins);
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(SaveMemory, KeepsOnlyWhatReadsBack) {
+  const struct {
+    std::string text;
+    std::string folder;
+    std::optional<SaveType> type;
+  } cases[] = {
+      {"folder=/m/\ntype=midnam\n", "/m/", SaveType::Midnam},
+      {"folder=C:\\My Music\\\r\ntype=ins\r\n", "C:\\My Music\\", SaveType::Ins},
+      {"type=xml\n", "", std::nullopt},
+      {"", "", std::nullopt},
+  };
+  const fs::path file = fs::temp_directory_path() / ("bankscriber-save-memory-" + std::to_string(::getpid()));
+  for (const auto& c : cases) {
+    std::ofstream(file, std::ios::binary) << c.text;
+    const SaveMemory memory = ReadSaveMemory(file.string());
+    EXPECT_EQ(memory.folder, c.folder) << c.text;
+    EXPECT_EQ(memory.type, c.type) << c.text;
+  }
+  fs::remove(file);
+  EXPECT_EQ(ReadSaveMemory(file.string()).folder, "");
+  EXPECT_EQ(SaveMemoryText({"/a\nb/", SaveType::Reaper}).find("folder="), std::string::npos)
+      << "a folder that would break its line is not kept";
+}
+
+}  // namespace

@@ -88,8 +88,10 @@ struct FakeMachine {
     };
 #ifdef _WIN32
     services.programFolder = "C:\\Program Files\\Bankscriber\\";
+    services.documentsFolder = "C:\\My Documents\\";
 #else
     services.programFolder = "/opt/bankscriber/bin/";
+    services.documentsFolder = "/home/me/Documents/";
 #endif
     return services;
   }

@@ -266,11 +266,12 @@ TEST_CASE(SaveOpensTheDialogInCakewalksFolderAndWritesTheLines) {
   CHECK(test.messages.shown.at(0).text.size() > warning.size());
   std::remove(path.c_str());
 
-  // Without the key the dialog opens in the program's folder.
+  // Without the key the dialog opens in the user's documents, not the
+  // program's folder.
   TestForm bare;
   bare.Open();
   Click(*bare.form, bare.form->btnSave);
-  CHECK_EQ(bare.dialog.opened.at(0).initialFolder, "C:\\Program Files\\Bankscriber\\");
+  CHECK_EQ(bare.dialog.opened.at(0).initialFolder, "C:\\My Documents\\");
 }
 
 // Each type chosen in the dialog writes its own format from the document of
@@ -304,6 +305,8 @@ TEST_CASE(SaveWritesTheTypeChosenFromThePreviewsDocument) {
   }
   CHECK_EQ(Slurp(stem + ".ins"), std::string(form.Commands().Lines().Text()));
   CHECK_EQ(static_cast<int>(SendMessageA(form.PreviewText, LB_GETCOUNT, 0, 0)), form.Commands().Lines().Count());
+  // The caption says where the last save went.
+  CHECK_EQ(TextOf(form.Handle()), std::string(MainCaption) + " - saved " + stem + ".ins");
   for (const char* extension : {".midnam", ".reabank", ".ins"}) std::remove((stem + extension).c_str());
 }
 
