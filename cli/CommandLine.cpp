@@ -162,6 +162,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     else if (option == "--banks") banks = true;
     else if (option == "-o") {
       const std::string& file = value();
+      if (file.empty()) throw UsageError("-o needs a file name, or - for standard output");
       line.outputFile = file == "-" ? std::nullopt : std::optional<std::string>(file);
     } else if (option == "--card") line.cards.push_back(TCardEntry{CardName(value()), {}});
     else {

@@ -167,6 +167,7 @@ TEST(CommandLine, RejectsWhatMakesNoSense) {
            {{"--card", "A", "-"}, "Unexpected argument '-'"},
            {{"--card", "A", "--", "--detect"}, "Unexpected argument '--detect' after --"},
            {{"--card=A", "--bank"}, "Missing value after --bank"},
+           {{"--card=A", "-o", ""}, "-o needs a file name, or - for standard output"},
            {{"--card=", "x"}, "A card needs a name"},
            {{"--mode=", "--card", "A"}, "Unknown mode ''"},
        }) {

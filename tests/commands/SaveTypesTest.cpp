@@ -175,20 +175,20 @@ TEST_F(SavingCommands, TheNextRunOpensWhereAndAsTheLastSaveWent) {
   dialog.nextFileNames.push_back(SaveChoice((folder / "music" / "gm.reabank").string(), SaveType::Reaper));
   const std::optional<Saved> saved = SaveThroughDialog(content, *commands.Cards(), state, services, dialog, messages);
   ASSERT_TRUE(saved);
-  EXPECT_EQ(dialog.opened.at(0).initialFolder, "/home/me/Documents/");
+  EXPECT_EQ(dialog.opened.at(0).initialFolder, services.documentsFolder);
   EXPECT_EQ(saved->path, (folder / "music" / "gm.reabank").string());
   EXPECT_EQ(saved->besideIt, Entries(folder / "music") - 1);
   EXPECT_EQ(SavedCaption(*saved), std::string(MainCaption) + " - saved " + saved->path + " and " +
                                       std::to_string(saved->besideIt) + " note-name files beside it");
   EXPECT_EQ(Slurp(folder / "config" / "save-dialog.ini"),
             "; Bankscriber's save dialog: the folder and the file type chosen last\nfolder=" +
-                (folder / "music").string() + "/\ntype=reaper\n");
+                (folder / "music" / "").string() + "\ntype=reaper\n");
 
   // The next run: a fresh window's dialog state.
   TSaveDialogState next;
   dialog.nextFileNames.push_back(SaveChoice((folder / "music" / "gm.ins").string(), SaveType::Ins));
   const std::optional<Saved> again = SaveThroughDialog(content, *commands.Cards(), next, services, dialog, messages);
-  EXPECT_EQ(dialog.opened.at(1).initialFolder, (folder / "music").string() + "/");
+  EXPECT_EQ(dialog.opened.at(1).initialFolder, (folder / "music" / "").string());
   EXPECT_EQ(dialog.opened.at(1).type, SaveType::Reaper);
   ASSERT_TRUE(again);
   EXPECT_EQ(SavedCaption(*again), std::string(MainCaption) + " - saved " + again->path);
