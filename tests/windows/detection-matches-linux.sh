@@ -70,6 +70,8 @@ mkdir -p "$scratch/sound/SFBANK"
 ln -sf "$gm" "$scratch/sound/SFBANK/SYNTHGS.SF2"
 ln -sf "$fluid" "$wine_system/SYNTHGM.SF2"
 export BANKSCRIBER_REGISTRY="$scratch/linux.reg" BANKSCRIBER_SYSTEM_DIRECTORY="$wine_system"
+# --detect lists the user's own cards too: neither program has any here.
+export BANKSCRIBER_CARDS=/nonexistent/bankscriber/cards.ini
 export SOUND="$scratch/sound"
 runner=(env SOUND="$(windows_path "$scratch/sound")" "${runner[@]}")
 
