@@ -7,9 +7,11 @@
 const char* const Usage =
     "Writes the patch and note names of cards and synthesizers as .ins, .midnam or .reabank files.\n"
     "\n"
-    "Usage: bankscriber-cli [--mode M] [--on-error skip|abort] [--format F] [--raw | --banks] [-o FILE]\n"
+    "Usage: bankscriber-cli [--mode M] [--on-error skip|abort] [--format F] [--any-extension]\n"
+    "                       [--raw | --banks] [-o FILE]\n"
     "                       (--detect | --cards FILE | --card NAME [--bank N=PATH ...]\n"
     "                        | --qsynth FILE | --fluidsynth FILE | --omnimidi FILE) ...\n"
+    "       bankscriber-cli --help | --version\n"
     "\n"
     "  --mode M         note names for: 0 or drums (drum banks only, the default),\n"
     "                   1 or auto (autodetected drums), 2 or multi (all multilayered)\n"
