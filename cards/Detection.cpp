@@ -31,14 +31,12 @@ std::vector<TCardEntry> EnumerateCards(Machine& machine, AweManagerEntry manager
 
 }  // namespace
 
-std::unique_ptr<TAweControl> DetectCards(Machine& machine, Prompt& prompt) {
+std::unique_ptr<TAweControl> DetectCards(Machine& machine, Prompt& /*prompt*/) {
   std::vector<TCardEntry> cards;
   {
     const std::unique_ptr<Library> library = machine.OpenLibrary(AweManagerLibrary);
-    if (!library) {
-      prompt.ShowError("Can't load AWEMAN32.DLL");
-      return std::make_unique<TAweControl>();
-    }
+    // Most machines have no card software: no error, and no card.
+    if (!library) return std::make_unique<TAweControl>();
     const auto manager = reinterpret_cast<AweManagerEntry>(library->Find(AweManagerEntryName));
     if (manager) cards = EnumerateCards(machine, manager);
   }

@@ -9,7 +9,8 @@
 #include "platform/Prompt.h"
 
 // The inventory of the machine's cards, possibly without any. A library that
-// does not load is reported through prompt ("Can't load AWEMAN32.DLL"). Any
+// does not load gives none, and is no error: most machines have no card
+// software (WhatWasLookedFor says it when nothing at all is found). Any
 // exception of the bank discovery ends the whole detection; nothing of it
 // is kept and the library is released.
 std::unique_ptr<TAweControl> DetectCards(Machine& machine, Prompt& prompt);

@@ -1,9 +1,7 @@
 #pragma once
-// The command line of bankscriber-cli:
-//   bankscriber-cli [--mode M] [--on-error skip|abort] [--format F] [--raw | --banks] [-o FILE]
-//                   (--detect | --cards FILE | --card NAME [--bank N=PATH ...]
-//                    | --qsynth FILE | --fluidsynth FILE | --omnimidi FILE) ...
-// The cards are listed in the order their options are given.
+// The command line of bankscriber-cli (see Usage): options only, each value
+// after its option or joined to it ("--mode=auto", "-ofile"), "--" ending
+// them. The cards are listed in the order their options are given.
 
 #include <optional>
 #include <stdexcept>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "cards/AweControl.h"
+#include "commands/SaveRules.h"
 #include "ins/BankReading.h"
 #include "platform/Prompt.h"
 
@@ -21,10 +20,6 @@ class UsageError : public std::runtime_error {
 };
 
 enum class OutputKind { Preview, Raw, Banks };
-
-// The file format written: Cakewalk .ins, MIDI Name Document, REAPER's bank
-// file with its note-name files, or MusE's instrument definitions.
-enum class OutputFormat { Ins, Midnam, Reaper, Muse };
 
 // Where cards come from: given on the command line, the machine's, or those
 // of a user's cards file.
@@ -43,13 +38,20 @@ struct CommandLine {
   TNoteNameMode mode = nmDrumBanks;
   std::optional<Reply> onError;  // answers every question when set
   OutputKind output = OutputKind::Preview;
-  OutputFormat format = OutputFormat::Ins;
-  std::optional<std::string> outputFile;
+  // The file format written: --format's, else the one -o's extension names,
+  // else Cakewalk's .ins.
+  SaveType format = SaveType::Ins;
+  std::optional<std::string> outputFile;  // nothing for standard output
   std::vector<CardSource> cards;
   bool help = false;
+  bool version = false;
 };
 
-// UsageError with a message for the user when the arguments make no sense.
+// UsageError with a one-line message for the user when the arguments make no
+// sense.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
+// The text of --help; its first line says what the program does.
 extern const char* const Usage;
+// What follows a usage error's message.
+inline constexpr const char* TryHelp = "Try 'bankscriber-cli --help'.";

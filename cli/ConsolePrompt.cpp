@@ -16,11 +16,27 @@ std::optional<int> AnswerOf(std::FILE* terminal) {
 }  // namespace
 
 Reply ConsolePrompt::AskYesAbort(const std::string& message) {
-  std::fprintf(errors_, "%s\n", message.c_str());
+  // Without a terminal the question's first line, the problem, is said with
+  // the answer given in the user's place, and why.
+  if (policy_ || !terminal_) {
+    // "Can't open X\nreason\nDo you want ...?" is "Can't open X: reason".
+    // A system's reason may end in a full stop, which goes.
+    std::string problem = message.substr(0, message.rfind('\n'));
+    const bool reason = problem.find('\n') != std::string::npos;
+    for (std::size_t line = problem.find('\n'); line != std::string::npos; line = problem.find('\n', line))
+      problem.replace(line, 1, ": ");
+    if (reason && problem.ends_with('.')) problem.pop_back();
+    const Reply reply = policy_.value_or(Reply::Yes);
+    const char* const answer = !policy_                 ? "skipped: there is no terminal to ask (--on-error answers)"
+                               : reply == Reply::Abort ? "aborted (--on-error abort)"
+                                                        : "skipped (--on-error skip)";
+    std::fprintf(errors_, "%s%s; %s\n", MessagePrefix, problem.c_str(), answer);
+    if (reply == Reply::Abort) aborted = true;
+    return reply;
+  }
+  std::fprintf(errors_, "%s%s\n", MessagePrefix, message.c_str());
   Reply reply = Reply::Yes;
-  if (policy_) {
-    reply = *policy_;
-  } else if (terminal_) {
+  {
     std::fputs("[Y]es skips the file, [A]bort ends the build: ", errors_);
     std::fflush(errors_);
     const std::optional<int> answer = AnswerOf(terminal_);
@@ -31,4 +47,6 @@ Reply ConsolePrompt::AskYesAbort(const std::string& message) {
   return reply;
 }
 
-void ConsolePrompt::ShowError(const std::string& message) { std::fprintf(errors_, "Error: %s\n", message.c_str()); }
+void ConsolePrompt::ShowError(const std::string& message) {
+  std::fprintf(errors_, "%s%s\n", MessagePrefix, message.c_str());
+}

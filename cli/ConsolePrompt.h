@@ -8,6 +8,9 @@
 
 #include "platform/Prompt.h"
 
+// What every message of the program starts with.
+inline constexpr const char* MessagePrefix = "bankscriber-cli: ";
+
 class ConsolePrompt : public Prompt {
  public:
   // With no policy, asks on input when it is a terminal, else answers Yes.

@@ -21,12 +21,12 @@
 #include "commands/MainCommands.h"
 #include "commands/SaveRules.h"
 #include "ins/FontPresets.h"
+#include "ins/ProgramVersion.h"
 #include "ins/INSfile.h"
 #include "ins/MidnamText.h"
 #include "ins/MuseText.h"
 #include "ins/ReaperText.h"
 #include "ins/PreviewLines.h"
-#include "ins/ProgramVersion.h"
 #include "platform/FileNames.h"
 #include "platform/PathStatus.h"
 #include "platform/WholeFile.h"
@@ -36,8 +36,9 @@
 
 namespace {
 
-// A line on standard error.
+// A message on standard error, in the program's name.
 void Say(const std::string& line) {
+  std::fputs(MessagePrefix, stderr);
   std::fputs(line.c_str(), stderr);
   std::fputc('\n', stderr);
 }
@@ -60,7 +61,18 @@ struct Gathered {
   void Add(SynthCard synth) { Add(std::move(synth.card), synth.Play(), std::move(synth.origin)); }
 };
 
-// The machine's cards, as the window's Banks command finds them; a failure is
+// The user's own cards, as the window keeps them: a file that cannot be read
+// leaves them out, as in the window.
+void AddOwnCards(Gathered& gathered) {
+  try {
+    for (TCardEntry& card : ReadUserCardsFile(UserCardsPath())) gathered.Add(std::move(card));
+  } catch (const UserCardsError& error) {
+    Say(std::string(error.what()) + "; your own cards are left out");
+  }
+}
+
+// The machine's cards, as the window's Banks command finds them: the AWE
+// cards, the synthesizers, then the user's own. A failure of the detection is
 // reported here and ends the program.
 void AddMachineCards(Gathered& gathered, Prompt& prompt) {
   try {
@@ -78,6 +90,20 @@ void AddMachineCards(Gathered& gathered, Prompt& prompt) {
     Say(error.what());
     throw DetectionFailed{};
   }
+  AddOwnCards(gathered);
+}
+
+// When --detect found nothing and no other option gave a card: what was
+// looked for and where, and the ways on.
+void SayNothingFound() {
+  const LookedFor looked = WhatWasLookedFor(*ThisMachine(), UserCardsPath());
+  for (std::size_t i = 0; i < looked.lines.size(); ++i) {
+    if (i == 0) Say(looked.lines[i]);
+    else std::fprintf(stderr, "%s\n", looked.lines[i].c_str());
+  }
+  std::fputs("Add bank files in the window (drop .sf2, .sbk or .sf3 files on it, or right-click: Add bank\n"
+             "files...), or name them here: --card NAME --bank N=PATH\n",
+             stderr);
 }
 
 // Why a cards file named on the command line, which has to exist, cannot be
@@ -135,6 +161,8 @@ InputFiles RunInputFiles(const CommandLine& line, const TAweControl& cards) {
       if (std::string registry = MachineRegistryFileName(); !registry.empty())
         inputs.push_back({std::move(registry), RegistryFileKind});
 #endif
+    if (std::holds_alternative<DetectedCards>(source))
+      if (std::string own = UserCardsPath(); !own.empty()) inputs.push_back({std::move(own), CardsFileKind});
   }
   for (std::string& settings : cards.SettingsFiles()) inputs.push_back({std::move(settings), SynthSettingsFileKind});
   return inputs;
@@ -169,16 +197,21 @@ std::vector<NamedText> OutputFiles(const CommandLine& line, const TAweControl& c
   if (line.output == OutputKind::Banks) return OneFile(cards.BanksText());
   TINSfile builder(cards.Cards(), prompt);
   builder.PlayAs(cards.Plays());
-  if (line.format == OutputFormat::Ins) {
+  if (line.format == SaveType::Ins) {
     std::string built = builder.Build(line.mode);
     if (built.empty()) return {};
     return OneFile(line.output == OutputKind::Raw ? std::move(built) : PreviewText(std::move(built)));
   }
   const std::optional<InstrumentDocument> document = builder.BuildDocument(line.mode);
   if (!document) return {};
-  if (line.format == OutputFormat::Midnam) return OneFile(MidnamText(*document));
-  if (line.format == OutputFormat::Muse) return OneFile(MuseText(*document));
+  if (line.format == SaveType::Midnam) return OneFile(MidnamText(*document));
+  if (line.format == SaveType::Muse) return OneFile(MuseText(*document));
   std::vector<NamedText> files = ReaperFiles(*document, *line.outputFile);
+  // Bank files alone: say so, and where kits may be found.
+  if (std::all_of(files.begin(), files.end(), [](const NamedText& file) { return file.fileName.ends_with(".reabank"); }))
+    Say(line.mode == nmDrumBanks
+            ? "No note names were written: the drum bank holds no drum kit; --mode auto finds kits in other banks"
+            : "No note names were written: no preset lays out its keys in this mode");
   for (NamedText& file : files) file.fileName = std::string(PathPart(*line.outputFile)) + file.fileName;
   files.front().fileName.clear();
   return files;
@@ -193,10 +226,10 @@ std::optional<std::string> OverInputFile(const std::vector<NamedText>& files, co
   return std::nullopt;
 }
 
-std::string WhyEmpty(const CommandLine& line, const ConsolePrompt& prompt) {
+std::string WhyEmpty(const CommandLine& line, const TAweControl& cards, const ConsolePrompt& prompt) {
   if (line.output == OutputKind::Banks) return "No cards to list";
   if (prompt.aborted) return "Aborted: no instrument definition written";
-  return NothingToDefineMessage;
+  return NothingToDefineText(cards);
 }
 
 // Writes the text to the output file, or to standard output without one;
@@ -244,12 +277,13 @@ int main(int argc, char** argv) {
   try {
     line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const UsageError& error) {
-    Say("bankscriber-cli: " + std::string(error.what()));
-    std::fputs(Usage, stderr);
+    Say(error.what());
+    std::fputs(TryHelp, stderr);
+    std::fputc('\n', stderr);
     return 2;
   }
-  if (line.help) {
-    std::fputs(Usage, stdout);
+  if (line.help || line.version) {
+    std::fputs(line.help ? Usage : "bankscriber-cli " BANKSCRIBER_VERSION "\n", stdout);
     return 0;
   }
 
@@ -257,8 +291,7 @@ int main(int argc, char** argv) {
     ConsolePrompt prompt(line.onError, InputIsTerminal() ? stdin : nullptr, stderr);
     const auto cards = Inventory(line, prompt);
     if (Detects(line) && cards->CardCount() == 0) {
-      // The window's advice about the card software stays the window's.
-      Say(std::string(NoCardMessage).substr(0, std::string_view(NoCardMessage).find('\n')));
+      SayNothingFound();
       return 1;
     }
     // Refused before the build, and checked again on the file written: the
@@ -275,7 +308,12 @@ int main(int argc, char** argv) {
         for (const std::string& warning : CollisionWarnings(card)) Say(warning);
     const std::vector<NamedText> files = OutputFiles(line, *cards, prompt);
     if (files.empty() || files.front().text.empty()) {
-      Say(WhyEmpty(line, prompt));
+      // One message a line.
+      const std::string why = WhyEmpty(line, *cards, prompt);
+      for (std::size_t start = 0, end; start < why.size(); start = end + 1) {
+        end = std::min(why.find('\n', start), why.size());
+        Say(why.substr(start, end - start));
+      }
       return 1;
     }
     if (const auto refused = OverInputFile(files, inputs)) {
@@ -286,7 +324,7 @@ int main(int argc, char** argv) {
   } catch (const DetectionFailed&) {
     return 1;
   } catch (const std::exception& error) {
-    Say("Error: " + std::string(error.what()));
+    Say(error.what());
     return 1;
   }
 }

@@ -2,7 +2,9 @@
 
 #include "cards/MachineCards.h"
 #include "cards/UserCards.h"
+#include "commands/SaveMemory.h"
 #include "commands/SaveRules.h"
+#include "platform/UserFolder.h"
 #ifndef _WIN32
 #include "registry/RegistrySource.h"
 #endif
@@ -12,6 +14,8 @@ MainServices MachineServices(std::string programFolder) {
   services.buildText = BuildDocument;
   services.programFolder = std::move(programFolder);
   services.userCardsFile = UserCardsPath();
+  services.documentsFolder = UserDocumentsFolder();
+  services.saveMemoryFile = SaveMemoryFile(services.userCardsFile);
 #ifndef _WIN32
   services.registryFile = MachineRegistryFileName();
 #endif
@@ -19,6 +23,7 @@ MainServices MachineServices(std::string programFolder) {
   // The machine is taken anew for every detection and every look-up, so that
   // a changed registry shows at the next Banks command.
   services.makeInventory = [](Prompt& prompt) { return DetectMachineCards(*ThisMachine(), prompt); };
+  services.lookedFor = [file = services.userCardsFile] { return WhatWasLookedFor(*ThisMachine(), file); };
   services.cakewalkCommand = [] { return ReadMachineText(*ThisMachine(), CakewalkCommandKey, ""); };
   return services;
 }

@@ -41,10 +41,7 @@ BanksOutcome TMainCommands::Banks(const MakeInventory& make, Prompt& prompt) {
   // The old inventory goes first: a failing detection leaves none behind.
   cards_.reset();
   cards_ = make(prompt);
-  if (!HasCards()) {
-    prompt.ShowError(NoCardMessage);
-    return BanksOutcome::NoCard;
-  }
+  if (!HasCards()) return BanksOutcome::NoCard;
   return TakeListing() ? BanksOutcome::Changed : BanksOutcome::Unchanged;
 }
 
@@ -89,6 +86,24 @@ BuildOutcome TMainCommands::Rebuild(TNoteNameMode mode, const BuildText& build, 
     return BuildOutcome::Shown;
   }
   return watch.endedByUser ? BuildOutcome::EndedByUser : BuildOutcome::NothingToDefine;
+}
+
+std::string NothingToDefineText(const TAweControl& cards) {
+  std::string numbers;
+  int shown = 0;
+  for (int i = 0; i < cards.CardCount(); ++i) {
+    const auto& plays = cards.Plays();
+    if (static_cast<std::size_t>(i) < plays.size() && plays[static_cast<std::size_t>(i)]) continue;
+    const TAweCard& card = cards.Card(i);
+    for (int j = 0; j < card.BankCount(); ++j) {
+      const std::int32_t number = card.BankNumber(j);
+      if (number >= 0 && number <= 128) continue;
+      if (shown++ < 3) numbers += (numbers.empty() ? "bank " : ", bank ") + std::to_string(number) + " of " + cards.CardName(i);
+    }
+  }
+  if (numbers.empty()) return NothingToDefineMessage;
+  if (shown > 3) numbers += ", ...";
+  return std::string(NothingToDefineMessage) + "\nNo patch is named at a bank number above 128 or below 0: " + numbers;
 }
 
 std::string TMainCommands::CopyText(bool treeShown) const {

@@ -53,9 +53,12 @@ inline std::string SynthCardTip(const std::string& source) {
          "\nEach bank and program is named as the synthesizer plays it.";
 }
 
-inline constexpr const char* NoCardMessage = "No AWE32 or AWE64 card found\nCheck if Awe32 Control is installed";
 // Why a build that the user did not end shows nothing and saves nothing.
 inline constexpr const char* NothingToDefineMessage = "Nothing to define: no bank gave a patch";
+// The message of a build that defined nothing, and why when a bank number
+// names no MIDI bank: above 128 or below 0 on a card that no synthesizer
+// plays.
+std::string NothingToDefineText(const TAweControl& cards);
 // Why the cards stay as they are while a build reads them.
 inline constexpr const char* BuildingMessage =
     "The cards can't change while the instrument definitions are being built.\nTry again once the build has ended.";
@@ -64,8 +67,9 @@ class TMainCommands {
  public:
   TMainCommands();
 
-  // Replaces the inventory, also when nothing changed. NoCard has shown the
-  // error box; Changed has emptied the preview, and the tree is to be redrawn.
+  // Replaces the inventory, also when nothing changed. NoCard found no card
+  // at all, which is no error; Changed has emptied the preview, and the tree
+  // is to be redrawn.
   BanksOutcome Banks(const MakeInventory& make, Prompt& prompt);
   // Puts in an inventory that the user changed; an empty one is no error.
   // True when its listing changed: the preview is then emptied, and the tree
@@ -123,6 +127,9 @@ class TMainCommands {
 // the case of a machine without a card, the list the sections to come.
 std::vector<TreeCard> StartingTree();
 std::vector<std::string> StartingPreview();
+// The tree when nothing at all is found: what was looked for and where, and
+// the example of a card when the card software is there to fill one.
+std::vector<TreeCard> NothingFoundTree(const std::vector<std::string>& lookedFor, bool cardSoftware);
 
 // The real builder: a TINSfile made for the inventory, built once, released.
 BuiltText BuildDocument(const TAweControl& cards, Prompt& prompt, TNoteNameMode mode);

@@ -24,7 +24,14 @@ void TMainPresenter::Start() {
 void TMainPresenter::Banks(bool moveFocus) {
   view_.ShowBanksView();
   if (moveFocus) view_.Focus(MainButton::Banks);
-  if (userCards_.Banks(services_.makeInventory, messages_) == BanksOutcome::Changed) RedrawTree();
+  const BanksOutcome outcome = userCards_.Banks(services_.makeInventory, messages_);
+  if (outcome == BanksOutcome::Changed) RedrawTree();
+  if (outcome == BanksOutcome::NoCard) {
+    // No box: the tree says what was looked for, and the hint the ways on.
+    const LookedFor looked = services_.lookedFor ? services_.lookedFor() : LookedFor{};
+    view_.DrawTree(NothingFoundTree(looked.lines, looked.cardSoftware), false);
+    view_.AppendHint();
+  }
 }
 
 void TMainPresenter::RedrawTree() {
@@ -48,7 +55,7 @@ void TMainPresenter::Preview() {
   view_.ShowLines(&commands_.Lines());
   view_.MarkCollisions(commands_.CollisionWarnings());
   // An empty list alone would leave the user guessing, and Save doing nothing.
-  if (outcome == BuildOutcome::NothingToDefine) messages_.ShowWarning(NothingToDefineMessage);
+  if (outcome == BuildOutcome::NothingToDefine) messages_.ShowWarning(NothingToDefineText(*commands_.Cards()));
 }
 
 void TMainPresenter::Save() {
@@ -57,8 +64,10 @@ void TMainPresenter::Save() {
   const std::optional<std::string_view> text = commands_.SaveText();
   if (!text) return;
   const SaveContent content{*text, commands_.SaveDocument()};
-  SaveThroughDialog(content, *commands_.Cards(), saveDialog_, services_, saveDialogLayer_, messages_,
-                    [this] { return view_.BusyScope(ProgressKind::Writing); });
+  if (const std::optional<Saved> saved =
+          SaveThroughDialog(content, *commands_.Cards(), saveDialog_, services_, saveDialogLayer_, messages_,
+                            [this] { return view_.BusyScope(ProgressKind::Writing); }))
+    view_.ShowCaption(SavedCaption(*saved));
 }
 
 void TMainPresenter::Copy() { view_.PutOnClipboard(commands_.CopyText(view_.TreeShown())); }

@@ -48,6 +48,8 @@ class MainView {
   // or a save reports to.
   virtual std::unique_ptr<Prompt> BusyScope(ProgressKind kind) = 0;
   virtual void PutOnClipboard(const std::string& text) = 0;
+  // The window's caption, which says where the last save went.
+  virtual void ShowCaption(const std::string& caption) = 0;
 };
 
 // A window's busy scope: its hourglass, then the progress prompt of a build,

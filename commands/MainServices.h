@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "cards/MachineCards.h"
 #include "commands/MainCommands.h"
 #include "ins/ProgramVersion.h"
 
@@ -22,8 +23,16 @@ struct MainServices {
   std::string programFolder;
   // The file that keeps the user's own cards; empty for none.
   std::string userCardsFile;
+  // The user's documents folder, with its final separator; empty for none.
+  std::string documentsFolder;
+  // The file that keeps the save dialog's last folder and type across runs;
+  // empty for none.
+  std::string saveMemoryFile;
   // The file detection reads the registry from; empty for none (Windows).
   std::string registryFile;
+  // What detection looks for and where, shown when it finds nothing; unset
+  // for nothing to say.
+  std::function<LookedFor()> lookedFor;
 };
 
 // The services of the machine the program runs on, for a program kept in

@@ -1,5 +1,6 @@
 #include "commands/SaveCommand.h"
 
+#include "commands/SaveMemory.h"
 #include "ins/MidnamText.h"
 #include "ins/MuseText.h"
 #include "platform/FileNames.h"
@@ -35,24 +36,28 @@ std::vector<NamedText> SaveFiles(const SaveContent& content, SaveType type, cons
   return files;
 }
 
-void SaveThroughDialog(const SaveContent& content, const TAweControl& cards, TSaveDialogState& state,
-                       const MainServices& services, SaveDialogLayer& dialog, MessageLayer& messages,
-                       const std::function<std::unique_ptr<Prompt>()>& busy) {
+std::optional<Saved> SaveThroughDialog(const SaveContent& content, const TAweControl& cards, TSaveDialogState& state,
+                                       const MainServices& services, SaveDialogLayer& dialog, MessageLayer& messages,
+                                       const std::function<std::unique_ptr<Prompt>()>& busy) {
+  const SaveMemory last = ReadSaveMemory(services.saveMemoryFile);
+  if (!state.recalled && last.type) state.type = *last.type;
+  state.recalled = true;
   if (state.initialFolder.empty())
-    state.initialFolder = InitialSaveFolder(services.cakewalkCommand(), services.programFolder);
+    state.initialFolder = InitialSaveFolder(services.cakewalkCommand(), last.folder, services.documentsFolder);
   const std::optional<SaveChoice> chosen = dialog.Execute(state);
-  if (!chosen) return;
+  if (!chosen) return std::nullopt;
   state.fileName = chosen->path;
   state.type = chosen->type;
+  KeepSaveMemory(services.saveMemoryFile, {std::string(PathPart(chosen->path)), chosen->type});
   const InputFiles inputs = WindowInputFiles(cards, services);
   const std::vector<NamedText> files = SaveFiles(content, chosen->type, chosen->path);
   if (files.empty()) {
     messages.ShowError("Can't save file " + chosen->path + "\n" + NoDocumentReason);
-    return;
+    return std::nullopt;
   }
   if (const auto over = OverInputFile(files, inputs)) {
     messages.ShowError(OverInputFileMessage(over->first, over->second));
-    return;
+    return std::nullopt;
   }
   // Each written whole beside its target and then put in its place, the
   // chosen file last, so a failed save never costs the user the file that
@@ -70,12 +75,22 @@ void SaveThroughDialog(const SaveContent& content, const TAweControl& cards, TSa
     result = WriteFileSet({files.front().fileName, files.front().text}, beside, inputs,
                           progress ? shown : FileSetProgress());
   }
-  if (result.cancelled) return;  // the user ended it: nothing to explain
+  if (result.cancelled) return std::nullopt;  // the user ended it: nothing to explain
   const std::string note = beside.empty() ? std::string() : FileSetNote(result, files.front().fileName);
-  if (!result.failure.empty())
+  if (!result.failure.empty()) {
     messages.ShowWarning(SaveFailureMessage(result.failedPath, result.failure) + (note.empty() ? "" : "\n" + note));
-  else if (!note.empty())
-    messages.ShowWarning(note);
+    return std::nullopt;
+  }
+  if (!note.empty()) messages.ShowWarning(note);
+  return Saved{chosen->path, result.besideSkipped ? 0 : beside.size()};
+}
+
+std::string SavedCaption(const Saved& saved) {
+  std::string caption = std::string(MainCaption) + " - saved " + saved.path;
+  if (saved.besideIt > 0)
+    caption += " and " + std::to_string(saved.besideIt) + (saved.besideIt == 1 ? " note-name file" : " note-name files") +
+               " beside it";
+  return caption;
 }
 
 InputFiles WindowInputFiles(const TAweControl& cards, const MainServices& services) {

@@ -47,9 +47,19 @@ class SaveDialogLayer {
 // the system's reason and what was written, and ends the save. While files
 // are written they are told to busy's progress, whose Cancel ends the save
 // with the chosen file as it was.
-void SaveThroughDialog(const SaveContent& content, const TAweControl& cards, TSaveDialogState& state,
-                       const MainServices& services, SaveDialogLayer& dialog, MessageLayer& messages,
-                       const std::function<std::unique_ptr<Prompt>()>& busy = {});
+// The chosen folder and type are kept for the next run; what was written is
+// said on return: the chosen file's path and how many files went beside it,
+// nothing when the save did not happen, failed or was cancelled.
+struct Saved {
+  std::string path;
+  std::size_t besideIt = 0;
+};
+std::optional<Saved> SaveThroughDialog(const SaveContent& content, const TAweControl& cards, TSaveDialogState& state,
+                                       const MainServices& services, SaveDialogLayer& dialog, MessageLayer& messages,
+                                       const std::function<std::unique_ptr<Prompt>()>& busy = {});
+// The window's caption after a save: where the file went, and on REAPER's
+// type how many note-name files went beside it.
+std::string SavedCaption(const Saved& saved);
 
 // The files a save of this type writes at path, the chosen file first; for
 // REAPER the note-name files follow in path's folder. Empty when the type

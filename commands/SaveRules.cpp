@@ -5,9 +5,11 @@
 #include "base/TextCase.h"
 
 #include <algorithm>
+#include <iterator>
 
-std::string InitialSaveFolder(const std::optional<std::string>& cakewalkCommand, const std::string& programFolder) {
-  if (!cakewalkCommand) return programFolder;
+std::string InitialSaveFolder(const std::optional<std::string>& cakewalkCommand, const std::string& lastFolder,
+                              const std::string& documentsFolder) {
+  if (!cakewalkCommand) return lastFolder.empty() ? documentsFolder : lastFolder;
   // On Windows a slash starts the command's switches ("/dde"); only a Linux
   // command names its folders with slashes.
   const char* const separators = PathSeparator == '\\' ? "\\:" : "\\:/";
@@ -15,23 +17,34 @@ std::string InitialSaveFolder(const std::optional<std::string>& cakewalkCommand,
   return last == std::string::npos ? std::string() : cakewalkCommand->substr(0, last + 1);
 }
 
-const char* SaveTypeExtension(SaveType type) {
-  switch (type) {
-    case SaveType::Midnam: return "midnam";
-    case SaveType::Reaper: return "reabank";
-    case SaveType::Muse: return "idf";
-    case SaveType::Ins: break;
-  }
-  return SaveDefaultExt;
+namespace {
+
+const SaveTypeName& NameOf(SaveType type) {
+  for (const SaveTypeName& name : SaveTypeNames)
+    if (name.type == type) return name;
+  return SaveTypeNames[0];
+}
+
+}  // namespace
+
+const char* SaveTypeExtension(SaveType type) { return NameOf(type).extension; }
+const char* SaveTypeFormat(SaveType type) { return NameOf(type).format; }
+
+std::optional<SaveType> SaveTypeOfName(std::string_view fileName) {
+  // The extension of the name's last part only: a dot in a folder's name is
+  // no extension.
+  const std::size_t dot = fileName.find_last_of('.');
+  if (dot == std::string_view::npos || fileName.find_first_of("\\/", dot) != std::string_view::npos) return std::nullopt;
+  const std::string_view extension = fileName.substr(dot + 1);
+  for (const SaveTypeName& name : SaveTypeNames)
+    if (EqualIgnoringAsciiCase(extension, name.extension)) return name.type;
+  return std::nullopt;
 }
 
 SaveType SaveTypeOfFilter(int filterIndex, const std::string& fileName) {
-  constexpr SaveType types[SaveTypeCount] = {SaveType::Ins, SaveType::Midnam, SaveType::Reaper, SaveType::Muse};
-  if (filterIndex >= 1 && filterIndex <= SaveTypeCount) return types[filterIndex - 1];
-  const std::size_t dot = fileName.find_last_of('.');
-  const std::string_view extension = dot == std::string::npos ? std::string_view() : std::string_view(fileName).substr(dot + 1);
-  for (const SaveType type : types)
-    if (EqualIgnoringAsciiCase(extension, SaveTypeExtension(type))) return type;
+  if (const std::optional<SaveType> named = SaveTypeOfName(fileName)) return *named;
+  constexpr int types = static_cast<int>(std::size(SaveTypeNames));
+  if (filterIndex >= 1 && filterIndex <= types) return SaveTypeNames[filterIndex - 1].type;
   return SaveType::Ins;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "ins/CardBanks.h"
 #include "platform/FileSet.h"
@@ -18,14 +19,35 @@ inline constexpr const char* SaveFilter =
     "Cakewalk Instrument Files (*.ins)|*.ins|MIDI Name Documents (*.midnam)|*.midnam|"
     "REAPER Bank Files (*.reabank)|*.reabank|MusE Instrument Definitions (*.idf)|*.idf|All Files (*.*)|*.*";
 
-// The file types Save writes, in the order of the filter's pairs.
+// The file types Save and the command line write, in the order of the
+// filter's pairs.
 enum class SaveType { Ins, Midnam, Reaper, Muse };
 inline constexpr int SaveTypeCount = 4;
 
+// Each type's extension, which also chooses the type of a file so named, and
+// its name for the command line's --format.
+struct SaveTypeName {
+  SaveType type;
+  const char* extension;
+  const char* format;
+};
+inline constexpr SaveTypeName SaveTypeNames[] = {
+    {SaveType::Ins, "ins", "ins"},
+    {SaveType::Midnam, "midnam", "midnam"},
+    {SaveType::Reaper, "reabank", "reaper"},
+    {SaveType::Muse, "idf", "muse"},
+};
+
 // The extension a name of this type gets when the user types none.
 const char* SaveTypeExtension(SaveType type);
-// The type of the filter pair numbered from 1, as the dialogs count; "All
-// Files" and anything past it go by the name's extension, .ins when none fits.
+// The name --format gives the type.
+const char* SaveTypeFormat(SaveType type);
+// The type whose extension ends fileName (ASCII case aside); nothing for
+// another extension or none.
+std::optional<SaveType> SaveTypeOfName(std::string_view fileName);
+// The type a dialog's choice saves: the one the name's extension chooses,
+// else that of the filter pair numbered from 1, as the dialogs count; "All
+// Files" and anything past it give .ins.
 SaveType SaveTypeOfFilter(int filterIndex, const std::string& fileName);
 // The filter pair numbered from 1 that shows files of this type.
 inline int SaveFilterIndex(SaveType type) { return static_cast<int>(type) + 1; }
@@ -36,13 +58,16 @@ struct TSaveDialogState {
   std::string initialFolder;  // empty until first looked up
   std::string fileName = SaveFirstFileName;
   SaveType type = SaveType::Ins;  // the type chosen last
+  bool recalled = false;          // the last run's choice was taken in
 };
 
 // The folder the dialog first opens: Cakewalk's own folder, taken from the
 // command that opens its documents, up to its last backslash or colon (on
-// Linux also slash; a quoted path keeps its opening quote); the program's
-// folder when the key does not open.
-std::string InitialSaveFolder(const std::optional<std::string>& cakewalkCommand, const std::string& programFolder);
+// Linux also slash; a quoted path keeps its opening quote); when the key does
+// not open, the folder chosen last, else the user's documents folder: never
+// the program's own folder, which the user can seldom write.
+std::string InitialSaveFolder(const std::optional<std::string>& cakewalkCommand, const std::string& lastFolder,
+                              const std::string& documentsFolder);
 
 // The warning of a failed save, with the system's reason on a line of its own.
 std::string SaveFailureMessage(const std::string& path, const std::string& reason);

@@ -10,6 +10,18 @@ std::vector<TreeCard> StartingTree() {
   };
 }
 
+std::vector<TreeCard> NothingFoundTree(const std::vector<std::string>& lookedFor, bool cardSoftware) {
+  std::vector<TreeCard> tree;
+  for (const std::string& line : lookedFor) tree.push_back({line, {}, {}});
+  if (cardSoftware) {
+    TreeCard example = StartingTree().back();
+    example.name = "Example: " + example.name;
+    tree.push_back({"", {}, {}});
+    tree.push_back(std::move(example));
+  }
+  return tree;
+}
+
 std::vector<std::string> StartingPreview() {
   std::vector<std::string> lines = {
       "ERROR: Can't find AWE32 or AWE64...",

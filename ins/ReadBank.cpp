@@ -50,8 +50,11 @@ TBankResult TINSfile::ReadBank(TNoteNameMode mode, std::int32_t bankNumber, cons
       return brDone;
     }
   }
+  std::string why;
+  if (failure == BankFailure::CannotOpen) why = files_.WhyNotOpened(fileName);
   const std::string question = failure == BankFailure::CannotOpen
-                                   ? "Can't open " + MessageText(fileName) + "\nDo you want to SKIP processing this file?"
+                                   ? "Can't open " + MessageText(fileName) + (why.empty() ? "" : "\n" + why) +
+                                         "\nDo you want to SKIP processing this file?"
                                    : "Corrupted file " + MessageText(fileName) + "\nDo you want to SKIP processing it?";
   return prompt_.AskYesAbort(question) == Reply::Abort ? brAbort : brSkipped;
 }

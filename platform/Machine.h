@@ -28,6 +28,8 @@ class Machine {
   // The library by its Windows name ("AWEMAN32.DLL"), or nothing when it
   // cannot be loaded.
   virtual std::unique_ptr<Library> OpenLibrary(const std::string& name) = 0;
+  // Where OpenLibrary looks for the library, as a user would look.
+  virtual std::string LibraryPlaces(const std::string& name) { return name; }
   // An environment variable, or nothing when it is not set.
   virtual std::optional<std::string> Environment(const std::string& name) = 0;
   // The folder where the system keeps its synthesizer banks.

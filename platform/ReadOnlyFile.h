@@ -36,6 +36,9 @@ class FileOpener {
   virtual ~FileOpener() = default;
   // The open file, or nothing when path names no readable regular file.
   virtual std::unique_ptr<ReadOnlyFile> Open(const std::string& path) const = 0;
+  // After Open failed: the system's reason, or why the path is no bank
+  // file; empty when nothing says.
+  virtual std::string WhyNotOpened(const std::string& /*path*/) const { return {}; }
 };
 
 // Files on disk.

@@ -9,3 +9,8 @@
 // 98 without SHFOLDER.DLL, the Windows folder's "Application Data"). Empty
 // when the user has no such folder.
 std::string UserConfigFolder();
+
+// The user's documents folder, with its final separator: on Linux
+// $HOME/Documents when it is a folder, else $HOME; on Windows the shell's
+// My Documents. Empty when there is none.
+std::string UserDocumentsFolder();

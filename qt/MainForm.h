@@ -104,6 +104,7 @@ class TMainForm final : public QWidget, private MainView {
   void Focus(MainButton button) override;
   std::unique_ptr<Prompt> BusyScope(ProgressKind kind) override;
   void PutOnClipboard(const std::string& text) override;
+  void ShowCaption(const std::string& caption) override;
 
   DesignScale scale_;
   MessageLayer& messages_;

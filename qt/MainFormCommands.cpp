@@ -98,3 +98,5 @@ std::unique_ptr<Prompt> TMainForm::BusyScope(ProgressKind kind) {
 }
 
 void TMainForm::PutOnClipboard(const std::string& text) { QGuiApplication::clipboard()->setText(DisplayText(text)); }
+
+void TMainForm::ShowCaption(const std::string& caption) { setWindowTitle(DisplayText(caption)); }

@@ -21,11 +21,12 @@ std::unique_ptr<QFileDialog> SaveFileDialog::Make(const TSaveDialogState& state)
   dialog->setNameFilters(filters);
   dialog->selectNameFilter(filters.value(SaveFilterIndex(state.type) - 1));
   dialog->setDefaultSuffix(SaveTypeExtension(state.type));
-  // A name typed without an extension gets the one of the type chosen.
+  // A name typed without an extension gets the one of the type chosen, under
+  // "All Files" that of .ins.
   QFileDialog* const shown = dialog.get();
   QObject::connect(shown, &QFileDialog::filterSelected, shown, [shown, filters](const QString& filter) {
     const int index = static_cast<int>(filters.indexOf(filter)) + 1;
-    if (index >= 1 && index <= SaveTypeCount) shown->setDefaultSuffix(SaveTypeExtension(SaveTypeOfFilter(index, {})));
+    shown->setDefaultSuffix(SaveTypeExtension(SaveTypeOfFilter(index, {})));
   });
   if (!state.initialFolder.empty()) dialog->setDirectory(QString::fromStdString(state.initialFolder));
   // A remembered full name opens its own folder, as the dialog did last time.

@@ -1,9 +1,10 @@
-// Program start: the main window, then the hidden About box, then the
-// message loop until the main window is closed.
+// Program start: --help and --version, else the main window, then the hidden
+// About box, then the message loop until the main window is closed.
 
 #include <QApplication>
 #include <cstdio>
-#include <string_view>
+
+#include "commands/WindowOptions.h"
 
 #include "qt/AbtBox.h"
 #include "qt/Application.h"
@@ -15,8 +16,9 @@
 #include "platform/WholeFile.h"
 
 int main(int argc, char* argv[]) {
-  if (argc == 2 && std::string_view(argv[1]) == "--version") {  // without a display, for packagers' tools
-    std::fputs("bankscriber " BANKSCRIBER_VERSION "\n", stdout);
+  // Before the application, which would need a display.
+  if (const auto text = WindowOptionsText(std::vector<std::string>(argv + 1, argv + argc))) {
+    std::fputs(text->c_str(), stdout);
     return 0;
   }
   IgnoreFileSizeSignal();

@@ -119,6 +119,7 @@ class TMainForm final : private MainView {
   void Focus(MainButton button) override;
   std::unique_ptr<Prompt> BusyScope(ProgressKind kind) override;
   void PutOnClipboard(const std::string& text) override;
+  void ShowCaption(const std::string& caption) override;
   void Handle(const std::function<void()>& command) { presenter_.Handle(command); }
 
   HINSTANCE instance_;

@@ -120,3 +120,5 @@ std::unique_ptr<Prompt> TMainForm::BusyScope(ProgressKind kind) {
 }
 
 void TMainForm::PutOnClipboard(const std::string& text) { SetClipboardText(hwnd_, text); }
+
+void TMainForm::ShowCaption(const std::string& caption) { SetWindowTextA(hwnd_, caption.c_str()); }

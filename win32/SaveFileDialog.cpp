@@ -24,8 +24,9 @@ void SetUpSaveDialog(SaveDialogSetup& setup, const TSaveDialogState& state, HWND
   dialog.nMaxFile = sizeof setup.fileName;
   dialog.lpstrInitialDir = setup.initialFolder.empty() ? nullptr : setup.initialFolder.c_str();
   // The dialog appends the chosen filter's extension to a name typed without
-  // one; the older dialogs append this one, that of the type chosen last.
-  dialog.lpstrDefExt = SaveTypeExtension(state.type);
+  // one, and this one under "All Files": the type that a name without a known
+  // extension saves.
+  dialog.lpstrDefExt = SaveDefaultExt;
   dialog.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_ENABLESIZING | OFN_EXPLORER |
                  OFN_NOCHANGEDIR;
 }

@@ -1,5 +1,6 @@
 #include "platform/ReadOnlyFile.h"
 
+#include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -59,6 +60,17 @@ class DiskFileOpener final : public FileOpener {
     RegularFile file = OpenRegularFile(path);
     if (file.failure != FileFailure::None || IsKernelView(file.descriptor.get())) return nullptr;
     return std::make_unique<DiskFile>(std::move(file.descriptor), file.size);
+  }
+
+  std::string WhyNotOpened(const std::string& path) const override {
+    const RegularFile file = OpenRegularFile(path);
+    if (!file.reason.empty()) return file.reason;
+    if (file.failure == FileFailure::NotRegular) {
+      struct stat status{};
+      return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) ? "It is a folder" : "It is not a regular file";
+    }
+    if (file.failure == FileFailure::None && IsKernelView(file.descriptor.get())) return "It is a view of the system, not a file";
+    return {};
   }
 };
 

@@ -26,6 +26,11 @@ class LinuxMachine final : public Machine {
     return LoadSharedLibrary(name, {folder, folder + BANKSCRIBER_PRIVATE_LIBRARY_FOLDER});
   }
 
+  std::string LibraryPlaces(const std::string& name) override {
+    const std::string file = SharedLibraryFileName(name);
+    return ProgramFolder() + file + " or " + file + " on the library path";
+  }
+
   std::optional<std::string> Environment(const std::string& name) override { return EnvironmentVariable(name.c_str()); }
 
   // Debian's SoundFont packages install into /usr/share/sounds/sf2;

@@ -98,6 +98,11 @@ class WindowsMachine final : public Machine {
     return std::make_unique<WindowsLibrary>(module);
   }
 
+  // LoadLibraryA's search, as far as it concerns a user.
+  std::string LibraryPlaces(const std::string& name) override {
+    return name + " in the program's folder, " + SystemDirectory() + " or a folder of the PATH";
+  }
+
   std::optional<std::string> Environment(const std::string& name) override {
     const DWORD size = GetEnvironmentVariableA(name.c_str(), nullptr, 0);
     if (size == 0) return std::nullopt;

@@ -12,13 +12,13 @@ using FolderPathCall = HRESULT(WINAPI*)(HWND, int, HANDLE, DWORD, LPSTR);
 // SHGetFolderPathA of the library, looked up at run time: Windows 95 and 98
 // have it only through the redistributable SHFOLDER.DLL, ME and later in
 // shell32 too. The library stays loaded: it is the system's.
-std::optional<std::string> AppDataFolder(const char* library) {
+std::optional<std::string> ShellFolder(const char* library, int which) {
   const HMODULE module = LoadLibraryA(library);
   if (!module) return std::nullopt;
   const auto call =
       reinterpret_cast<FolderPathCall>(reinterpret_cast<void*>(GetProcAddress(module, "SHGetFolderPathA")));
   char folder[MAX_PATH];
-  if (!call || call(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder) != S_OK) return std::nullopt;
+  if (!call || call(nullptr, which, nullptr, SHGFP_TYPE_CURRENT, folder) != S_OK) return std::nullopt;
   return std::string(folder);
 }
 
@@ -36,8 +36,15 @@ std::optional<std::string> WindowsAppDataFolder() {
 }  // namespace
 
 std::string UserConfigFolder() {
-  std::optional<std::string> folder = AppDataFolder("shell32.dll");
-  if (!folder) folder = AppDataFolder("shfolder.dll");
+  std::optional<std::string> folder = ShellFolder("shell32.dll", CSIDL_APPDATA);
+  if (!folder) folder = ShellFolder("shfolder.dll", CSIDL_APPDATA);
   if (!folder) folder = WindowsAppDataFolder();
   return folder ? *folder + "\\Bankscriber" : std::string();
+}
+
+std::string UserDocumentsFolder() {
+  std::optional<std::string> folder = ShellFolder("shell32.dll", CSIDL_PERSONAL);
+  if (!folder) folder = ShellFolder("shfolder.dll", CSIDL_PERSONAL);
+  if (!folder || folder->empty()) return {};
+  return folder->back() == '\\' ? *folder : *folder + '\\';
 }

@@ -13,13 +13,14 @@ void AddCard(FakeMachine& machine, const std::string& key, const std::string& ba
   machine.registry->SetText(key + "\\Settings", "GM", bank);
 }
 
-TEST(Detection, WithoutTheLibraryReportsOnceAndFindsNoCard) {
+// Most machines have no card software: that is no error.
+TEST(Detection, WithoutTheLibraryFindsNoCardSilently) {
   FakeMachine machine;
   machine.hasLibrary = false;
   RecordingPrompt prompt;
   const auto cards = DetectCards(machine, prompt);
   EXPECT_EQ(cards->CardCount(), 0);
-  EXPECT_EQ(prompt.errors, std::vector<std::string>{"Can't load AWEMAN32.DLL"});
+  EXPECT_TRUE(prompt.errors.empty());
 }
 
 TEST(Detection, WithoutTheEntryFindsNoCardSilentlyAndReleasesTheLibrary) {

@@ -71,11 +71,11 @@ class ManagerLibrary : public testing::Test {
   ScopedVariable systemDirectory_{"BANKSCRIBER_SYSTEM_DIRECTORY", EMPTY_FOLDER};
 };
 
-TEST_F(ManagerLibrary, WithoutTheLibraryTheMessageComesOnce) {
+TEST_F(ManagerLibrary, WithoutTheLibraryThereIsNoCardAndNoMessage) {
   MachineWithLibraryFrom machine(EMPTY_FOLDER);
   RecordingPrompt prompt;
   EXPECT_EQ(DetectCards(machine, prompt)->CardCount(), 0);
-  EXPECT_EQ(prompt.errors, std::vector<std::string>{"Can't load AWEMAN32.DLL"});
+  EXPECT_TRUE(prompt.errors.empty());
 }
 
 TEST_F(ManagerLibrary, ALibraryWithoutTheEntryGivesNoCardsAndNoMessage) {

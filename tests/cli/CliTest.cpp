@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "cli/CommandLine.h"
+#include "ins/ProgramVersion.h"
 #include "tests/support/Slurp.h"
 
 namespace fs = std::filesystem;
@@ -22,6 +23,22 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string Gm = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+const std::string NoOwnCards = "/nonexistent/bankscriber/cards.ini";
+
+// The machine's own synthesizer settings and the user's own cards are kept
+// out of every run unless a test names its own.
+std::string SynthRoot() {
+  static const std::string root = [] {
+    const std::string folder = (std::filesystem::temp_directory_path() /
+                                ("bankscriber-cli-root-" + std::to_string(::getpid()))).string();
+    std::filesystem::create_directories(folder);
+    ::setenv("BANKSCRIBER_SYNTH_ROOT", folder.c_str(), 1);
+    ::setenv("BANKSCRIBER_CARDS", NoOwnCards.c_str(), 1);
+    return folder;
+  }();
+  return root;
+}
+const std::string KeptOut = SynthRoot();
 
 struct CliRun {
   int status;
@@ -71,6 +88,48 @@ TEST(CommandLine, KeepsTheCardsInTheOrderGiven) {
   EXPECT_EQ(std::get<CardsFile>(line.cards[3]).path, "more.ini");
 }
 
+TEST(CommandLine, TakesJoinedValuesAndEndsTheOptionsAtTwoDashes) {
+  const CommandLine line = ParseCommandLine(
+      {"--mode=auto", "--card=A", "--bank=1=a=b.sf2", "-ox.txt", "--on-error=skip", "--bank", "2=-", "--"});
+  EXPECT_EQ(line.mode, nmAutoDrums);
+  EXPECT_EQ(line.onError, Reply::Yes);
+  EXPECT_EQ(line.outputFile, "x.txt");
+  const auto& card = std::get<TCardEntry>(line.cards.at(0));
+  EXPECT_EQ(card.name, "A");
+  ASSERT_EQ(card.banks.size(), 2u);
+  EXPECT_EQ(card.banks[0].path, "a=b.sf2");
+  EXPECT_EQ(card.banks[1].path, "-");
+  EXPECT_FALSE(ParseCommandLine({"--card", "A", "-o", "x.ins", "-o", "-"}).outputFile) << "- is standard output";
+  EXPECT_TRUE(ParseCommandLine({"--version"}).version);
+  EXPECT_TRUE(ParseCommandLine({"--format", "reaper", "--help"}).help);
+}
+
+TEST(CommandLine, TheOutputFilesExtensionChoosesTheFormatUnlessOneIsAskedFor) {
+  const struct {
+    std::vector<std::string> options;
+    SaveType format;
+  } cases[] = {
+      {{"-o", "x.midnam"}, SaveType::Midnam},
+      {{"-o", "X.REABANK"}, SaveType::Reaper},
+      {{"-o", "x.ins"}, SaveType::Ins},
+      {{"-o", "x.txt"}, SaveType::Ins},
+      {{"-o", "x"}, SaveType::Ins},
+      {{"-o", "my.midnam/x"}, SaveType::Ins},
+      {{}, SaveType::Ins},
+      {{"--format", "midnam"}, SaveType::Midnam},
+      {{"--format", "reaper", "-o", "x.reabank"}, SaveType::Reaper},
+      {{"--format", "reaper", "-o", "x.txt"}, SaveType::Reaper},
+      {{"--format", "midnam", "--any-extension", "-o", "x.ins"}, SaveType::Midnam},
+      {{"--banks", "-o", "list.ins"}, SaveType::Ins},
+      {{"--raw", "--any-extension", "-o", "x.midnam"}, SaveType::Ins},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = c.options;
+    arguments.insert(arguments.end(), {"--card", "A"});
+    EXPECT_EQ(ParseCommandLine(arguments).format, c.format) << testing::PrintToString(c.options);
+  }
+}
+
 TEST(CommandLine, RejectsWhatMakesNoSense) {
   struct Case {
     std::vector<std::string> arguments;
@@ -99,6 +158,19 @@ TEST(CommandLine, RejectsWhatMakesNoSense) {
            {{"--card", "A", "--format", "midnam", "--raw"}, "--raw goes with the ins format only"},
            {{"--card", "A", "--banks", "--format", "reaper", "-o", "x"}, "--banks goes with the ins format only"},
            {{"--card", "A", "--format", "reaper"}, "--format reaper writes several files: name the bank file with -o FILE"},
+           {{"--card", "A", "--format", "reaper", "-o", "-"}, "--format reaper writes several files"},
+           {{"--card", "A", "--format", "ins", "-o", "x.midnam"},
+            "x.midnam names a midnam file, but --format ins writes ins: rename it, or add --any-extension"},
+           {{"--card", "A", "--format=midnam", "-o", "x.reabank"}, "x.reabank names a reaper file, but --format midnam"},
+           {{"--card", "A", "--banks", "-o", "x.reabank"}, "x.reabank names a reaper file, but --banks writes ins"},
+           {{"--card", "A", "--raw=yes"}, "Option --raw takes no value"},
+           {{"--card", "A", "x.sf2"}, "Unexpected argument 'x.sf2': every card and file is given by an option"},
+           {{"--card", "A", "-"}, "Unexpected argument '-'"},
+           {{"--card", "A", "--", "--detect"}, "Unexpected argument '--detect' after --"},
+           {{"--card=A", "--bank"}, "Missing value after --bank"},
+           {{"--card=A", "-o", ""}, "-o needs a file name, or - for standard output"},
+           {{"--card=", "x"}, "A card needs a name"},
+           {{"--mode=", "--card", "A"}, "Unknown mode ''"},
        }) {
     try {
       ParseCommandLine(c.arguments);
@@ -126,23 +198,41 @@ TEST(Cli, WritesThePreviewTextTheRawTextOrTheListing) {
   EXPECT_EQ(banks.out, "A\r\n  007 - " + Gm + "\r\nB\r\n");
 }
 
+// A bank file that cannot be opened says the system's reason, and what was
+// answered in the user's place; an empty text exits with 1.
 TEST(Cli, QuestionsGoToStandardErrorAndEmptyTextsExitWithOne) {
-  const CliRun skipped = Cli("--card A --bank 0=/nowhere/x.sf2 --bank 1=" + Gm);
-  EXPECT_EQ(skipped.status, 0);
-  EXPECT_EQ(skipped.err, "Can't open /nowhere/x.sf2\nDo you want to SKIP processing this file?\n");
-
-  const CliRun aborted = Cli("--on-error abort --card A --bank 0=/nowhere/x.sf2 --bank 1=" + Gm);
-  EXPECT_EQ(aborted.status, 1);
-  EXPECT_EQ(aborted.out, "");
-  EXPECT_TRUE(aborted.err.ends_with("\nAborted: no instrument definition written\n")) << aborted.err;
+  const std::string folder = (Scratch() / "unopened").string();
+  fs::create_directories(folder);
+  const struct {
+    std::string options, bank;
+    int status;
+    std::string err;
+  } cases[] = {
+      {"", "/nowhere/x.sf2", 0,
+       "Can't open /nowhere/x.sf2: No such file or directory; skipped: there is no terminal to ask (--on-error answers)\n"},
+      {"--on-error skip", folder, 0, "Can't open " + folder + ": It is a folder; skipped (--on-error skip)\n"},
+      {"--on-error=abort", "/dev/null", 1,
+       "Can't open /dev/null: It is not a regular file; aborted (--on-error abort)\n"
+       "bankscriber-cli: Aborted: no instrument definition written\n"},
+      {"", "/proc/self/maps", 0, "Can't open /proc/self/maps: It is a view of the system, not a file; skipped: "
+                                 "there is no terminal to ask (--on-error answers)\n"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Cli(c.options + " --card A --bank 0=" + c.bank + " --bank 1=" + Gm);
+    EXPECT_EQ(run.status, c.status) << c.bank;
+    EXPECT_EQ(run.err, "bankscriber-cli: " + c.err);
+    EXPECT_EQ(run.out.empty(), c.status != 0);
+  }
 
   const CliRun nothing = Cli("--card A --bank 200=" + Gm);
   EXPECT_EQ(nothing.status, 1);
-  EXPECT_EQ(nothing.err, "Nothing to define: no bank gave a patch\n");
+  EXPECT_EQ(nothing.err, "bankscriber-cli: Nothing to define: no bank gave a patch\n"
+                         "bankscriber-cli: No patch is named at a bank number above 128 or below 0: bank 200 of A\n");
 
   const CliRun usage = Cli("--bank 0=x");
   EXPECT_EQ(usage.status, 2);
-  EXPECT_TRUE(usage.err.starts_with("bankscriber-cli: --bank 0=x comes before any --card\nUsage:"));
+  EXPECT_EQ(usage.err, "bankscriber-cli: --bank 0=x comes before any --card\nTry 'bankscriber-cli --help'.\n");
+  EXPECT_EQ(usage.out, "");
 }
 
 TEST(Cli, OutputFileIsReplacedOnlyWhenTheWholeTextIsWritten) {
@@ -164,7 +254,7 @@ TEST(Cli, OutputFileIsReplacedOnlyWhenTheWholeTextIsWritten) {
   fs::create_directory(blocked);
   const CliRun onFolder = Cli("-o " + blocked.string() + " --card A --bank 0=" + Gm);
   EXPECT_EQ(onFolder.status, 1);
-  EXPECT_TRUE(onFolder.err.starts_with("Can't save file " + blocked.string() + ": ")) << onFolder.err;
+  EXPECT_TRUE(onFolder.err.starts_with("bankscriber-cli: Can't save file " + blocked.string() + ": ")) << onFolder.err;
 
   const CliRun missing = Cli("-o " + (folder / "no" / "x.ins").string() + " --card A --bank 0=" + Gm);
   EXPECT_EQ(missing.status, 1);
@@ -280,7 +370,7 @@ TEST(Cli, WritesEachFormatAndReapersNoteFilesBesideItsBankFile) {
   EXPECT_TRUE(Slurp(folder / "gm - Standard (TimGM6mb).txt").find("\n36 ") != std::string::npos);
   EXPECT_EQ(Entries(folder), 11u);  // the bank file and a note file per kit
 
-  // A .idf output is MusE's format unless another is asked for.
+  // A .idf output is MusE's format unless another is insisted on.
   const std::string idf = Cli("--format muse" + card).out;
   EXPECT_TRUE(idf.starts_with("<?xml version=\"1.0\"?>\n")) << idf.substr(0, 80);
   EXPECT_NE(idf.find("<Patch name=\"Piano 1 (TimGM6mb)\" hbank=\"0\" prog=\"0\"/>"), std::string::npos);
@@ -288,9 +378,46 @@ TEST(Cli, WritesEachFormatAndReapersNoteFilesBesideItsBankFile) {
     EXPECT_EQ(Cli("-o " + (folder / name).string() + card).status, 0);
     EXPECT_EQ(Slurp(folder / name), idf) << name;
   }
-  EXPECT_EQ(Cli("--format ins -o " + (folder / "ins.idf").string() + card).status, 0);
+  EXPECT_EQ(Cli("--format ins --any-extension -o " + (folder / "ins.idf").string() + card).status, 0);
   EXPECT_EQ(Cli("-o " + (folder / "gm.ins").string() + card).status, 0);
   EXPECT_EQ(Slurp(folder / "ins.idf"), Slurp(folder / "gm.ins"));
+
+  // Without --format the output's name chooses.
+  const CliRun named = Cli("-o " + (folder / "qsynth.midnam").string() + card);
+  EXPECT_EQ(named.status, 0) << named.err;
+  EXPECT_EQ(Slurp(folder / "qsynth.midnam"), midnam.out);
+  const CliRun mismatched = Cli("--format ins -o " + (folder / "other.midnam").string() + card);
+  EXPECT_EQ(mismatched.status, 2);
+  EXPECT_FALSE(fs::exists(folder / "other.midnam"));
+}
+
+// REAPER's bank file without a note-name file beside it says why.
+TEST(Cli, AReaperBankWithoutNoteNamesSaysWhereKitsAreFound) {
+  const fs::path folder = FreshScratch("no-kits");
+  const std::string card = " -o " + (folder / "rz.reabank").string() +
+                           " --card A --bank 0=/usr/share/sounds/sf2/Red_Zeppelin_4_LV2.sf2";
+  const CliRun drums = Cli("--format reaper" + card);
+  EXPECT_EQ(drums.status, 0);
+  EXPECT_EQ(drums.err, "bankscriber-cli: No note names were written: the drum bank holds no drum kit; "
+                       "--mode auto finds kits in other banks\n");
+  EXPECT_EQ(Entries(folder), 1u);
+  const CliRun automatic = Cli("--mode auto" + card);
+  EXPECT_EQ(automatic.status, 0);
+  EXPECT_EQ(automatic.err, "");
+  EXPECT_EQ(Entries(folder), 2u);
+  EXPECT_EQ(Cli("--format midnam --card A --bank 0=/usr/share/sounds/sf2/Red_Zeppelin_4_LV2.sf2").err, "");
+}
+
+TEST(Cli, PrintsItsVersionAndHelpOnStandardOutput) {
+  const CliRun version = Cli("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "bankscriber-cli " BANKSCRIBER_VERSION "\n");
+  EXPECT_EQ(version.err, "");
+  const CliRun help = Cli("--mode auto --help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out, Usage);
+  EXPECT_TRUE(help.out.starts_with("Writes the patch and note names of cards and synthesizers as .ins, .midnam, "
+                                   ".reabank or .idf files.\n\nUsage: bankscriber-cli "));
 }
 
 TEST(Cli, NeverSavesANoteFileOverABankFile) {
@@ -300,7 +427,7 @@ TEST(Cli, NeverSavesANoteFileOverABankFile) {
   const CliRun run = Cli("--format reaper -o " + (folder / "gm.reabank").string() + " --card A --bank 0=" + Gm +
                          " --bank 1='" + bank.string() + "'");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "Can't save file " + bank.string() + ": It is the bank file " + bank.string() +
+  EXPECT_EQ(run.err, "bankscriber-cli: Can't save file " + bank.string() + ": It is the bank file " + bank.string() +
                          ", which the text is built from\n");
   EXPECT_EQ(Slurp(bank), Slurp(Gm));
   EXPECT_EQ(Entries(folder), 1u);
@@ -322,16 +449,17 @@ TEST(Cli, AReaperSaveChecksEveryTargetFirstAndPutsTheBankFileLast) {
     std::function<void(const fs::path&)> check;
   } cases[] = {
       {"pipe", [&](const fs::path& f) { mkfifo((f / room).c_str(), 0644); }, "timeout 20 ", 1,
-       "Can't save file " + room + ": It is a pipe, a device or a socket, not a file\nNo file was written; ",
+       "bankscriber-cli: Can't save file " + room + ": It is a pipe, a device or a socket, not a file\nbankscriber-cli: No file was written; ",
        [&](const fs::path& f) { EXPECT_TRUE(fs::is_fifo(f / room)); }},
       {"folder", [&](const fs::path& f) { fs::create_directory(f / room); }, "", 1,
-       "Can't save file " + room + ": Is a directory\nNo file was written; ",
+       "bankscriber-cli: Can't save file " + room + ": Is a directory\nbankscriber-cli: No file was written; ",
        [&](const fs::path& f) { EXPECT_TRUE(fs::is_directory(f / room)); }},
       {"read-only", [&](const fs::path& f) { std::ofstream(f / room) << "mine"; fs::permissions(f / room, fs::perms::owner_read); },
-       "", 1, "Can't save file " + room + ": Permission denied\nNo file was written; ",
+       "", 1, "bankscriber-cli: Can't save file " + room + ": Permission denied\nbankscriber-cli: No file was written; ",
        [&](const fs::path& f) { EXPECT_EQ(Slurp(f / room), "mine"); }},
       {"size limit", [](const fs::path&) {}, "ulimit -f 4; ", 1,
-       "Can't save file out.reabank: File too large\nWritten before the save stopped: out - Standard (TimGM6mb).txt, "
+       "bankscriber-cli: Can't save file out.reabank: File too large\nbankscriber-cli: Written before the save stopped: "
+       "out - Standard (TimGM6mb).txt, "
        "out - Room (TimGM6mb).txt, out - Power (TimGM6mb).txt and 5 more; ",
        [&](const fs::path& f) { EXPECT_NE(Slurp(f / room).find("\n36 "), std::string::npos); }},
       {"link", [&](const fs::path& f) {
@@ -384,7 +512,7 @@ TEST(Cli, ANoteFileNeverTakesTheBankFilesNameNorGoesBesideADevice) {
   fs::create_symlink("/dev/null", device);
   run = Cli("--format reaper -o " + device.string() + card);
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, device.string() + " is no file: no note-name file is written beside it\n");
+  EXPECT_EQ(run.err, "bankscriber-cli: " + device.string() + " is no file: no note-name file is written beside it\n");
   EXPECT_EQ(Entries(device.parent_path()), 1u);
 }
 
@@ -406,10 +534,10 @@ TEST(Cli, OutputThatCannotBeWrittenIsReported) {
   const struct {
     std::string options, output, error;
   } cases[] = {
-      {"", ">&-", "Can't write the output: Bad file descriptor\n"},
-      {"", ">/dev/full", "Can't write the output: No space left on device\n"},
-      {"-o /dev/stdout", ">/dev/full", "Can't save file /dev/stdout: No space left on device\n"},
-      {"-o /dev/full", "", "Can't save file /dev/full: No space left on device\n"},
+      {"", ">&-", "bankscriber-cli: Can't write the output: Bad file descriptor\n"},
+      {"", ">/dev/full", "bankscriber-cli: Can't write the output: No space left on device\n"},
+      {"-o /dev/stdout", ">/dev/full", "bankscriber-cli: Can't save file /dev/stdout: No space left on device\n"},
+      {"-o /dev/full", "", "bankscriber-cli: Can't save file /dev/full: No space left on device\n"},
   };
   for (const auto& c : cases) {
     const CliRun run = Cli(c.options + bank, BANKSCRIBER_CLI, c.output);
@@ -439,7 +567,7 @@ TEST(Cli, AFileSizeLimitFailsTheSaveAndLeavesNoTemporaryFile) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_EQ(Slurp(err), "Can't save file " + target.string() + ": File too large\n");
+  EXPECT_EQ(Slurp(err), "bankscriber-cli: Can't save file " + target.string() + ": File too large\n");
   EXPECT_EQ(Slurp(target), "old");
   EXPECT_EQ(Entries(folder), 1u);
 }
@@ -504,11 +632,11 @@ TEST(Cli, CardsFilesAndDetectionCombineInTheOrderGiven) {
   const CliRun bad = Cli("--banks --cards " + malformed.string());
   EXPECT_EQ(bad.status, 1);
   EXPECT_EQ(bad.out, "");
-  EXPECT_EQ(bad.err, "Error: " + malformed.string() + ", line 3: expected [card name], N=path or a ; comment\n");
+  EXPECT_EQ(bad.err, "bankscriber-cli: " + malformed.string() + ", line 3: expected [card name], N=path or a ; comment\n");
 
   const CliRun missing = Cli("--banks --cards " + (folder / "none.ini").string());
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err, "Error: Can't read " + (folder / "none.ini").string() + ": there is no such file\n");
+  EXPECT_EQ(missing.err, "bankscriber-cli: Can't read " + (folder / "none.ini").string() + ": there is no such file\n");
 
   // Any other reason a file cannot be looked at is the system's.
   fs::remove(folder / "loop.ini");
@@ -520,7 +648,7 @@ TEST(Cli, CardsFilesAndDetectionCombineInTheOrderGiven) {
   for (const auto& c : unreadable) {
     const CliRun run = Cli("--banks --cards " + c.file.string());
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "Error: Can't read " + c.file.string() + ": " + std::strerror(c.error) + "\n");
+    EXPECT_EQ(run.err, "bankscriber-cli: Can't read " + c.file.string() + ": " + std::strerror(c.error) + "\n");
   }
 }
 
@@ -533,9 +661,9 @@ TEST(Cli, AFailedDetectionGivesOnlyItsOwnMessage) {
   fs::remove(fifo);
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const std::pair<fs::path, std::string> cases[] = {
-      {bad, "Registry key 'HKEY_LOCAL_MACHINE\\Card\\Settings\\UserBank', value 'Bx': "
+      {bad, "bankscriber-cli: Registry key 'HKEY_LOCAL_MACHINE\\Card\\Settings\\UserBank', value 'Bx': "
             "'x' is not a valid integer value\n"},
-      {fifo, "Can't read registry file '" + fifo.string() + "': not a regular file\n"},
+      {fifo, "bankscriber-cli: Can't read registry file '" + fifo.string() + "': not a regular file\n"},
   };
   for (const auto& [registry, message] : cases) {
     // A FIFO must not hang the program: give up after a while.
@@ -546,14 +674,69 @@ TEST(Cli, AFailedDetectionGivesOnlyItsOwnMessage) {
   }
 }
 
-TEST(Cli, DetectionWithoutAUsableLibraryFindsNoCard) {
-  const CliRun noLibrary = Cli("--detect", ProgramIn("alone", ""));
+// Nothing found says what was looked for and where, and the ways on.
+TEST(Cli, DetectionThatFindsNothingSaysWhereItLooked) {
+  const std::string root = SynthRoot();
+  const std::string places = "  Qsynth: " + root + "/.config/rncbc.org/Qsynth.conf\n"
+                             "  FluidSynth: " + root + "/etc/fluidsynth.conf, " + root + "/.fluidsynth\n"
+                             "  OmniMIDI: " + root + "/.config/OmniMIDI/lists/OmniMIDI_A.json, " + root +
+                             "/.config/OmniMIDI/lists/OmniMIDI_A.omlist\n"
+                             "  Your own cards: " + NoOwnCards + "\n"
+                             "Add bank files in the window (drop .sf2, .sbk or .sf3 files on it, or right-click: Add bank\n"
+                             "files...), or name them here: --card NAME --bank N=PATH\n";
+  const std::string program = ProgramIn("alone", "");
+  const CliRun noLibrary = Cli("--detect", program);
   EXPECT_EQ(noLibrary.status, 1);
-  EXPECT_EQ(noLibrary.err, "Error: Can't load AWEMAN32.DLL\nNo AWE32 or AWE64 card found\n");
+  EXPECT_EQ(noLibrary.err, "bankscriber-cli: Nothing that plays SoundFonts was found. Looked for:\n"
+                           "  AWE32 or AWE64 cards: no card software, " + fs::path(program).parent_path().string() +
+                           "/libaweman32.so or libaweman32.so on the library path\n" + places);
 
   const CliRun noEntry = Cli("--detect", ProgramIn("noentry", NO_ENTRY_LIBRARY_FOLDER));
   EXPECT_EQ(noEntry.status, 1);
-  EXPECT_EQ(noEntry.err, "No AWE32 or AWE64 card found\n");
+  EXPECT_EQ(noEntry.err, "bankscriber-cli: Nothing that plays SoundFonts was found. Looked for:\n"
+                         "  AWE32 or AWE64 cards: the card software knows none\n" + places);
+}
+
+// --detect lists what the window's Banks lists, in its order: the AWE cards,
+// the synthesizers, the user's own cards; no card software beside them is no
+// error.
+TEST(Cli, DetectListsTheCardsTheSynthesizersAndTheUsersOwnCards) {
+  const fs::path root = FreshScratch("synth-root");
+  fs::create_directories(root / ".config" / "rncbc.org");
+  fs::copy_file(std::string(BANKSCRIBER_SOURCE_DIR) + "/tests/data/demo-qsynth.conf", root / ".config/rncbc.org/Qsynth.conf");
+  const fs::path mine = root / "mine.ini";
+  std::ofstream(mine) << "[Mine]\n0=" << Gm << "\n";
+  const std::string environment = "BANKSCRIBER_SYNTH_ROOT=" + root.string() + " BANKSCRIBER_CARDS=" + mine.string() + " ";
+  const std::string qsynth = "Qsynth: Qsynth1\r\n  000 - /usr/share/sounds/sf2/FluidR3_GM.sf2\r\n";
+  const std::string own = "Mine\r\n  000 - " + Gm + "\r\n";
+
+  const CliRun alone = Cli("--detect --banks", environment + ProgramIn("alone", ""));
+  EXPECT_EQ(alone.status, 0);
+  EXPECT_EQ(alone.err, "");
+  EXPECT_TRUE(alone.out.starts_with(qsynth)) << alone.out;
+  EXPECT_TRUE(alone.out.ends_with("\r\n" + own)) << alone.out;
+
+  const CliRun cards = Cli("--detect --banks", environment + "BANKSCRIBER_REGISTRY=" + BANKSCRIBER_SOURCE_DIR +
+                                                   "/tests/data/demo.reg " + BANKSCRIBER_CLI);
+  EXPECT_EQ(cards.status, 0) << cards.err;
+  EXPECT_TRUE(cards.out.starts_with("AWE64 Gold\r\n")) << cards.out;
+  EXPECT_NE(cards.out.find("\r\nAWE32\r\n"), std::string::npos);
+  EXPECT_LT(cards.out.find("\r\nAWE32\r\n"), cards.out.find("\r\n" + qsynth));
+  EXPECT_TRUE(cards.out.ends_with("\r\n" + own)) << cards.out;
+
+  // The user's cards file is an input no output may replace.
+  const CliRun over = Cli("--detect -o " + mine.string(), environment + ProgramIn("alone", ""));
+  EXPECT_EQ(over.status, 1);
+  EXPECT_TRUE(over.err.ends_with(": It is the cards file " + mine.string() + ", which the text is built from\n"))
+      << over.err;
+
+  // A cards file that cannot be read leaves only the user's cards out.
+  std::ofstream(mine) << "nonsense\n";
+  const CliRun bad = Cli("--detect --banks", environment + ProgramIn("alone", ""));
+  EXPECT_EQ(bad.status, 0);
+  EXPECT_TRUE(bad.out.starts_with(qsynth));
+  EXPECT_EQ(bad.err, "bankscriber-cli: " + mine.string() +
+                         ", line 1: expected [card name], N=path or a ; comment; your own cards are left out\n");
 }
 
 // As installed: the program in bin/, the emulated library in its private
@@ -570,7 +753,7 @@ TEST(Cli, FindsTheEmulatedLibraryInItsPrivateFolderAfterItsOwnFolder) {
     const CliRun run = Cli("--detect --banks", registry + program);
     if (noEntryBeside) {
       EXPECT_EQ(run.status, 1);
-      EXPECT_EQ(run.err, "No AWE32 or AWE64 card found\n");
+      EXPECT_TRUE(run.err.starts_with("bankscriber-cli: Nothing that plays SoundFonts was found.")) << run.err;
     } else {
       EXPECT_EQ(run.status, 0) << run.err;
       EXPECT_TRUE(run.out.starts_with("AWE64 Gold\r\n")) << run.out;
@@ -590,7 +773,7 @@ TEST(Cli, CollidingBanksAreWarnedAboutOnStandardError) {
                            "Red_Zeppelin_4_LV2.sf2";
   const CliRun text = Cli(card);
   EXPECT_EQ(text.status, 0);
-  EXPECT_EQ(text.err, "Warning: AWE64 Gold, bank 010 comes from " + sf2 + "FluidR3_GM.sf2 (programs 125) and " + sf2 +
+  EXPECT_EQ(text.err, "bankscriber-cli: Warning: AWE64 Gold, bank 010 comes from " + sf2 + "FluidR3_GM.sf2 (programs 125) and " + sf2 +
                           "Red_Zeppelin_4_LV2.sf2 (programs 0)\n");
   EXPECT_NE(text.out.find("[AWE64 Gold/010]\r\n0=Red_Zeppelin_4pc (Red_Zeppelin_4_LV2)\r\n125=Burst Noise (FluidR3_GM)\r\n\r\n"),
             std::string::npos);
@@ -616,7 +799,7 @@ TEST(Cli, AQsynthFileNamedOnTheCommandLineIsOneCardPerEngine) {
 
   const CliRun missing = Cli("--fluidsynth /nonexistent/fluidsynth.conf");
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err, "Error: Can't read /nonexistent/fluidsynth.conf: there is no such file\n");
+  EXPECT_EQ(missing.err, "bankscriber-cli: Can't read /nonexistent/fluidsynth.conf: there is no such file\n");
 }
 
 }  // namespace

@@ -86,13 +86,30 @@ TEST(MainCommands, StartingTreeExampleLooksLikeADrawnCard) {
   EXPECT_EQ(commands.Tree()[0].banks, example.banks);
 }
 
-TEST(MainCommands, NoCardShowsTheErrorAndKeepsTheViews) {
+// A build that defines nothing says why when a bank number names no MIDI bank.
+TEST(MainCommands, NothingToDefineNamesTheBankNumbersThatNameNoBank) {
+  const auto cards = [](std::vector<std::int32_t> numbers) {
+    TCardEntry card{"A", {}};
+    for (const std::int32_t number : numbers) card.banks.push_back({number, "/a.sf2"});
+    return TAweControl({card});
+  };
+  const std::string why = std::string(NothingToDefineMessage) + "\nNo patch is named at a bank number above 128 or below 0: ";
+  const std::pair<std::vector<std::int32_t>, std::string> cases[] = {
+      {{0, 128}, NothingToDefineMessage},
+      {{}, NothingToDefineMessage},
+      {{0, 129}, why + "bank 129 of A"},
+      {{-1, 5, 200}, why + "bank -1 of A, bank 200 of A"},
+      {{129, 130, 131, 132}, why + "bank 129 of A, bank 130 of A, bank 131 of A, ..."},
+  };
+  for (const auto& [numbers, message] : cases) EXPECT_EQ(NothingToDefineText(cards(numbers)), message);
+}
+
+TEST(MainCommands, NoCardIsNoErrorAndKeepsTheLines) {
   RecordingPrompt prompt;
   TMainCommands commands;
   const std::string example(commands.Lines().Text());
   EXPECT_EQ(commands.Banks(Inventory({}), prompt), BanksOutcome::NoCard);
-  ASSERT_EQ(prompt.errors.size(), 1u);
-  EXPECT_EQ(prompt.errors[0], "No AWE32 or AWE64 card found\nCheck if Awe32 Control is installed");
+  EXPECT_TRUE(prompt.errors.empty());
   EXPECT_EQ(commands.Lines().Text(), example);
   EXPECT_NE(commands.Cards(), nullptr);
   EXPECT_FALSE(commands.HasCards());

@@ -46,6 +46,7 @@ class ScriptedView final : public MainView {
     return std::make_unique<BusyPrompt<Hourglass, ScriptedMessages>>();
   }
   void PutOnClipboard(const std::string& text) override { clipboard = text; }
+  void ShowCaption(const std::string& text) override { caption = text; }
 
   // Set for as long as a busy scope lives.
   struct Hourglass {
@@ -63,6 +64,7 @@ class ScriptedView final : public MainView {
   std::optional<MainButton> focus;
   TNoteNameMode mode = nmDrumBanks;
   std::string clipboard;
+  std::string caption;
 
  private:
   void Step(const char* step) { steps.push_back(step); }
@@ -92,12 +94,13 @@ struct PresenterTest : ::testing::Test {
 
 TEST_F(PresenterTest, OpensOnTheExampleAndStartsOnceWithoutMovingTheFocus) {
   TMainPresenter& window = Open({});
-  EXPECT_EQ(Taken(), (Steps{"example", "hint", "lines", "banks", "banks"}));
-  EXPECT_EQ(view.tree.size(), StartingTree().size());
+  // Nothing found is no error: the tree says what was looked for.
+  EXPECT_EQ(Taken(), (Steps{"example", "hint", "lines", "banks", "banks", "example", "hint"}));
+  EXPECT_EQ(view.tree.size(), NothingFoundTree(machine.lookedFor.lines, true).size());
+  EXPECT_EQ(view.tree.front().name, machine.lookedFor.lines.front());
   EXPECT_EQ(view.lines, StartingPreview());
   EXPECT_FALSE(view.focus);
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].kind, BoxKind::Error);
+  EXPECT_TRUE(messages.shown.empty());
   window.Start();
   EXPECT_EQ(machine.detections, 1);
 
@@ -108,7 +111,7 @@ TEST_F(PresenterTest, OpensOnTheExampleAndStartsOnceWithoutMovingTheFocus) {
   EXPECT_EQ(view.focus, MainButton::Save);
   EXPECT_EQ(machine.builds, 0);
   EXPECT_TRUE(dialog.opened.empty());
-  EXPECT_EQ(messages.shown.size(), 1u);
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(PresenterTest, BanksRedrawsTheTreeOnlyWhenTheListingChanged) {
@@ -179,7 +182,7 @@ TEST_F(PresenterTest, AFailedOrEmptyBuildIsBuiltAgainAndSavesNothing) {
   EXPECT_EQ(machine.builds, 3);
   ASSERT_EQ(messages.shown.size(), 3u);
   EXPECT_EQ(messages.shown[1].kind, BoxKind::Warning);
-  EXPECT_EQ(messages.shown[2].text, NothingToDefineMessage);
+  EXPECT_EQ(messages.shown[2].text, std::string(NothingToDefineMessage) + "\nNo patch is named at a bank number above 128 or below 0: bank 1000 of SB AWE32 MIDI Synth [620]");
   EXPECT_TRUE(dialog.opened.empty());
   EXPECT_EQ(view.focus, MainButton::Save);
 

@@ -8,7 +8,7 @@
 
 namespace fs = std::filesystem;
 
-TEST(SaveRules, FirstFolderComesFromCakewalksCommandOrTheProgram) {
+TEST(SaveRules, FirstFolderComesFromCakewalksCommandOrTheLastOrTheDocuments) {
   const struct {
     std::optional<std::string> command;
     std::string folder;
@@ -21,9 +21,12 @@ TEST(SaveRules, FirstFolderComesFromCakewalksCommandOrTheProgram) {
 #endif
       {"cakewalk.exe", ""},
       {"", ""},
-      {std::nullopt, "/usr/bin/"},
+      {std::nullopt, "/music/"},
   };
-  for (const auto& c : cases) EXPECT_EQ(InitialSaveFolder(c.command, "/usr/bin/"), c.folder) << c.command.value_or("none");
+  for (const auto& c : cases)
+    EXPECT_EQ(InitialSaveFolder(c.command, "/music/", "/home/me/Documents/"), c.folder) << c.command.value_or("none");
+  EXPECT_EQ(InitialSaveFolder(std::nullopt, "", "/home/me/Documents/"), "/home/me/Documents/");
+  EXPECT_EQ(InitialSaveFolder(std::nullopt, "", ""), "") << "the dialog's own choice, never the program's folder";
 }
 
 TEST(SaveRules, FailureNamesTheFullPathFirstAndTheReasonLast) {

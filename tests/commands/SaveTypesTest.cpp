@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "commands/SaveCommand.h"
+#include "commands/SaveMemory.h"
 #include "ins/INSfile.h"
 #include "ins/MidnamText.h"
 #include "ins/MuseText.h"
@@ -21,6 +23,10 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string TimGM = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+std::size_t Entries(const fs::path& folder) {
+  return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
 
 // A window's commands after Preview of TimGM6mb in the drum-bank mode, and a
 // fresh folder to save into.
@@ -60,16 +66,20 @@ struct SavingCommands : ::testing::Test {
 
 }  // namespace
 
-TEST(SaveTypes, TheFilterPairGivesTheTypeAndAllFilesGoesByTheExtension) {
+// A known extension typed wins over the type selected; the selected type
+// saves every other name, "All Files" the .ins type.
+TEST(SaveTypes, TheNamesExtensionWinsOverTheFilterPair) {
   const struct {
     int index;
     std::string name;
     SaveType type;
   } cases[] = {
-      {1, "a.midnam", SaveType::Ins},   {2, "a.ins", SaveType::Midnam},     {3, "a", SaveType::Reaper},
-      {4, "a.ins", SaveType::Muse},      {5, "a.MIDNAM", SaveType::Midnam}, {5, "a.reabank", SaveType::Reaper},
-      {5, "a.Idf", SaveType::Muse},      {5, "a.txt", SaveType::Ins},       {5, "a", SaveType::Ins},
-      {0, "a.reabank", SaveType::Reaper},
+      {1, "a.midnam", SaveType::Midnam},  {2, "a.ins", SaveType::Ins},          {3, "a", SaveType::Reaper},
+      {3, "a.INS", SaveType::Ins},        {2, "a.txt", SaveType::Midnam},       {3, "x.ins/a", SaveType::Reaper},
+      {4, "a", SaveType::Muse},           {4, "a.ins", SaveType::Ins},          {2, "a.Idf", SaveType::Muse},
+      {5, "a.MIDNAM", SaveType::Midnam}, {5, "a.reabank", SaveType::Reaper}, {5, "a.idf", SaveType::Muse},
+      {5, "a.txt", SaveType::Ins},       {5, "a", SaveType::Ins},            {0, "a.reabank", SaveType::Reaper},
+      {1, "C:\\x.midnam\\a", SaveType::Ins},
   };
   for (const auto& c : cases) EXPECT_EQ(SaveTypeOfFilter(c.index, c.name), c.type) << c.index << " " << c.name;
   for (const SaveType type : {SaveType::Ins, SaveType::Midnam, SaveType::Reaper, SaveType::Muse})
@@ -160,3 +170,69 @@ TEST(SaveTypes, ABuildWithoutADocumentSavesOnlyTheInsText) {
   EXPECT_EQ(Slurp(folder / "a.ins"), "[A]\r\n");
   fs::remove_all(folder);
 }
+
+namespace {
+
+// The folder and type chosen last are kept beside the cards file for the next
+// run; a save says where it went.
+TEST_F(SavingCommands, TheNextRunOpensWhereAndAsTheLastSaveWent) {
+  MainServices services = machine.Services();
+  services.saveMemoryFile = SaveMemoryFile((folder / "config" / "cards.ini").string());
+  const SaveContent content{*commands.SaveText(), commands.SaveDocument()};
+  fs::create_directories(folder / "music");
+  dialog.nextFileNames.push_back(SaveChoice((folder / "music" / "gm.reabank").string(), SaveType::Reaper));
+  const std::optional<Saved> saved = SaveThroughDialog(content, *commands.Cards(), state, services, dialog, messages);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(dialog.opened.at(0).initialFolder, services.documentsFolder);
+  EXPECT_EQ(saved->path, (folder / "music" / "gm.reabank").string());
+  EXPECT_EQ(saved->besideIt, Entries(folder / "music") - 1);
+  EXPECT_EQ(SavedCaption(*saved), std::string(MainCaption) + " - saved " + saved->path + " and " +
+                                      std::to_string(saved->besideIt) + " note-name files beside it");
+  EXPECT_EQ(Slurp(folder / "config" / "save-dialog.ini"),
+            "; Bankscriber's save dialog: the folder and the file type chosen last\nfolder=" +
+                (folder / "music" / "").string() + "\ntype=reaper\n");
+
+  // The next run: a fresh window's dialog state.
+  TSaveDialogState next;
+  dialog.nextFileNames.push_back(SaveChoice((folder / "music" / "gm.ins").string(), SaveType::Ins));
+  const std::optional<Saved> again = SaveThroughDialog(content, *commands.Cards(), next, services, dialog, messages);
+  EXPECT_EQ(dialog.opened.at(1).initialFolder, (folder / "music" / "").string());
+  EXPECT_EQ(dialog.opened.at(1).type, SaveType::Reaper);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(SavedCaption(*again), std::string(MainCaption) + " - saved " + again->path);
+
+  // Cakewalk's folder, when its key names one, still comes first; a
+  // cancelled dialog saves nothing and says nothing.
+  TSaveDialogState cakewalk;
+  machine.cakewalkCommand = "C:\\CAKEWALK\\WPWIN.EXE %1";
+  EXPECT_FALSE(SaveThroughDialog(content, *commands.Cards(), cakewalk, services, dialog, messages));
+  EXPECT_EQ(dialog.opened.at(2).initialFolder, "C:\\CAKEWALK\\");
+  EXPECT_EQ(dialog.opened.at(2).type, SaveType::Ins);
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(SaveMemory, KeepsOnlyWhatReadsBack) {
+  const struct {
+    std::string text;
+    std::string folder;
+    std::optional<SaveType> type;
+  } cases[] = {
+      {"folder=/m/\ntype=midnam\n", "/m/", SaveType::Midnam},
+      {"folder=C:\\My Music\\\r\ntype=ins\r\n", "C:\\My Music\\", SaveType::Ins},
+      {"type=xml\n", "", std::nullopt},
+      {"", "", std::nullopt},
+  };
+  const fs::path file = fs::temp_directory_path() / ("bankscriber-save-memory-" + std::to_string(::getpid()));
+  for (const auto& c : cases) {
+    std::ofstream(file, std::ios::binary) << c.text;
+    const SaveMemory memory = ReadSaveMemory(file.string());
+    EXPECT_EQ(memory.folder, c.folder) << c.text;
+    EXPECT_EQ(memory.type, c.type) << c.text;
+  }
+  fs::remove(file);
+  EXPECT_EQ(ReadSaveMemory(file.string()).folder, "");
+  EXPECT_EQ(SaveMemoryText({"/a\nb/", SaveType::Reaper}).find("folder="), std::string::npos)
+      << "a folder that would break its line is not kept";
+}
+
+}  // namespace

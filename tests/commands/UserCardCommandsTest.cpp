@@ -118,7 +118,7 @@ TEST(UserCardCommands, EveryChangeIsSavedAndEmptiesThePreview) {
   EXPECT_TRUE(alone.user.Remove({0}, alone.prompt));
   EXPECT_EQ(alone.main.Cards()->CardCount(), 0);
   EXPECT_EQ(alone.main.LastBanksText(), "");
-  EXPECT_EQ(alone.prompt.errors, std::vector<std::string>{NoCardMessage});  // from the first Banks only
+  EXPECT_TRUE(alone.prompt.errors.empty()) << "no card is no error";
 }
 
 TEST(UserCardCommands, DetectedCardsAndRefusedChangesChangeNothing) {

@@ -540,19 +540,27 @@ TEST(ReadBank, TheQuestionShowsAHostilePathEscapedAndCut) {
 #ifndef _WIN32  // FIFOs, devices and /proc are POSIX
 // Only regular files are banks. A FIFO must not wait for a writer, and the
 // kernel's views in /proc, which call themselves regular files, are no files.
+// Each with the reason, on a line of its own.
 TEST(ReadBank, WhatIsNoRegularFileCannotBeOpened) {
   const std::filesystem::path fifo = std::filesystem::temp_directory_path() / ("bank-fifo-" + std::to_string(::getpid()));
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  for (const std::string& path :
-       {std::filesystem::temp_directory_path().string(), fifo.string(), std::string("/dev/zero"),
-        std::string("/proc/self/mem"), std::string("/proc/self/status")}) {
+  const std::pair<std::string, std::string> cases[] = {
+      {std::filesystem::temp_directory_path().string(), "It is a folder"},
+      {fifo.string(), "It is not a regular file"},
+      {"/dev/zero", "It is not a regular file"},
+      {"/proc/self/mem", "It is a view of the system, not a file"},
+      {"/proc/self/status", "It is a view of the system, not a file"},
+      {"/nowhere/x.sf2", "No such file or directory"},
+      {"/dev/null/x.sf2", "Not a directory"},
+  };
+  for (const auto& [path, reason] : cases) {
     SCOPED_TRACE(path);
     ScriptedPrompt prompt;
     const std::vector<TCardEntry> noCards;
     TINSfile document(noCards, prompt);
     LineList patch, note, melodic, drum;
     EXPECT_EQ(document.ReadBank(nmDrumBanks, 0, path, patch, note, melodic, drum), brSkipped);
-    EXPECT_EQ(prompt.questions, Strings{"Can't open " + path + "\nDo you want to SKIP processing this file?"});
+    EXPECT_EQ(prompt.questions, Strings{"Can't open " + path + "\n" + reason + "\nDo you want to SKIP processing this file?"});
   }
   std::filesystem::remove(fifo);
 }

@@ -144,8 +144,22 @@ class DialogsTest final : public QObject {
     types->setCurrentIndex(4);
     emit types->activated(4);
     emit types->textActivated(types->itemText(4));
-    QCOMPARE(dialog->defaultSuffix(), QString("idf"));  // All Files keeps the last one
+    QCOMPARE(dialog->defaultSuffix(), QString("ins"));  // All Files saves .ins
     dialog->selectFile("cards.reabank");
+    QVERIFY(SaveFileDialog::Chosen(*dialog).type == SaveType::Reaper);
+    dialog->selectFile("cards");
+    QCOMPARE(QString::fromStdString(SaveFileDialog::Chosen(*dialog).path), folder.filePath("cards.ins"));
+    QVERIFY(SaveFileDialog::Chosen(*dialog).type == SaveType::Ins);
+
+    // A known extension typed wins over the type selected.
+    types->setCurrentIndex(2);
+    emit types->activated(2);
+    emit types->textActivated(types->itemText(2));
+    dialog->selectFile("x.ins");
+    QCOMPARE(QString::fromStdString(SaveFileDialog::Chosen(*dialog).path), folder.filePath("x.ins"));
+    QVERIFY(SaveFileDialog::Chosen(*dialog).type == SaveType::Ins);
+    dialog->selectFile("x");
+    QCOMPARE(QString::fromStdString(SaveFileDialog::Chosen(*dialog).path), folder.filePath("x.reabank"));
     QVERIFY(SaveFileDialog::Chosen(*dialog).type == SaveType::Reaper);
   }
 };

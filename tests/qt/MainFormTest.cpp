@@ -123,7 +123,9 @@ class MainFormTest final : public QObject {
     QVERIFY(stacking.indexOf(form.edFocus) < stacking.indexOf(form.AweTree));
   }
 
-  void withoutACardTheStartingContentsStay() {
+  // No box: the tree says what was looked for, the example card (the card
+  // software is there) and the ways on.
+  void withoutACardTheTreeSaysWhatWasLookedFor() {
     FakeMachine machine;
     ScriptedMessages messages;
     ScriptedSaveDialog dialog;
@@ -131,12 +133,11 @@ class MainFormTest final : public QObject {
     form.Start();
 
     QCOMPARE(machine.detections, 1);
-    QCOMPARE(messages.shown.size(), size_t(1));
-    QCOMPARE(messages.shown[0].kind, BoxKind::Error);
-    QCOMPARE(messages.shown[0].text, std::string(NoCardMessage));
+    QVERIFY(messages.shown.empty());
     QVERIFY(InBanksView(form));
-    QCOMPARE(Roots(form.AweTree), QStringList({"ERROR: Can't find AWE32 nor AWE64...", "Otherwise it could look like:",
-                                               "", "SB AWE32 MIDI Synth [620]", "",
+    QCOMPARE(Roots(form.AweTree), QStringList({"Nothing that plays SoundFonts was found. Looked for:",
+                                               "  AWE32 or AWE64 cards: the card software knows none", "",
+                                               "Example: SB AWE32 MIDI Synth [620]", "",
                                                "No card? Drop .sf2, .sbk or .sf3 files here,",
                                                "or right-click here: Add bank files..."}));
     QTreeWidgetItem* example = form.AweTree->topLevelItem(3);
@@ -154,7 +155,7 @@ class MainFormTest final : public QObject {
     QTest::mouseClick(form.btnSave, Qt::LeftButton);
     QCOMPARE(machine.builds, 0);
     QVERIFY(dialog.opened.empty());
-    QCOMPARE(messages.shown.size(), size_t(1));
+    QVERIFY(messages.shown.empty());
 
     // In the banks view the copy follows the inventory, not the example.
     QTest::mouseClick(form.btnBanks, Qt::LeftButton);
@@ -186,6 +187,20 @@ class MainFormTest final : public QObject {
     QVERIFY2(warnings.startsWith(QString::fromStdString("Warning: FluidSynth, bank 000 comes from " + marked + "1.sf2 (programs ")),
              qPrintable(warnings));
     QCOMPARE(Shown(form.AweTree->topLevelItem(0)->toolTip(0)), warnings);
+  }
+
+  // Without the card software there is no example card to fill.
+  void withoutTheCardSoftwareNoExampleIsShown() {
+    FakeMachine machine;
+    machine.lookedFor = {false, {"Looked for:", "  Qsynth: /q.conf"}};
+    ScriptedMessages messages;
+    ScriptedSaveDialog dialog;
+    TMainForm form(machine.Services(), messages, dialog);
+    form.Start();
+    QVERIFY(messages.shown.empty());
+    QCOMPARE(Roots(form.AweTree), QStringList({"Looked for:", "  Qsynth: /q.conf", "",
+                                               "No card? Drop .sf2, .sbk or .sf3 files here,",
+                                               "or right-click here: Add bank files..."}));
   }
 
   void failingDetectionIsShownAndTheWindowOpens() {
@@ -325,11 +340,11 @@ class MainFormTest final : public QObject {
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QCOMPARE(messages.shown.size(), size_t(3));
     QCOMPARE(messages.shown[2].kind, BoxKind::Warning);
-    QCOMPARE(messages.shown[2].text, std::string("Nothing to define: no bank gave a patch"));
+    QCOMPARE(messages.shown[2].text, std::string("Nothing to define: no bank gave a patch\nNo patch is named at a bank number above 128 or below 0: bank 1000 of SB AWE32 MIDI Synth [620]"));
     QTest::mouseClick(form.btnSave, Qt::LeftButton);
     QCOMPARE(machine.builds, 4);  // an empty list is built again in the same mode
     QCOMPARE(messages.shown.size(), size_t(4));
-    QCOMPARE(messages.shown[3].text, std::string("Nothing to define: no bank gave a patch"));
+    QCOMPARE(messages.shown[3].text, messages.shown[2].text);
     QVERIFY(dialog.opened.empty());
     form.rbAuto->setChecked(true);
     QTest::mouseClick(form.btnPreview, Qt::LeftButton);

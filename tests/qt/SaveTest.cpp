@@ -138,6 +138,9 @@ class SaveTest final : public QObject {
     QCOMPARE(Read(QString::fromStdString(midnam)), MidnamText(document));
     const std::vector<NamedText> reaper = ReaperFiles(document, reabank);
     QCOMPARE(Read(QString::fromStdString(reabank)), reaper.front().text);
+    // The caption says where the last save went, and how many files beside it.
+    QCOMPARE(form.windowTitle(), QString::fromStdString(std::string(MainCaption) + " - saved " + reabank + " and " +
+                                                        std::to_string(reaper.size() - 1) + " note-name files beside it"));
     QVERIFY(reaper.size() > 1);  // the drum kit's note names go beside the bank file
     for (std::size_t i = 1; i < reaper.size(); ++i)
       QCOMPARE(Read(folder.filePath(QString::fromStdString(reaper[i].fileName))), reaper[i].text);
@@ -145,11 +148,11 @@ class SaveTest final : public QObject {
     QCOMPARE(saving.dialog.opened.back().type, SaveType::Midnam);
   }
 
-  void firstFolderIsTheProgramsWithoutTheKeyAndIsLookedUpWhileEmpty() {
+  void firstFolderIsTheDocumentsWithoutTheKeyAndIsLookedUpWhileEmpty() {
     SavingForm withoutKey;
     withoutKey.Open();
     QTest::mouseClick(withoutKey.form->btnSave, Qt::LeftButton);
-    QCOMPARE(withoutKey.dialog.opened.at(0).initialFolder, std::string("/opt/bankscriber/bin/"));
+    QCOMPARE(withoutKey.dialog.opened.at(0).initialFolder, std::string("/home/me/Documents/"));
 
     SavingForm bareCommand;
     bareCommand.machine.cakewalkCommand = "wkwin.exe %1";

@@ -207,8 +207,7 @@ class UserCardsTest final : public QObject {
     QTemporaryDir folder;
     Window window;
     window.Open(folder.filePath("cards.ini").toStdString());
-    QCOMPARE(window.messages.shown.size(), size_t(1));
-    QCOMPARE(window.messages.shown[0].text, std::string(NoCardMessage));
+    QVERIFY(window.messages.shown.empty());
     const QStringList hint = {"No card? Drop .sf2, .sbk or .sf3 files here,", "or right-click here: Add bank files..."};
     QCOMPARE(Texts(window.Tree()).mid(7), QStringList({""}) + hint);
     QVERIFY(window.form->CardsView->AddBankFilesItem->isEnabled());
@@ -228,10 +227,11 @@ class UserCardsTest final : public QObject {
     window.dialogs.answers.push_back(true);
     window.Key(window.Node(0), Qt::Key_Delete);
     QCOMPARE(Texts(window.Tree()), hint);
-    // The Banks command still says that there is no card.
+    // The Banks command says again what it looked for, without a box.
     window.form->btnBanks->click();
-    QCOMPARE(window.messages.shown.back().text, std::string(NoCardMessage));
-    QCOMPARE(Texts(window.Tree()), hint);
+    QVERIFY(window.messages.shown.empty());
+    QCOMPARE(Texts(window.Tree()).value(0), QString("Nothing that plays SoundFonts was found. Looked for:"));
+    QCOMPARE(Texts(window.Tree()).mid(7), QStringList({""}) + hint);
   }
 
   void theCardsAreKeptAcrossARestartAndReadAlikeByTheCommandLine() {

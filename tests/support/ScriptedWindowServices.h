@@ -65,6 +65,10 @@ struct FakeMachine {
   int builds = 0;
   int cakewalkLookups = 0;
   bool detectionFails = false;
+  // What a detection that finds nothing says it looked for.
+  LookedFor lookedFor = {true,
+                         {"Nothing that plays SoundFonts was found. Looked for:",
+                          "  AWE32 or AWE64 cards: the card software knows none"}};
 
   MainServices Services() {
     MainServices services;
@@ -77,14 +81,17 @@ struct FakeMachine {
       ++builds;
       return build(mode);
     };
+    services.lookedFor = [this] { return lookedFor; };
     services.cakewalkCommand = [this] {
       ++cakewalkLookups;
       return cakewalkCommand;
     };
 #ifdef _WIN32
     services.programFolder = "C:\\Program Files\\Bankscriber\\";
+    services.documentsFolder = "C:\\My Documents\\";
 #else
     services.programFolder = "/opt/bankscriber/bin/";
+    services.documentsFolder = "/home/me/Documents/";
 #endif
     return services;
   }

@@ -2,6 +2,7 @@
 // save dialog as the system shows them.
 
 #include <atomic>
+#include <cstdio>
 #include <thread>
 
 #include "Check.h"
@@ -221,5 +222,21 @@ TEST_CASE(SaveDialogIsSetAsDesigned) {
   SaveDialogSetup again;
   SetUpSaveDialog(again, reaper, nullptr);
   CHECK_EQ(again.dialog.nFilterIndex, 3u);
-  CHECK_EQ(std::string(again.dialog.lpstrDefExt), "reabank");
+  // The dialog appends the filter's extension; this one is for All Files.
+  CHECK_EQ(std::string(again.dialog.lpstrDefExt), "ins");
+
+  // A known extension typed wins over the type selected.
+  const struct {
+    DWORD filter;
+    const char* name;
+    SaveType type;
+  } chosen[] = {{3, "C:\\x.ins", SaveType::Ins}, {3, "C:\\x.txt", SaveType::Reaper},
+                {1, "C:\\x.MIDNAM", SaveType::Midnam}, {4, "C:\\x", SaveType::Ins}};
+  for (const auto& c : chosen) {
+    SaveDialogSetup picked;
+    SetUpSaveDialog(picked, reaper, nullptr);
+    std::snprintf(picked.fileName, sizeof picked.fileName, "%s", c.name);
+    picked.dialog.nFilterIndex = c.filter;
+    CHECK(ChosenInSaveDialog(picked).type == c.type);
+  }
 }

@@ -159,7 +159,8 @@ TEST_CASE(CancellingARealBuildEndsItAsAbortDoes) {
   Click(form, form.btnSave);
   CHECK_EQ(test.messages.shown.size(), 1u);
   CHECK(test.messages.shown.at(0).kind == BoxKind::Warning);
-  CHECK_EQ(test.messages.shown.at(0).text, NothingToDefineMessage);
+  CHECK_EQ(test.messages.shown.at(0).text, std::string(NothingToDefineMessage) +
+                                               "\nNo patch is named at a bank number above 128 or below 0: bank -1 of SB AWE64 Gold [660]");
   CHECK(test.dialog.opened.empty());
 }
 

@@ -11,6 +11,19 @@
 
 namespace {
 
+const char* const NothingFoundText =
+    "Nothing that plays SoundFonts was found. Looked for:\n"
+    "  AWE32 or AWE64 cards: the card software knows none\n"
+    "\n"
+    "Example: SB AWE32 MIDI Synth [620]\n"
+    "  000 - c:\\awe\\sfbank\\synthgm.sf2\n"
+    "  003 - d:\\mysoundfonts\\mybasses.sf2\n"
+    "  004 - d:\\drums\\tr808.sf2\n"
+    "\n"
+    "No card? Drop .sf2, .sbk or .sf3 files here,\n"
+    "or right-click here: Add bank files...\n";
+
+// The tree before the first detection, and after one that failed.
 const char* const StartingTreeText =
     "ERROR: Can't find AWE32 nor AWE64...\n"
     "Otherwise it could look like:\n"
@@ -51,13 +64,11 @@ std::string TempFolder() {
 
 }  // namespace
 
-TEST_CASE(WithoutCardTheErrorBoxComesFirstAndTheStartingViewsStay) {
+TEST_CASE(WithoutCardTheTreeSaysWhatWasLookedForWithoutABox) {
   TestForm test(NoCards);
   TMainForm& form = test.Open();
-  CHECK_EQ(test.messages.shown.size(), 1u);
-  CHECK(test.messages.shown.at(0).kind == BoxKind::Error);
-  CHECK_EQ(test.messages.shown.at(0).text, "No AWE32 or AWE64 card found\nCheck if Awe32 Control is installed");
-  CHECK_EQ(TreeText(form.AweTree), StartingTreeText);
+  CHECK(test.messages.shown.empty());
+  CHECK_EQ(TreeText(form.AweTree), NothingFoundText);
   CHECK_EQ(SendMessageA(form.AweTree, TVM_GETCOUNT, 0, 0), 10);
   CHECK(Shown(form.AweTree));
   CHECK(!Shown(form.PreviewText));
@@ -175,11 +186,11 @@ TEST_CASE(BanksRedrawsTheTreeOnlyWhenTheListingChanged) {
   Click(form, form.btnPreview);
   CHECK_EQ(test.machine.builds, 2);
 
-  // No card any more: the box, and the views keep what they show.
+  // No card any more: no box, the tree says what was looked for.
   test.machine.cards.clear();
   Click(form, form.btnBanks);
-  CHECK_EQ(test.messages.shown.size(), 1u);
-  CHECK(TreeText(form.AweTree).find("more.sf2") != std::string::npos);
+  CHECK(test.messages.shown.empty());
+  CHECK_EQ(TreeText(form.AweTree), NothingFoundText);
 }
 
 TEST_CASE(PreviewBuildsOnlyWhenTheModeChangedOrTheListIsEmpty) {
@@ -282,11 +293,12 @@ TEST_CASE(SaveOpensTheDialogInCakewalksFolderAndWritesTheLines) {
   CHECK(test.messages.shown.at(0).text.size() > warning.size());
   std::remove(path.c_str());
 
-  // Without the key the dialog opens in the program's folder.
+  // Without the key the dialog opens in the user's documents, not the
+  // program's folder.
   TestForm bare;
   bare.Open();
   Click(*bare.form, bare.form->btnSave);
-  CHECK_EQ(bare.dialog.opened.at(0).initialFolder, "C:\\Program Files\\Bankscriber\\");
+  CHECK_EQ(bare.dialog.opened.at(0).initialFolder, "C:\\My Documents\\");
 }
 
 // Each type chosen in the dialog writes its own format from the document of
@@ -320,6 +332,8 @@ TEST_CASE(SaveWritesTheTypeChosenFromThePreviewsDocument) {
   }
   CHECK_EQ(Slurp(stem + ".ins"), std::string(form.Commands().Lines().Text()));
   CHECK_EQ(static_cast<int>(SendMessageA(form.PreviewText, LB_GETCOUNT, 0, 0)), form.Commands().Lines().Count());
+  // The caption says where the last save went.
+  CHECK_EQ(TextOf(form.Handle()), std::string(MainCaption) + " - saved " + stem + ".ins");
   for (const char* extension : {".midnam", ".reabank", ".ins"}) std::remove((stem + extension).c_str());
 }
 
@@ -329,5 +343,5 @@ TEST_CASE(SaveWithoutCardSavesNothingAndOpensNoDialog) {
   Click(form, form.btnSave);
   CHECK(test.dialog.opened.empty());
   CHECK(Shown(form.PreviewText));
-  CHECK_EQ(test.messages.shown.size(), 1u);  // the first Banks command's box only
+  CHECK(test.messages.shown.empty());
 }

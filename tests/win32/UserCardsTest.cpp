@@ -253,8 +253,7 @@ TEST_CASE(AnEmptyTreeTellsHowToAddBankFiles) {
   const std::string file = NewCardsFile("empty");
   CardsWindow window(NoCards);
   TMainForm& form = window.Open(file);
-  CHECK_EQ(window.messages.shown.size(), 1u);
-  CHECK_EQ(window.messages.shown.at(0).text, NoCardMessage);
+  CHECK(window.messages.shown.empty());
   const std::string hint = "No card? Drop .sf2, .sbk or .sf3 files here,\nor right-click here: Add bank files...\n";
   CHECK(TreeText(form.AweTree).ends_with("tr808.sf2\n\n" + hint));
   // The menu on the hint adds and copies, and changes nothing.
@@ -266,10 +265,11 @@ TEST_CASE(AnEmptyTreeTellsHowToAddBankFiles) {
   window.dialogs.answers.push_back(true);
   window.Key(window.Node(0), VK_DELETE);
   CHECK_EQ(TreeText(form.AweTree), hint);
-  // The Banks command still says that there is no card.
+  // The Banks command says again what it looked for, without a box.
   Click(form, form.btnBanks);
-  CHECK_EQ(LastShown(window.messages), NoCardMessage);
-  CHECK_EQ(TreeText(form.AweTree), hint);
+  CHECK(window.messages.shown.empty());
+  CHECK(TreeText(form.AweTree).starts_with("Nothing that plays SoundFonts was found. Looked for:\n"));
+  CHECK(TreeText(form.AweTree).ends_with("tr808.sf2\n\n" + hint));
 }
 
 TEST_CASE(DropsAndKeysInsideABuildLeaveItsCardsAlone) {

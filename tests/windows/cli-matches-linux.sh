@@ -39,5 +39,8 @@ compare missing-aborted -- --on-error abort --card A --bank 0=/nowhere/x.sf2 --b
 compare nothing-to-define -- --card A --bank 200="$gm"
 compare usage-error -- --mode 3 --card A --bank 0="$gm"
 compare help -- --help
+compare version -- --version
+compare joined-values -- --mode=auto --card=A --bank=0="$gm" -o -
+compare format-mismatch -- --format ins -o x.midnam --card A
 
 finish

@@ -22,7 +22,7 @@ as_windows() {
 # warnings name ("comes from /path (programs ...) and /path ...") likewise.
 as_windows_warnings() {
   local system=${1:-/nonexistent}
-  sed -e '/^Warning: /{' -e "s#\(from\|and\) $system/#\1 C:/windows/system32/#g" \
+  sed -e '/^bankscriber-cli: Warning: /{' -e "s#\(from\|and\) $system/#\1 C:/windows/system32/#g" \
     -e 's#\(from\|and\) /#\1 Z:/#g' -e 's#/#\\#g' -e '}'
 }
 
@@ -31,8 +31,15 @@ fail() {
   failures=$((failures + 1))
 }
 
+# as_windows_reasons < TEXT: the Linux system's reasons that a message gives
+# as Wine words them.
+as_windows_reasons() {
+  sed -e 's/: No such file or directory;/: Path not found;/'
+}
+
 # compare NAME -- LINUX ARGUMENTS -- WINDOWS ARGUMENTS
-# (with only one list, both programs get it). With map_paths set, the Linux
+# (with only one list, both programs get it). With own_messages set, each
+# system's messages are its own and not compared. With map_paths set, the Linux
 # output's bank paths are first turned into Windows ones (as_windows, with
 # linux_system as the Linux system directory).
 compare() {
@@ -51,10 +58,10 @@ compare() {
     as_windows "${linux_system:-}" <"$l.out" >"$l.out.mapped" && mv "$l.out.mapped" "$l.out"
     as_windows_warnings "${linux_system:-}" <"$l.err" >"$l.err.mapped" && mv "$l.err.mapped" "$l.err"
   fi
-  sed 's/$/\r/' "$l.err" >"$l.err.crlf"
+  as_windows_reasons <"$l.err" | sed 's/$/\r/' >"$l.err.crlf"
   [ "$linux_status" = "$windows_status" ] || fail "$name: exit status $windows_status, on Linux $linux_status"
   cmp -s "$l.out" "$w.out" || fail "$name: standard output differs (cmp $l.out $w.out)"
-  cmp -s "$l.err.crlf" "$w.err" || fail "$name: standard error differs (diff $l.err.crlf $w.err)"
+  [ -n "${own_messages:-}" ] || cmp -s "$l.err.crlf" "$w.err" || fail "$name: standard error differs (diff $l.err.crlf $w.err)"
   echo "$name: exit status $windows_status, $(wc -c <"$w.out") bytes"
 }
 

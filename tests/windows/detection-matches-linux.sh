@@ -70,17 +70,25 @@ mkdir -p "$scratch/sound/SFBANK"
 ln -sf "$gm" "$scratch/sound/SFBANK/SYNTHGS.SF2"
 ln -sf "$fluid" "$wine_system/SYNTHGM.SF2"
 export BANKSCRIBER_REGISTRY="$scratch/linux.reg" BANKSCRIBER_SYSTEM_DIRECTORY="$wine_system"
+# --detect lists the user's own cards too: neither program has any here.
+export BANKSCRIBER_CARDS=/nonexistent/bankscriber/cards.ini
 export SOUND="$scratch/sound"
 runner=(env SOUND="$(windows_path "$scratch/sound")" "${runner[@]}")
 
+# Nothing found: each system names its own places, so the messages are
+# checked on their own.
+nothing=$'bankscriber-cli: Nothing that plays SoundFonts was found. Looked for:\r'
 program alone "" ""
-compare no-library -- --detect --banks
-[ "$(cat "$scratch/no-library.windows.err")" = $'Error: Can\'t load AWEMAN32.DLL\r\nNo AWE32 or AWE64 card found\r' ] ||
-  fail "no-library: $(cat "$scratch/no-library.windows.err")"
+own_messages=1 compare no-library -- --detect --banks
+[ "$(head -1 "$scratch/no-library.windows.err")" = "$nothing" ] || fail "no-library: $(cat "$scratch/no-library.windows.err")"
+grep -qF "  AWE32 or AWE64 cards: no card software, AWEMAN32.DLL in the program's folder, C:\windows\system32 or a folder of the PATH" \
+  "$scratch/no-library.windows.err" || fail "no-library: $(cat "$scratch/no-library.windows.err")"
+grep -qF '  Qsynth: HKEY_CURRENT_USER\Software\rncbc.org\Qsynth' "$scratch/no-library.windows.err" ||
+  fail "no-library: no Qsynth key in $(cat "$scratch/no-library.windows.err")"
 
 program no-entry "$(dirname "$linux_cli")/tests/cards/noentry/libaweman32.so" "$no_entry"
-compare no-entry -- --detect --banks
-[ "$(cat "$scratch/no-entry.windows.err")" = $'No AWE32 or AWE64 card found\r' ] ||
+own_messages=1 compare no-entry -- --detect --banks
+[ "$(sed -n 2p "$scratch/no-entry.windows.err")" = $'  AWE32 or AWE64 cards: the card software knows none\r' ] ||
   fail "no-entry: $(cat "$scratch/no-entry.windows.err")"
 
 program emulated "$(dirname "$linux_cli")/libaweman32.so" "$emulated"
