@@ -27,7 +27,6 @@ std::optional<std::vector<FontPreset>> ReadFontPresets(const FileOpener& files, 
         for (const std::uint32_t preset : index.Presets(bank, program))
           presets.push_back({bank, program, std::string(PresetName(records.presets.Record(preset)).Text())});
     }
-    if (!body.Intact()) return std::nullopt;
     return presets;
   } catch (const CorruptedBank&) {
     return std::nullopt;
