@@ -13,7 +13,10 @@
 
 namespace {
 
-constexpr const wchar_t* Scratch = L"Software\\Bankscriber tests\\user";
+// A key of this process's own: test programs run side by side in one Wine
+// prefix, and a key they shared would be deleted under another's feet.
+const std::wstring ScratchKey = L"Software\\Bankscriber tests\\user " + std::to_wstring(GetCurrentProcessId());
+const wchar_t* const Scratch = ScratchKey.c_str();
 
 class QsynthRegistry : public testing::Test {
  protected:
@@ -25,7 +28,7 @@ class QsynthRegistry : public testing::Test {
   void TearDown() override {
     RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
     RegCloseKey(root_);
-    RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Bankscriber tests");
+    RegDeleteTreeW(HKEY_CURRENT_USER, Scratch);
   }
 
   // As Qt does it: the group's subkey below the application's key.

@@ -5,12 +5,16 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <string>
 
 #include "platform/Machine.h"
 
 namespace {
 
-constexpr const char* Scratch = "Software\\Bankscriber tests";
+// A key of this process's own: test programs run side by side in one Wine
+// prefix, and a key they shared would be deleted under another's feet.
+const std::string ScratchKey = "Software\\Bankscriber tests\\machine " + std::to_string(GetCurrentProcessId());
+const char* const Scratch = ScratchKey.c_str();
 
 void SetValue(HKEY root, const char* key, const char* name, DWORD type, const void* data, DWORD size) {
   HKEY opened = nullptr;
