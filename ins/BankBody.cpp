@@ -71,7 +71,12 @@ BankBody ReadBankBody(ReadOnlyFile& file) {
   const std::uint64_t start = position + 12;  // past the list type
   // What the records can address is read; a list declared longer keeps the
   // rest to itself.
-  body.bytes = file.Hold(start, std::min<std::size_t>(presetData.size - 4, MaxPresetData));
-  if (!body.bytes) throw CorruptedBank();
+  const std::size_t size = std::min<std::size_t>(presetData.size - 4, MaxPresetData);
+  // Checked before allocating, so a size from a damaged file never asks for
+  // more memory than the file could fill.
+  if (start > file.Size() || size > file.Size() - start) throw CorruptedBank();
+  body.bytes = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+  body.size = size;
+  Read(file, start, body.bytes.get(), size);
   return body;
 }

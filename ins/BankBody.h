@@ -2,6 +2,7 @@
 // Reading a bank file: the chunk headers, the version byte and the preset
 // data. The sample data, almost all of the file, is passed over unread.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -12,12 +13,10 @@ struct BankBody {
   // The low byte of the file's major version: 2 in SoundFont 2 files, 1 in
   // SoundFont 1 banks.
   std::uint8_t version = 0;
-  std::unique_ptr<FileBytes> bytes;
+  std::unique_ptr<std::uint8_t[]> bytes;
+  std::size_t size = 0;
 
-  std::span<const std::uint8_t> Data() const { return bytes ? bytes->Data() : std::span<const std::uint8_t>(); }
-  // False when the file was cut short while its preset data was held: what
-  // was read from it then is not the file's.
-  bool Intact() const { return !bytes || bytes->Intact(); }
+  std::span<const std::uint8_t> Data() const { return {bytes.get(), size}; }
 };
 
 // A file without an "ifil" chunk is taken as a SoundFont 2 file: its preset

@@ -32,7 +32,6 @@ std::optional<std::vector<FontPreset>> ReadFontPresets(const FileOpener& files, 
     std::stable_sort(presets.begin(), presets.end(), [](const FontPreset& a, const FontPreset& b) {
       return a.fileBank != b.fileBank ? a.fileBank < b.fileBank : a.program < b.program;
     });
-    if (!body.Intact()) return std::nullopt;
     return presets;
   } catch (const CorruptedBank&) {
     return std::nullopt;

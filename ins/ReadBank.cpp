@@ -30,7 +30,6 @@ BankFailure ReadLines(const FileOpener& files, TNoteNameMode mode, std::int32_t 
     const std::string baseName = BaseName(fileName);
     AddPatchNames(records, index, bankNumber, baseName, names);
     if (body.version >= 2) AddNoteNames(records, index, mode, bankNumber, baseName, names);
-    if (!body.Intact()) throw CorruptedBank();
     return BankFailure::None;
   } catch (const CorruptedBank&) {
     return BankFailure::Corrupted;

@@ -7,7 +7,6 @@
 #include <cerrno>
 
 #include "base/RegularFile.h"
-#include "platform/linux/MappedBytes.h"
 
 namespace {
 
@@ -30,12 +29,6 @@ class DiskFile final : public ReadOnlyFile {
       count -= static_cast<std::size_t>(read);
     }
     return true;
-  }
-
-  std::unique_ptr<FileBytes> Hold(std::uint64_t offset, std::size_t count) override {
-    if (offset > size_ || count > size_ - offset) return nullptr;
-    if (std::unique_ptr<FileBytes> mapped = MapBytes(file_.get(), offset, count)) return mapped;
-    return ReadOnlyFile::Hold(offset, count);
   }
 
  private:

@@ -425,53 +425,53 @@ TEST(ReadBank, PresetDataIsReadOnlyAsFarAsRecordsReach) {
 }
 #endif
 
-#ifndef _WIN32  // Windows refuses to cut a file short while it is mapped
-// Files on disk that another program cuts short as soon as their preset data
-// is held: to a few bytes, or to the end of the page where the data begins.
-class CutWhileHeldFiles : public FileOpener {
+#ifndef _WIN32  // files are cut short with truncate
+// Files on disk that another program cuts short between their opening and the
+// read of their preset data: to a few bytes, or to ten bytes short of their
+// end, inside the last sample header.
+class CutBeforeReadFiles : public FileOpener {
  public:
-  explicit CutWhileHeldFiles(bool wholePages) : wholePages_(wholePages) {}
+  explicit CutBeforeReadFiles(bool nearEnd) : nearEnd_(nearEnd) {}
   std::unique_ptr<ReadOnlyFile> Open(const std::string& path) const override {
     auto file = DiskFiles().Open(path);
-    return file ? std::make_unique<Cut>(std::move(file), path, wholePages_) : nullptr;
+    return file ? std::make_unique<Cut>(std::move(file), path, nearEnd_) : nullptr;
   }
 
  private:
   class Cut : public ReadOnlyFile {
    public:
-    Cut(std::unique_ptr<ReadOnlyFile> file, std::string path, bool wholePages)
-        : file_(std::move(file)), path_(std::move(path)), wholePages_(wholePages) {}
+    Cut(std::unique_ptr<ReadOnlyFile> file, std::string path, bool nearEnd)
+        : file_(std::move(file)), path_(std::move(path)), nearEnd_(nearEnd) {}
     std::uint64_t Size() const override { return file_->Size(); }
+    // Chunk headers are read 8 bytes at most at a time; the preset data at once.
     bool ReadAt(std::uint64_t offset, void* into, std::size_t count) override {
+      if (count > 8) {
+        const std::uint64_t size = nearEnd_ ? file_->Size() - 10 : 12;
+        if (::truncate(path_.c_str(), static_cast<off_t>(size)) != 0) ADD_FAILURE() << "cannot cut " << path_;
+      }
       return file_->ReadAt(offset, into, count);
-    }
-    std::unique_ptr<FileBytes> Hold(std::uint64_t offset, std::size_t count) override {
-      std::unique_ptr<FileBytes> bytes = file_->Hold(offset, count);
-      const std::uint64_t size = wholePages_ ? (offset / 4096 + 1) * 4096 : 12;
-      if (::truncate(path_.c_str(), static_cast<off_t>(size)) != 0) ADD_FAILURE() << "cannot cut " << path_;
-      return bytes;
     }
 
    private:
     std::unique_ptr<ReadOnlyFile> file_;
     std::string path_;
-    bool wholePages_;
+    bool nearEnd_;
   };
-  bool wholePages_;
+  bool nearEnd_;
 };
 
-// A bank file cut short while it is read neither ends the program nor gives
-// names made of what was lost.
-TEST(ReadBank, AFileCutShortWhileItsPresetDataIsHeldIsCorrupted) {
-  // Preset data over several pages, so that a cut can take whole pages away.
+// A bank file cut short after it was opened gives no names made of what it
+// lost: the read comes up short, and the file is corrupted.
+TEST(ReadBank, AFileCutShortBeforeItsPresetDataIsReadIsCorrupted) {
+  // Preset data over several pages.
   Sf2Writer w;
   const int piano = w.AddKeyedInstrument("Piano", {{0, 127, "Piano C4"}});
   for (std::uint16_t preset = 0; preset < 256; ++preset)
     w.AddPreset("Piano", preset / 128, preset % 128, {{Instrument(static_cast<std::uint16_t>(piano))}});
-  for (const bool wholePages : {false, true}) {
-    SCOPED_TRACE(wholePages ? "whole pages lost" : "cut to a few bytes");
+  for (const bool nearEnd : {false, true}) {
+    SCOPED_TRACE(nearEnd ? "cut inside the last sample header" : "cut to a few bytes");
     const std::string path = WriteTempFile("CUT.sf2", w.Bytes());
-    CutWhileHeldFiles files(wholePages);
+    CutBeforeReadFiles files(nearEnd);
     ScriptedPrompt prompt;
     const std::vector<TCardEntry> noCards;
     TINSfile document(noCards, prompt, files);

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +11,12 @@
 #include <future>
 
 #include "registry/RegistryFile.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <pthread.h>
+#endif
 
 namespace {
 
@@ -262,6 +267,20 @@ TEST(LargeRegistryFile, ManyValuesInOneKeyKeepTheirOrder) {
 }
 
 // Runs work on a thread with 1 MB of stack, a Windows program's default.
+#ifdef _WIN32
+DWORD WINAPI RunWork(void* work) {
+  reinterpret_cast<void (*)()>(work)();
+  return 0;
+}
+
+void OnSmallStack(void (*work)()) {
+  const HANDLE thread = CreateThread(nullptr, std::size_t{1} << 20, RunWork, reinterpret_cast<void*>(work),
+                                     STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+  ASSERT_NE(thread, nullptr);
+  WaitForSingleObject(thread, INFINITE);
+  CloseHandle(thread);
+}
+#else
 void OnSmallStack(void (*work)()) {
   pthread_attr_t attributes;
   pthread_attr_init(&attributes);
@@ -275,6 +294,7 @@ void OnSmallStack(void (*work)()) {
   pthread_join(thread, nullptr);
   pthread_attr_destroy(&attributes);
 }
+#endif
 
 TEST(LargeRegistryFile, AKeyNestedDeeplyIsReadRemovedAndFreed) {
   OnSmallStack([] {

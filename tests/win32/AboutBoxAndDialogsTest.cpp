@@ -3,7 +3,6 @@
 
 #include <atomic>
 #include <cstdio>
-#include <thread>
 
 #include "Check.h"
 #include "Fakes.h"
@@ -123,25 +122,35 @@ struct BoxReader {
   std::string caption;
   std::string text;
   std::string noButton;
-  std::thread thread;
+  int press;
+  HANDLE thread;
 
-  explicit BoxReader(int press) {
-    thread = std::thread([this, press] {
-      for (int tries = 0; tries < 500; ++tries) {
-        HWND box = FindBox();
-        if (box) {
-          caption = TextOf(box);
-          text = TextOf(GetDlgItem(box, 0xFFFF));
-          if (HWND no = GetDlgItem(box, IDNO)) noButton = TextOf(no);
-          PostMessageA(box, WM_COMMAND, press, 0);
-          return;
-        }
-        Sleep(10);
-      }
-    });
+  explicit BoxReader(int pressed) : press(pressed), thread(CreateThread(nullptr, 0, Read, this, 0, nullptr)) {}
+  ~BoxReader() { Join(); }
+  BoxReader(const BoxReader&) = delete;
+  BoxReader& operator=(const BoxReader&) = delete;
+
+  void Join() {
+    if (!thread) return;
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+    thread = nullptr;
   }
-  ~BoxReader() {
-    if (thread.joinable()) thread.join();
+
+  static DWORD WINAPI Read(void* self) {
+    BoxReader& reader = *static_cast<BoxReader*>(self);
+    for (int tries = 0; tries < 500; ++tries) {
+      HWND box = FindBox();
+      if (box) {
+        reader.caption = TextOf(box);
+        reader.text = TextOf(GetDlgItem(box, 0xFFFF));
+        if (HWND no = GetDlgItem(box, IDNO)) reader.noButton = TextOf(no);
+        PostMessageA(box, WM_COMMAND, reader.press, 0);
+        return 0;
+      }
+      Sleep(10);
+    }
+    return 0;
   }
 
   // A message box of this process, shown by another thread than this one.
@@ -165,27 +174,27 @@ TEST_CASE(MessageBoxesCarryTheirCaptionsAndButtons) {
   {
     BoxReader reader(IDOK);
     boxes.ShowError("No AWE32 or AWE64 card found\nCheck if Awe32 Control is installed");
-    reader.thread.join();
+    reader.Join();
     CHECK_EQ(reader.caption, "Error");
     CHECK_EQ(reader.text, "No AWE32 or AWE64 card found\nCheck if Awe32 Control is installed");
   }
   {
     BoxReader reader(IDOK);
     boxes.ShowWarning("Can't save file C:\\x.ins\nCheck if the disk is full or write-protected");
-    reader.thread.join();
+    reader.Join();
     CHECK_EQ(reader.caption, "Warning");
     CHECK_EQ(reader.text, "Can't save file C:\\x.ins\nCheck if the disk is full or write-protected");
   }
   {
     BoxReader reader(IDOK);
     boxes.ShowException("Bad bank");
-    reader.thread.join();
+    reader.Join();
     CHECK_EQ(reader.caption, "Bankscriber for Win95/98");
   }
   for (const int press : {IDYES, IDNO}) {
     BoxReader reader(press);
     const Reply reply = boxes.AskYesAbort("Skip it?");
-    reader.thread.join();
+    reader.Join();
     CHECK_EQ(reader.caption, "Warning");
     CHECK_EQ(reader.noButton, "&Abort");
     CHECK(reply == (press == IDYES ? Reply::Yes : Reply::Abort));
