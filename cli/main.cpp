@@ -264,10 +264,6 @@ int WriteFiles(const CommandLine& line, const std::vector<NamedText>& files, con
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::string_view(argv[1]) == "--version") {  // for packagers' tools
-    std::fputs("bankscriber-cli " BANKSCRIBER_VERSION "\n", stdout);
-    return 0;
-  }
   IgnoreFileSizeSignal();
 #ifdef _WIN32
   // The text goes out byte for byte, its CR LF line ends as they are.

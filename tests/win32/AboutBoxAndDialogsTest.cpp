@@ -240,7 +240,8 @@ TEST_CASE(SaveDialogIsSetAsDesigned) {
     const char* name;
     SaveType type;
   } chosen[] = {{3, "C:\\x.ins", SaveType::Ins}, {3, "C:\\x.txt", SaveType::Reaper},
-                {1, "C:\\x.MIDNAM", SaveType::Midnam}, {4, "C:\\x", SaveType::Ins}};
+                {1, "C:\\x.MIDNAM", SaveType::Midnam}, {4, "C:\\x", SaveType::Muse},
+                {5, "C:\\x", SaveType::Ins}, {2, "C:\\x.idf", SaveType::Muse}};
   for (const auto& c : chosen) {
     SaveDialogSetup picked;
     SetUpSaveDialog(picked, reaper, nullptr);
