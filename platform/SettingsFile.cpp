@@ -1,7 +1,7 @@
 #include "platform/SettingsFile.h"
 
 #ifdef _WIN32
-#include <windows.h>
+#include "platform/windows/WindowsFileCalls.h"
 #else
 #include <sys/stat.h>
 #endif
@@ -12,7 +12,7 @@ namespace {
 
 bool Exists(const std::string& path) {
 #ifdef _WIN32
-  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+  return FileAttributesAt(path) != INVALID_FILE_ATTRIBUTES;
 #else
   struct stat status{};
   return ::stat(path.c_str(), &status) == 0;

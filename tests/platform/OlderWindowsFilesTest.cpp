@@ -14,6 +14,7 @@
 #include "platform/windows/WindowsFileCalls.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/Slurp.h"
+#include "tests/support/WideCallStubs.h"
 
 namespace fs = std::filesystem;
 
@@ -69,6 +70,7 @@ class NineXCalls {
     calls.createFile = RefusingShareDelete;
     calls.readFile = ReadingOnlyAtThePointer;
     calls.fileInformation = WithoutFileIndex;
+    TakeAwayWideCalls(calls);
     moves = failingMove = 0;
   }
   ~NineXCalls() { FileCalls() = WindowsFileCalls(); }
