@@ -8,10 +8,22 @@
 
 #include <commdlg.h>
 
+#include <cstddef>
+
+// A function of comdlg32, which the program imports, or nothing.
+template <typename Call>
+Call WideDialogCall(const char* name) {
+  const HMODULE module = GetModuleHandleA("comdlg32.dll");
+  return module ? reinterpret_cast<Call>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
+}
+
 struct FileDialogCalls {
   decltype(&GetOpenFileNameA) open = GetOpenFileNameA;
   decltype(&GetSaveFileNameA) save = GetSaveFileNameA;
   decltype(&CommDlgExtendedError) error = CommDlgExtendedError;
+  // The wide dialogs, looked up at run time: 9x has only stubs of them.
+  decltype(&GetOpenFileNameW) openW = WideDialogCall<decltype(&GetOpenFileNameW)>("GetOpenFileNameW");
+  decltype(&GetSaveFileNameW) saveW = WideDialogCall<decltype(&GetSaveFileNameW)>("GetSaveFileNameW");
 };
 
 // The calls in use: the system's own unless a test replaced some.
@@ -21,6 +33,16 @@ FileDialogCalls& DialogCalls();
 // structure's full size, and again with Windows 95's and NT 4's
 // (OPENFILENAME_SIZE_VERSION_400A) when the system answers CDERR_STRUCTSIZE.
 BOOL ShowFileDialog(decltype(&GetOpenFileNameA) call, OPENFILENAMEA& dialog);
+
+enum class FileDialogKind { Open, Save };
+
+// Shows the open or save dialog set up in dialog, whose texts are UTF-8 as
+// all text inside the program: the wide dialog where the system has it (NT),
+// else the ANSI one, its texts in the code page (a folder the code page
+// cannot spell is left to the system to choose). The names chosen come back
+// in lpstrFile as UTF-8, in at most room bytes (a list that does not fit is
+// cut short there), and nFileOffset counts those bytes.
+BOOL ShowUtf8FileDialog(FileDialogKind kind, OPENFILENAMEA& dialog, std::size_t room);
 
 // Adds a tool to a tool tip control: with the TOOLINFOA size of comctl32
 // 4.70 and later, and again with Windows 95's (4.00) when that is refused.
