@@ -139,3 +139,36 @@ BOOL ShowUtf8FileDialog(FileDialogKind kind, OPENFILENAMEA& dialog, std::size_t 
             Utf8FromAnsi(answer.substr(0, std::min<std::size_t>(ansi.nFileOffset, answer.size()))).size());
   return TRUE;
 }
+
+WideWindowCalls& WindowCalls() {
+  static WideWindowCalls calls;
+  return calls;
+}
+
+HTREEITEM InsertTreeItem(HWND tree, const TVINSERTSTRUCTA& insert) {
+  const std::string_view text = insert.item.pszText ? insert.item.pszText : "";
+  if (const auto send = WindowCalls().sendMessage) {
+    std::wstring wideText = WideText(text);
+    TVINSERTSTRUCTW wide = {};
+    wide.hParent = insert.hParent;
+    wide.hInsertAfter = insert.hInsertAfter;
+    wide.item.mask = insert.item.mask;
+    wide.item.state = insert.item.state;
+    wide.item.stateMask = insert.item.stateMask;
+    wide.item.lParam = insert.item.lParam;
+    wide.item.pszText = insert.item.pszText ? wideText.data() : nullptr;
+    if (const auto item = reinterpret_cast<HTREEITEM>(send(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&wide))))
+      return item;
+  }
+  std::string ansi = AnsiText(text).value_or(std::string());
+  if (ansi.empty() && !text.empty()) {
+    const std::wstring wide = WideText(text);
+    const int length = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
+                                           nullptr);
+    ansi.assign(static_cast<std::size_t>(std::max(length, 0)), '\0');
+    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), ansi.data(), length, "?", nullptr);
+  }
+  TVINSERTSTRUCTA narrow = insert;
+  narrow.item.pszText = insert.item.pszText ? ansi.data() : nullptr;
+  return reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&narrow)));
+}

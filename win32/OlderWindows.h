@@ -48,6 +48,18 @@ BOOL ShowUtf8FileDialog(FileDialogKind kind, OPENFILENAMEA& dialog, std::size_t 
 // 4.70 and later, and again with Windows 95's (4.00) when that is refused.
 bool AddTool(HWND toolTips, TOOLINFOA tool);
 
+// SendMessageW of user32, looked up at run time (9x has only its stub); a
+// test takes it away.
+struct WideWindowCalls {
+  decltype(&SendMessageW) sendMessage = reinterpret_cast<decltype(&SendMessageW)>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "SendMessageW")));
+};
+WideWindowCalls& WindowCalls();
+
+// Adds a tree item whose text is UTF-8: as UTF-16 (TVM_INSERTITEMW) where the
+// system takes it, else in the code page, a letter it lacks shown as "?".
+HTREEITEM InsertTreeItem(HWND tree, const TVINSERTSTRUCTA& insert);
+
 // InitCommonControlsEx where comctl32 has it (4.70 and later), looked up at
 // run time; Windows 95's comctl32 registers every class at InitCommonControls.
 void InitControlClasses(DWORD classes);

@@ -1,5 +1,7 @@
 #include "win32/UserCardsView.h"
 
+#include "win32/OlderWindows.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -24,7 +26,7 @@ void AddLine(HWND tree, const std::string& text) {
   insert.hInsertAfter = TVI_LAST;
   insert.item.mask = TVIF_TEXT;
   insert.item.pszText = const_cast<char*>(text.c_str());
-  SendMessageA(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert));
+  InsertTreeItem(tree, insert);
 }
 
 // One of the shell's own icons; the program's icon where it has none.

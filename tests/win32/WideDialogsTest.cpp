@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Check.h"
+#include "Fakes.h"
 #include "platform/windows/SystemText.h"
 #include "win32/WinApi.h"
 
@@ -115,4 +116,47 @@ TEST_CASE(TheDialogsTakeAndGiveNamesNoWesternCodePageSpells) {
 TEST_CASE(WithoutTheWideDialogsTheCodePagesNamesComeBackAsUtf8) {
   const NineXDialogs nineX;
   ChooseAndSaveIn("bankscriber-Gr\u00f6\u00dfe", {"\u00c9t\u00e9.sf2", "Caf\u00e9.sf2"}, false);
+}
+
+namespace {
+
+// The tree's texts as UTF-8, read back through the wide message.
+std::vector<std::string> WideTreeTexts(HWND tree) {
+  std::vector<std::string> texts;
+  for (HTREEITEM root = TreeView_GetRoot(tree); root; root = TreeView_GetNextSibling(tree, root)) {
+    for (HTREEITEM item = root; item; item = item == root ? TreeView_GetChild(tree, root)
+                                                            : TreeView_GetNextSibling(tree, item)) {
+      wchar_t buffer[512] = {};
+      TVITEMW node = {};
+      node.mask = TVIF_TEXT;
+      node.hItem = item;
+      node.pszText = buffer;
+      node.cchTextMax = 512;
+      SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&node));
+      texts.push_back(Utf8Text(buffer));
+    }
+  }
+  return texts;
+}
+
+const std::vector<TCardEntry> WorldCards = {
+    {"\u0417\u0432\u0443\u043a \u97f3\u8272", {{0, "C:\\\u0417\u0432\u0443\u043a\\Gr\u00f6\u00dfe.sf2"}}},
+};
+
+}  // namespace
+
+TEST_CASE(TheTreeShowsNamesInAnyLanguage) {
+  TestForm test(WorldCards);
+  TMainForm& form = test.Open();
+  CHECK(WideTreeTexts(form.AweTree) == std::vector<std::string>({"\u0417\u0432\u0443\u043a \u97f3\u8272",
+                                                                  "000 - C:\\\u0417\u0432\u0443\u043a\\Gr\u00f6\u00dfe.sf2"}));
+}
+
+TEST_CASE(WithoutTheWideMessagesTheTreeShowsTheCodePagesLetters) {
+  WindowCalls().sendMessage = nullptr;
+  TestForm test(WorldCards);
+  TMainForm& form = test.Open();
+  WindowCalls() = WideWindowCalls();
+  CHECK(WideTreeTexts(form.AweTree) ==
+        std::vector<std::string>({"???? ??", "000 - C:\\????\\Gr\u00f6\u00dfe.sf2"}));
 }
