@@ -1,5 +1,7 @@
 #include "platform/windows/SystemText.h"
 
+#include "platform/CodePageText.h"
+
 #include <cstdint>
 
 #include "base/Utf8.h"
@@ -72,6 +74,8 @@ std::string Utf8Text(std::wstring_view text) {
 std::string Utf8FromAnsi(std::string_view text) { return Utf8Text(WideFromCodePage(CP_ACP, text)); }
 
 std::optional<std::string> AnsiText(std::string_view text) {
+  // Windows set to use UTF-8 for its code page takes the text as it is.
+  if (GetACP() == CP_UTF8) return Utf8Text(WideText(text));
   const std::wstring wide = WideText(text);
   if (wide.empty()) return std::string();
   const int size = static_cast<int>(wide.size());
@@ -89,4 +93,37 @@ std::optional<std::string> AnsiText(std::string_view text) {
 std::string UnspelledNameReason() {
   return "The name has letters that this Windows cannot spell in its code page (" + std::to_string(GetACP()) +
          "): rename the file or folder with letters of that code page";
+}
+
+void SpellForCodePageReaders(std::string& text) {
+  if (GetACP() == CP_UTF8) return;  // Windows set to use UTF-8 for its code page
+  std::size_t at = 0;
+  while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80) ++at;
+  std::size_t out = at;
+  while (at < text.size()) {
+    const std::size_t start = at;
+    const std::optional<std::uint32_t> code = static_cast<unsigned char>(text[at]) < 0x80 ? std::nullopt
+                                                                                          : NextCode(text, at);
+    if (!code) {
+      text[out++] = text[at++];
+      continue;
+    }
+    wchar_t wide[2];
+    int units = 1;
+    if (*code < 0x10000) {
+      wide[0] = static_cast<wchar_t>(*code);
+    } else {
+      wide[0] = static_cast<wchar_t>(0xD800 + ((*code - 0x10000) >> 10));
+      wide[1] = static_cast<wchar_t>(0xDC00 + ((*code - 0x10000) & 0x3FF));
+      units = 2;
+    }
+    char spelled[8];
+    const int length = WideCharToMultiByte(CP_ACP, 0, wide, units, spelled, sizeof spelled, "?", nullptr);
+    if (length <= 0 || static_cast<std::size_t>(length) > at - start) {
+      text[out++] = '?';
+    } else {
+      for (int i = 0; i < length; ++i) text[out++] = spelled[i];
+    }
+  }
+  text.resize(out);
 }

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "base/RegularFile.h"
+#include "platform/CodePageText.h"
 #include "platform/FileIdentity.h"
 #include "platform/PathStatus.h"
 #include "platform/ReadOnlyFile.h"
@@ -87,6 +88,25 @@ TEST(WindowsPaths, BytesThatAreNoUtf8AreTheCodePages) {
   EXPECT_EQ(AnsiText(Western), "Gr\xf6\xdf" "e");
   EXPECT_FALSE(AnsiText(Cyrillic));
   EXPECT_FALSE(AnsiText("\u0142")) << "no best fit: \"l\" would name another file";
+}
+
+// The .ins text, for Cakewalk: UTF-8 letters in the code page, a bank's own
+// bytes that are no UTF-8 as they are.
+TEST(WindowsPaths, TextForCodePageReadersSpellsEachUtf8Letter) {
+  const struct {
+    std::string text, spelled;
+  } cases[] = {
+      {"[Gr\u00f6\u00dfe/0]\r\n", "[Gr\xf6\xdf" "e/0]\r\n"},
+      {"0=\xc9t\xe9 (raw)", "0=\xc9t\xe9 (raw)"},
+      {";  C:\\" + Cyrillic + "\\" + Chinese + ".sf2", ";  C:\\?????\\??.sf2"},
+      {Beyond, "S ??"},  // the closest letter, else one "?" for each UTF-16 unit
+      {"\xe2\x82", "\xe2\x82"},
+  };
+  for (const auto& c : cases) {
+    std::string text = c.text;
+    SpellForCodePageReaders(text);
+    EXPECT_EQ(text, c.spelled) << c.text;
+  }
 }
 
 class WithoutWideCalls : public testing::Test {
