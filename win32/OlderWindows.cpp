@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/CodePageText.h"
 #include "platform/windows/SystemText.h"
 
 FileDialogCalls& DialogCalls() {
@@ -171,4 +172,10 @@ HTREEITEM InsertTreeItem(HWND tree, const TVINSERTSTRUCTA& insert) {
   TVINSERTSTRUCTA narrow = insert;
   narrow.item.pszText = insert.item.pszText ? ansi.data() : nullptr;
   return reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&narrow)));
+}
+
+std::string ShownText(std::string_view text) {
+  std::string shown(text);
+  SpellForCodePageReaders(shown);
+  return shown;
 }

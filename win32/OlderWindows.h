@@ -9,6 +9,8 @@
 #include <commdlg.h>
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 // A function of comdlg32, which the program imports, or nothing.
 template <typename Call>
@@ -59,6 +61,10 @@ WideWindowCalls& WindowCalls();
 // Adds a tree item whose text is UTF-8: as UTF-16 (TVM_INSERTITEMW) where the
 // system takes it, else in the code page, a letter it lacks shown as "?".
 HTREEITEM InsertTreeItem(HWND tree, const TVINSERTSTRUCTA& insert);
+
+// UTF-8 text as the window's ANSI controls (message boxes, labels, tool
+// tips) show it: in the code page, the closest letter or "?" where it lacks one.
+std::string ShownText(std::string_view text);
 
 // InitCommonControlsEx where comctl32 has it (4.70 and later), looked up at
 // run time; Windows 95's comctl32 registers every class at InitCommonControls.

@@ -199,6 +199,7 @@ void TUserCardsView::GetInfoTip(NMTVGETINFOTIPA& tip) const {
   if (const std::string more = commands_.Main().CardTip(place->card); !more.empty())
     text += (text.empty() ? "" : "\n") + more;
   if (text.empty()) return;
+  text = ShownText(text);
   const std::size_t length = std::min(text.size(), static_cast<std::size_t>(tip.cchTextMax) - 1);
   std::memcpy(tip.pszText, text.data(), length);
   tip.pszText[length] = '\0';
