@@ -179,3 +179,23 @@ std::string ShownText(std::string_view text) {
   SpellForCodePageReaders(shown);
   return shown;
 }
+
+std::vector<std::string> DroppedFiles(HDROP drop) {
+  std::vector<std::string> files;
+  if (const auto query = WindowCalls().dragQueryFile) {
+    const UINT count = query(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+      std::wstring path(query(drop, i, nullptr, 0) + 1, L'\0');
+      path.resize(query(drop, i, path.data(), static_cast<UINT>(path.size())));
+      files.push_back(Utf8Text(path));
+    }
+    if (count > 0) return files;
+  }
+  const UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+  for (UINT i = 0; i < count; ++i) {
+    std::string path(DragQueryFileA(drop, i, nullptr, 0) + 1, '\0');
+    path.resize(DragQueryFileA(drop, i, path.data(), static_cast<UINT>(path.size())));
+    files.push_back(Utf8FromAnsi(path));
+  }
+  return files;
+}

@@ -7,10 +7,12 @@
 #include "win32/WinApi.h"
 
 #include <commdlg.h>
+#include <shellapi.h>
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A function of comdlg32, which the program imports, or nothing.
 template <typename Call>
@@ -55,12 +57,18 @@ bool AddTool(HWND toolTips, TOOLINFOA tool);
 struct WideWindowCalls {
   decltype(&SendMessageW) sendMessage = reinterpret_cast<decltype(&SendMessageW)>(
       reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "SendMessageW")));
+  decltype(&DragQueryFileW) dragQueryFile = reinterpret_cast<decltype(&DragQueryFileW)>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("shell32.dll"), "DragQueryFileW")));
 };
 WideWindowCalls& WindowCalls();
 
 // Adds a tree item whose text is UTF-8: as UTF-16 (TVM_INSERTITEMW) where the
 // system takes it, else in the code page, a letter it lacks shown as "?".
 HTREEITEM InsertTreeItem(HWND tree, const TVINSERTSTRUCTA& insert);
+
+// The files dropped, as UTF-8: through DragQueryFileW where the system has
+// it, else DragQueryFileA in the code page.
+std::vector<std::string> DroppedFiles(HDROP drop);
 
 // UTF-8 text as the window's ANSI controls (message boxes, labels, tool
 // tips) show it: in the code page, the closest letter or "?" where it lacks one.

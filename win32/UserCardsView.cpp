@@ -207,12 +207,8 @@ void TUserCardsView::GetInfoTip(NMTVGETINFOTIPA& tip) const {
 
 void TUserCardsView::DropFiles(HDROP drop) {
   std::vector<std::string> files;
-  const UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
-  for (UINT i = 0; i < count; ++i) {
-    std::string path(DragQueryFileA(drop, i, nullptr, 0) + 1, '\0');
-    path.resize(DragQueryFileA(drop, i, path.data(), static_cast<UINT>(path.size())));
+  for (std::string& path : DroppedFiles(drop))
     if (IsBankFileName(path)) files.push_back(std::move(path));
-  }
   // The node under the pointer, when the tree is shown there.
   POINT at = {};
   DragQueryPoint(drop, &at);
