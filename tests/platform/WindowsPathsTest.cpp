@@ -12,6 +12,7 @@
 #include "platform/CodePageText.h"
 #include "platform/FileIdentity.h"
 #include "platform/PathStatus.h"
+#include "platform/ProgramArguments.h"
 #include "platform/ReadOnlyFile.h"
 #include "platform/WholeFile.h"
 #include "platform/windows/SystemText.h"
@@ -107,6 +108,15 @@ TEST(WindowsPaths, TextForCodePageReadersSpellsEachUtf8Letter) {
     SpellForCodePageReaders(text);
     EXPECT_EQ(text, c.spelled) << c.text;
   }
+}
+
+// Arguments that are not the process's own (as on 9x, whose wide command
+// line is a stub) are main's, in the code page.
+TEST(WindowsPaths, ArgumentsWithoutAWideCommandLineAreTheCodePages) {
+  char program[] = "bankscriber-cli", western[] = "0=C:\\Gr\xf6\xdf" "e.sf2", a[] = "a", b[] = "b", c[] = "c", d[] = "d";
+  char* argv[] = {program, western, a, b, c, d, nullptr};
+  EXPECT_EQ(ProgramArguments(6, argv),
+            (std::vector<std::string>{"0=C:\\Gr\u00f6\u00dfe.sf2", "a", "b", "c", "d"}));
 }
 
 class WithoutWideCalls : public testing::Test {
