@@ -16,6 +16,10 @@ constexpr int OpenFlags = O_RDONLY | O_BINARY;
 constexpr int OpenFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 #endif
 
+int OpenWithTheLibrary(const std::string& path) { return ::open(path.c_str(), OpenFlags); }
+
+ReadOpener opener = OpenWithTheLibrary;
+
 RegularFile Failed(FileFailure failure, int error = 0) {
   RegularFile file;
   file.failure = failure;
@@ -26,6 +30,7 @@ RegularFile Failed(FileFailure failure, int error = 0) {
 // Why the path could not be opened. Windows does not open a folder at all.
 RegularFile OpenFailure(const std::string& path, int error) {
   if (error == ENOENT) return Failed(FileFailure::Missing, error);
+  if (error == EISDIR) return Failed(FileFailure::NotRegular);
 #ifdef _WIN32
   struct _stat status;
   if (_stat(path.c_str(), &status) == 0 && (status.st_mode & _S_IFDIR)) return Failed(FileFailure::NotRegular);
@@ -37,8 +42,10 @@ RegularFile OpenFailure(const std::string& path, int error) {
 
 }  // namespace
 
+void SetReadOpener(ReadOpener replacement) { opener = replacement; }
+
 RegularFile OpenRegularFile(const std::string& path) {
-  Descriptor descriptor(::open(path.c_str(), OpenFlags));
+  Descriptor descriptor(opener(path));
   if (!descriptor.IsOpen()) return OpenFailure(path, errno);
   struct stat status;
   if (fstat(descriptor.get(), &status) != 0) return Failed(FileFailure::OpenFailed, errno);

@@ -21,6 +21,13 @@ struct RegularFile {
 
 RegularFile OpenRegularFile(const std::string& path);
 
+// How a path is opened for reading: a descriptor, or -1 with errno set (EISDIR
+// for a folder). The C library's open unless the system's layer gives its own:
+// on Windows the path, UTF-8 as all text inside, is spelled for the system's
+// own calls there.
+using ReadOpener = int (*)(const std::string& path);
+void SetReadOpener(ReadOpener opener);
+
 struct RegularFileBytes {
   std::string bytes;
   FileFailure failure = FileFailure::None;

@@ -29,6 +29,7 @@
 #include "ins/PreviewLines.h"
 #include "platform/FileNames.h"
 #include "platform/PathStatus.h"
+#include "platform/ProgramArguments.h"
 #include "platform/WholeFile.h"
 #ifndef _WIN32
 #include "registry/RegistrySource.h"
@@ -271,7 +272,7 @@ int main(int argc, char** argv) {
 #endif
   CommandLine line;
   try {
-    line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    line = ParseCommandLine(ProgramArguments(argc, argv));
   } catch (const UsageError& error) {
     Say(error.what());
     std::fputs(TryHelp, stderr);

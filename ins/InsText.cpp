@@ -10,6 +10,7 @@
 #include "ins/InstrumentTables.h"
 #include "ins/OneLineNames.h"
 #include "ins/ProgramVersion.h"
+#include "platform/CodePageText.h"
 
 namespace {
 
@@ -167,6 +168,8 @@ std::string InsText(InstrumentDocument document) {
   document.noteSections = SectionList();
   AppendAll(output, definitionsHead);
   output.append(definitions);
+  // Cakewalk reads the system's code page.
+  SpellForCodePageReaders(output);
   return output;
 }
 

@@ -1,5 +1,7 @@
 #include "win32/BuildProgressDialog.h"
 
+#include "win32/OlderWindows.h"
+
 #include "commands/MessageLayer.h"
 #include "commands/ProgressText.h"
 #include "win32/DialogTemplate.h"
@@ -55,7 +57,7 @@ bool BuildProgressDialog::Progress(int bank, int count, const std::string& path)
   if (dialog_) {
     SendDlgItemMessageA(dialog_, idProgressBar, PBM_SETRANGE32, 0, count);
     SendDlgItemMessageA(dialog_, idProgressBar, PBM_SETPOS, bank - 1, 0);
-    SetDlgItemTextA(dialog_, idProgressLabel, ProgressText(kind_, bank, count, path).c_str());
+    SetDlgItemTextA(dialog_, idProgressLabel, ShownText(ProgressText(kind_, bank, count, path)).c_str());
     if (!shown_ && GetTickCount() - started_ >= moment_) {
       shown_ = true;
       EnableWindow(window_, FALSE);

@@ -5,6 +5,7 @@
 #include "win32/BuildProgressDialog.h"
 #include "win32/Clipboard.h"
 #include "win32/MainForm.h"
+#include "win32/OlderWindows.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ HTREEITEM AddNode(HWND tree, HTREEITEM parent, const std::string& text, UINT mar
   insert.item.pszText = const_cast<char*>(text.c_str());
   insert.item.stateMask = TVIS_STATEIMAGEMASK;
   insert.item.state = INDEXTOSTATEIMAGEMASK(mark);
-  return reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
+  return InsertTreeItem(tree, insert);
 }
 
 }  // namespace

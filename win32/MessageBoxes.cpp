@@ -1,5 +1,7 @@
 #include "win32/MessageBoxes.h"
 
+#include "win32/OlderWindows.h"
+
 namespace {
 
 // The system has no box with just Yes and Abort: the question is a Yes/No box
@@ -28,7 +30,7 @@ BoxStyle StyleOf(BoxKind kind) {
 
 int MessageBoxes::Show(BoxKind kind, const std::string& message) {
   const BoxStyle style = StyleOf(kind);
-  return MessageBoxA(owner_, message.c_str(), style.caption, style.flags);
+  return MessageBoxA(owner_, ShownText(message).c_str(), style.caption, style.flags);
 }
 
 Reply MessageBoxes::AskYesAbort(const std::string& message) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/windows/SystemText.h"
 #include "win32/OlderWindows.h"
 
 std::string DialogFilter(const std::string& filter) {
@@ -15,13 +16,14 @@ void SetUpSaveDialog(SaveDialogSetup& setup, const TSaveDialogState& state, HWND
   setup.initialFolder = state.initialFolder;
   // A remembered full name opens its own folder, as the dialog did last time;
   // one too long for the dialog starts afresh.
-  if (state.fileName.size() < sizeof setup.fileName) state.fileName.copy(setup.fileName, state.fileName.size());
+  if (state.fileName.size() < sizeof setup.fileName && WideText(state.fileName).size() < MAX_PATH)
+    state.fileName.copy(setup.fileName, state.fileName.size());
   OPENFILENAMEA& dialog = setup.dialog;
   dialog.hwndOwner = owner;
   dialog.lpstrFilter = setup.filter.c_str();
   dialog.nFilterIndex = SaveFilterIndex(state.type);
   dialog.lpstrFile = setup.fileName;
-  dialog.nMaxFile = sizeof setup.fileName;
+  dialog.nMaxFile = MAX_PATH;
   dialog.lpstrInitialDir = setup.initialFolder.empty() ? nullptr : setup.initialFolder.c_str();
   // The dialog appends the chosen filter's extension to a name typed without
   // one, and this one under "All Files": the type that a name without a known
@@ -39,6 +41,6 @@ SaveChoice ChosenInSaveDialog(const SaveDialogSetup& setup) {
 std::optional<SaveChoice> SaveFileDialog::Execute(const TSaveDialogState& state) {
   SaveDialogSetup setup;
   SetUpSaveDialog(setup, state, owner_);
-  if (!ShowFileDialog(DialogCalls().save, setup.dialog)) return std::nullopt;
+  if (!ShowUtf8FileDialog(FileDialogKind::Save, setup.dialog, sizeof setup.fileName)) return std::nullopt;
   return ChosenInSaveDialog(setup);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The save dialog as the system's own (GetSaveFileNameA); the tests give the
+// The save dialog as the system's own (GetSaveFileNameW, on 9x GetSaveFileNameA); the tests give the
 // window a script of answers instead.
 
 #include <optional>
@@ -17,7 +17,8 @@ struct SaveDialogSetup {
 
   std::string filter;
   std::string initialFolder;
-  char fileName[MAX_PATH] = {};
+  // UTF-8 of a name of up to MAX_PATH letters.
+  char fileName[3 * MAX_PATH] = {};
   OPENFILENAMEA dialog = {};
 };
 void SetUpSaveDialog(SaveDialogSetup& setup, const TSaveDialogState& state, HWND owner);

@@ -84,7 +84,7 @@ std::vector<std::string> Win32UserCardDialogs::ChooseBankFiles() {
   dialog.lpstrTitle = "Add bank files";
   dialog.Flags = OFN_ALLOWMULTISELECT | OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY |
                  OFN_ENABLESIZING | OFN_NOCHANGEDIR;
-  const bool chosen = ShowFileDialog(DialogCalls().open, dialog);
+  const bool chosen = ShowUtf8FileDialog(FileDialogKind::Open, dialog, chosenSize_);
   // Names that do not fit are said to be too many, never taken for a cancel
   // or for fewer files: Windows' dialog fails with FNERR_BUFFERTOOSMALL,
   // Wine's cuts the list short.

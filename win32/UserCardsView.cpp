@@ -1,5 +1,7 @@
 #include "win32/UserCardsView.h"
 
+#include "win32/OlderWindows.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -24,7 +26,7 @@ void AddLine(HWND tree, const std::string& text) {
   insert.hInsertAfter = TVI_LAST;
   insert.item.mask = TVIF_TEXT;
   insert.item.pszText = const_cast<char*>(text.c_str());
-  SendMessageA(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert));
+  InsertTreeItem(tree, insert);
 }
 
 // One of the shell's own icons; the program's icon where it has none.
@@ -197,6 +199,7 @@ void TUserCardsView::GetInfoTip(NMTVGETINFOTIPA& tip) const {
   if (const std::string more = commands_.Main().CardTip(place->card); !more.empty())
     text += (text.empty() ? "" : "\n") + more;
   if (text.empty()) return;
+  text = ShownText(text);
   const std::size_t length = std::min(text.size(), static_cast<std::size_t>(tip.cchTextMax) - 1);
   std::memcpy(tip.pszText, text.data(), length);
   tip.pszText[length] = '\0';
@@ -204,12 +207,8 @@ void TUserCardsView::GetInfoTip(NMTVGETINFOTIPA& tip) const {
 
 void TUserCardsView::DropFiles(HDROP drop) {
   std::vector<std::string> files;
-  const UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
-  for (UINT i = 0; i < count; ++i) {
-    std::string path(DragQueryFileA(drop, i, nullptr, 0) + 1, '\0');
-    path.resize(DragQueryFileA(drop, i, path.data(), static_cast<UINT>(path.size())));
+  for (std::string& path : DroppedFiles(drop))
     if (IsBankFileName(path)) files.push_back(std::move(path));
-  }
   // The node under the pointer, when the tree is shown there.
   POINT at = {};
   DragQueryPoint(drop, &at);

@@ -12,13 +12,7 @@ namespace {
 std::string CanonicalName(std::string path) {
   for (char& c : path)
     if (c == '/') c = '\\';
-  char full[MAX_PATH];
-  const DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
-  if (length == 0 || length >= sizeof full) return UpperAscii(path);
-  char shortName[MAX_PATH];
-  const DWORD shortLength = GetShortPathNameA(full, shortName, sizeof shortName);
-  if (shortLength == 0 || shortLength >= sizeof shortName) return UpperAscii(full);
-  return UpperAscii(shortName);
+  return UpperAscii(FullShortPath(path).value_or(path));
 }
 
 // Nothing when the system gives no information; a number of 0 when it has
@@ -34,7 +28,7 @@ std::optional<FileIdentity> IdentityOfHandle(HANDLE handle) {
 
 std::optional<FileIdentity> IdentityOf(const std::string& path) {
   // Backup semantics open folders too; no access is asked for.
-  const HANDLE handle = OpenSharedA(path.c_str(), 0, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS);
+  const HANDLE handle = OpenShared(path, 0, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS);
   if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
   std::optional<FileIdentity> identity = IdentityOfHandle(handle);
   CloseHandle(handle);

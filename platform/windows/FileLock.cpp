@@ -1,7 +1,6 @@
 #include "platform/FileLock.h"
 
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
+#include "platform/windows/WindowsFileCalls.h"
 
 namespace {
 
@@ -26,8 +25,8 @@ bool Lock(HANDLE file) {
 }  // namespace
 
 FileLock::FileLock(const std::string& path)
-    : handle_(CreateFileA((path + ".lock").c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                          nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)) {
+    : handle_(CreateFileAt(path + ".lock", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                           OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL)) {
   held_ = handle_ != INVALID_HANDLE_VALUE && Lock(static_cast<HANDLE>(handle_));
 }
 

@@ -41,8 +41,7 @@ class DiskFileOpener final : public FileOpener {
  public:
   // Others may read the file while it is open, but not write it.
   std::unique_ptr<ReadOnlyFile> Open(const std::string& path) const override {
-    const HANDLE file =
-        CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileAt(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
     if (file == INVALID_HANDLE_VALUE) return nullptr;
     // A pipe, a console or a device is no bank file.
     const std::optional<std::uint64_t> size = DiskFileSize(file);

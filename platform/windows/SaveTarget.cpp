@@ -50,7 +50,7 @@ std::string RefusedTarget(const std::string& path) {
   if (const std::optional<std::string> device = ReservedDevice(path);
       device && !EqualIgnoringAsciiCase(FileNamePart(path), "NUL") && !OwnConsoleOutput(path))
     return "It is the device " + *device + ", not a file";
-  const DWORD attributes = GetFileAttributesA(path.c_str());
+  const DWORD attributes = FileAttributesAt(path);
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
       !(attributes & FILE_ATTRIBUTE_DIRECTORY))
     return "Permission denied";
@@ -70,32 +70,31 @@ std::string TemporaryNameBeside(const std::string& path, unsigned attempt) {
 }
 
 std::string ReplaceWith(const std::string& temporary, const std::string& target) {
-  WindowsFileCalls& calls = FileCalls();
-  if (calls.moveFileEx(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+  if (MoveFileExAt(temporary, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     return {};
   if (GetLastError() != ERROR_CALL_NOT_IMPLEMENTED) return SystemReason(GetLastError());
   // Windows 95/98/ME: MoveFileA replaces nothing. Until the new file is in,
   // the old one is kept under a name of its own. A folder is refused, as
   // MoveFileExA refuses it.
-  if (calls.moveFile(temporary.c_str(), target.c_str())) return {};
+  if (MoveFileAt(temporary, target)) return {};
   const DWORD error = GetLastError();
-  const DWORD attributes = GetFileAttributesA(target.c_str());
+  const DWORD attributes = FileAttributesAt(target);
   if (attributes == INVALID_FILE_ATTRIBUTES) return SystemReason(error);
   if (attributes & FILE_ATTRIBUTE_DIRECTORY) return SystemReason(ERROR_ACCESS_DENIED);
   std::string aside;
   for (unsigned attempt = 1; aside.empty() && attempt < 100; ++attempt) {
     const std::string name = TemporaryNameBeside(target, 1000 + attempt);
-    if (calls.moveFile(target.c_str(), name.c_str())) aside = name;
+    if (MoveFileAt(target, name)) aside = name;
     else if (GetLastError() != ERROR_ALREADY_EXISTS && GetLastError() != ERROR_FILE_EXISTS)
       return SystemReason(GetLastError());
   }
   if (aside.empty()) return SystemReason(ERROR_FILE_EXISTS);
-  if (!calls.moveFile(temporary.c_str(), target.c_str())) {
+  if (!MoveFileAt(temporary, target)) {
     const DWORD moveError = GetLastError();
-    if (calls.moveFile(aside.c_str(), target.c_str())) return SystemReason(moveError);
+    if (MoveFileAt(aside, target)) return SystemReason(moveError);
     return SystemReason(moveError) + "\nThe old file is now " + aside;
   }
-  if (!calls.deleteFile(aside.c_str()))
+  if (!DeleteFileAt(aside))
     return SystemReason(GetLastError()) + "\nThe new file is in place; the old one is left as " + aside;
   return {};
 }

@@ -56,16 +56,16 @@ std::string WriteAll(HANDLE file, std::string_view bytes) {
 
 // A character device or a pipe at path; a file, a folder or nothing is none.
 bool IsDevice(const std::string& path) {
-  const FileHandle file(CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                    FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  const FileHandle file(CreateFileAt(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING,
+                                     FILE_FLAG_BACKUP_SEMANTICS));
   if (!file.IsOpen()) return false;
   const DWORD type = GetFileType(file.Get());
   return type == FILE_TYPE_CHAR || type == FILE_TYPE_PIPE;
 }
 
 std::string WriteInPlace(const std::string& path, std::string_view bytes) {
-  FileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  FileHandle file(CreateFileAt(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL));
   if (!file.IsOpen()) return LastReason();
   std::string reason = WriteAll(file.Get(), bytes);
   if (!file.Close() && reason.empty()) reason = LastReason();
@@ -77,8 +77,7 @@ std::string WriteInPlace(const std::string& path, std::string_view bytes) {
 HANDLE CreateBeside(const std::string& path, std::string& name, std::string& reason) {
   for (unsigned attempt = 0; attempt < 100; ++attempt) {
     name = TemporaryNameBeside(path, attempt);
-    const HANDLE file =
-        CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileAt(name, GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
     if (file != INVALID_HANDLE_VALUE) return file;
     const DWORD error = GetLastError();
     if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
@@ -115,7 +114,7 @@ std::string WriteWholeFile(const std::string& path, std::string_view bytes, std:
   // Checked again last: a link may lead there since.
   if (reason.empty()) reason = WhyInputKept(path, inputs);
   if (reason.empty()) reason = ReplaceWith(temporary, path);
-  if (!reason.empty()) DeleteFileA(temporary.c_str());
+  if (!reason.empty()) DeleteFileAt(temporary);
   return reason;
 }
 

@@ -10,6 +10,7 @@
 
 #include "cards/SynthDetection.h"
 #include "tests/support/CardEntries.h"
+#include "tests/support/WideCallStubs.h"
 
 namespace {
 
@@ -57,17 +58,9 @@ class QsynthRegistry : public testing::Test {
   HKEY root_ = nullptr;
 };
 
-// The system's code page, as the program's paths are.
-std::string Narrow(const std::wstring& text) {
-  const int size = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-  std::string narrow(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, narrow.data(), size, nullptr, nullptr);
-  narrow.resize(narrow.size() - 1);
-  return narrow;
-}
-
 TEST_F(QsynthRegistry, EnginesAndOffsetsAsQtWroteThem) {
-  const std::wstring odd = L"C:\\SF2\\Caf\u00e9 \"a=b\" #1.sf2";
+  // Cyrillic, which no Western code page spells, read through the wide calls.
+  const std::wstring odd = L"C:\\SF2\\\u0417\u0432\u0443\u043a \"a=b\" #1.sf2";
   Text(L"SoundFonts", L"SoundFont1", L"C:\\SF2\\GM.sf2");
   Number(L"SoundFonts", L"BankOffset1", 0);
   Text(L"SoundFonts", L"SoundFont2", odd);
@@ -81,13 +74,25 @@ TEST_F(QsynthRegistry, EnginesAndOffsetsAsQtWroteThem) {
   const SynthSearch found = Detect();
   EXPECT_EQ(found.errors, std::vector<std::string>{});
   ASSERT_GE(found.cards.size(), 2u);
-  EXPECT_EQ(found.cards[0].card, (TCardEntry{"Qsynth: Qsynth1", {{0, "C:\\SF2\\GM.sf2"}, {1, Narrow(odd)},
+  EXPECT_EQ(found.cards[0].card, (TCardEntry{"Qsynth: Qsynth1", {{0, "C:\\SF2\\GM.sf2"}, {1, "C:\\SF2\\\u0417\u0432\u0443\u043a \"a=b\" #1.sf2"},
                                                                  {0, "@C:\\SF2\\at.sf2"}}}));
   EXPECT_EQ(found.cards[0].bankSelect, BankSelectMode::Mma);
   EXPECT_EQ(found.cards[1].card, (TCardEntry{"Qsynth: Qsynth2", {{16384, "C:\\SF2\\Two.sf2"}}}));
   EXPECT_EQ(found.cards[1].bankSelect, BankSelectMode::Gm);
   EXPECT_EQ(found.cards[0].origin.source, "HKEY_CURRENT_USER\\Software\\rncbc.org\\Qsynth");
   EXPECT_TRUE(found.cards[0].origin.files.empty());
+}
+
+// Windows 95/98/ME answer the registry's wide calls as stubs: the ANSI ones
+// read the values, whose letters of the code page come out as UTF-8.
+TEST_F(QsynthRegistry, WithoutTheWideCallsTheCodePagesTextComesOutAsUtf8) {
+  Text(L"SoundFonts", L"SoundFont1", L"C:\\SF2\\Caf\u00e9.sf2");
+  Number(L"SoundFonts", L"BankOffset1", 2);
+  TakeAwayWideCalls(FileCalls());
+  const SynthSearch found = Detect();
+  FileCalls() = WindowsFileCalls();
+  ASSERT_GE(found.cards.size(), 1u);
+  EXPECT_EQ(found.cards[0].card, (TCardEntry{"Qsynth: Qsynth1", {{2, "C:\\SF2\\Caf\u00e9.sf2"}}}));
 }
 
 TEST_F(QsynthRegistry, AMissingKeyIsNoErrorAndABadOffsetIsNamed) {

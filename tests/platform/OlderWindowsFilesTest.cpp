@@ -15,6 +15,7 @@
 #include "platform/windows/WindowsFileCalls.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/Slurp.h"
+#include "tests/support/WideCallStubs.h"
 
 namespace fs = std::filesystem;
 
@@ -80,6 +81,7 @@ class NineXCalls {
     calls.createFile = RefusingShareDelete;
     calls.readFile = ReadingOnlyAtThePointer;
     calls.fileInformation = WithoutFileIndex;
+    TakeAwayWideCalls(calls);
     moves = 0;
     failingMoves.clear();
     deleteFails = false;

@@ -186,6 +186,13 @@ TEST_CASE(MessageBoxesCarryTheirCaptionsAndButtons) {
     CHECK_EQ(reader.text, "Can't save file C:\\x.ins\nCheck if the disk is full or write-protected");
   }
   {
+    // Text is UTF-8 inside; the box shows it in the code page.
+    BoxReader reader(IDOK);
+    boxes.ShowError("Can't open C:\\Gr\u00f6\u00dfe\\\u0417\u0432\u0443\u043a.sf2");
+    reader.thread.join();
+    CHECK_EQ(reader.text, "Can't open C:\\Gr\xf6\xdf" "e\\????.sf2");
+  }
+  {
     BoxReader reader(IDOK);
     boxes.ShowException("Bad bank");
     reader.Join();

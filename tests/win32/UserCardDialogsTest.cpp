@@ -162,12 +162,18 @@ BOOL WINAPI OldOpenDialog(OPENFILENAMEA* dialog) {
   return refusal == 0 && GetOpenFileNameA(dialog);
 }
 DWORD WINAPI OldDialogError() { return refusal ? refusal : CommDlgExtendedError(); }
+// Windows 95 and 98 have a stub of the wide dialog.
+BOOL WINAPI WideOpenStub(OPENFILENAMEW*) {
+  SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
+  return FALSE;
+}
 
 }  // namespace
 
 TEST_CASE(TheOpenDialogOfOlderWindowsGetsTheOldStructure) {
   const FolderWithTwoBanks banks;
   DialogCalls().open = OldOpenDialog;
+  DialogCalls().openW = WideOpenStub;
   DialogCalls().error = OldDialogError;
   sizesShown.clear();
   Win32UserCardDialogs dialogs;

@@ -9,6 +9,8 @@
 #include "Fakes.h"
 #include "tests/support/ScriptedCardDialogs.h"
 #include "tests/support/Slurp.h"
+#include "platform/windows/SystemText.h"
+#include "win32/OlderWindows.h"
 
 #include <shlobj.h>  // DROPFILES, after the Windows headers
 
@@ -79,6 +81,21 @@ struct CardsWindow : TestForm {
     drop->pFiles = sizeof(DROPFILES);
     drop->pt = at;
     memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), names.data(), names.size());
+    GlobalUnlock(memory);
+    PostMessageA(form->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+    Pump(*form);
+  }
+  // The same with the names in UTF-16, as the shell of NT drops them.
+  void DropWide(POINT at, const std::vector<std::string>& files) {
+    std::wstring names;
+    for (const std::string& file : files) names += WideText(file) + L'\0';
+    names += L'\0';
+    HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + names.size() * sizeof(wchar_t));
+    auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+    drop->pFiles = sizeof(DROPFILES);
+    drop->pt = at;
+    drop->fWide = TRUE;
+    memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), names.data(), names.size() * sizeof(wchar_t));
     GlobalUnlock(memory);
     PostMessageA(form->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
     Pump(*form);
@@ -372,4 +389,26 @@ TEST_CASE(SynthesizerCardsAndCollidingBanksAreMarkedInTheTree) {
   CHECK(window.TipOf(window.Node(0)).starts_with("Warning: AWE64 Gold, bank 010 comes from " + sf2 + "FluidR3_GM.sf2"));
   CHECK_EQ(window.Mark(window.Node(1)), SynthCardMark);
   CHECK(window.messages.shown.empty());
+}
+
+// Files dropped with names in any language reach the cards file in UTF-8:
+// through the wide call, and on 9x (its stub) in the code page.
+TEST_CASE(DroppedNamesInAnyLanguageReachTheCardsFileInUtf8) {
+  const std::string file = NewCardsFile("drop-any-language");
+  const std::string world = "C:\\\u0417\u0432\u0443\u043a\\\u97f3\u8272.sf2";
+  const std::string western = "C:\\Gr\u00f6\u00dfe\\\u00c9t\u00e9.sf2";
+  {
+    CardsWindow window;
+    window.Open(file);
+    window.DropWide({5, 5}, {world});
+  }
+  CHECK(Slurp(file).find("0=" + world + "\r\n") != std::string::npos);
+  WindowCalls().dragQueryFile = nullptr;
+  {
+    CardsWindow window;
+    window.Open(file);
+    window.DropWide({5, 5}, {western});
+  }
+  WindowCalls() = WideWindowCalls();
+  CHECK(Slurp(file).find("1=" + western + "\r\n") != std::string::npos);
 }

@@ -1,0 +1,4 @@
+#include "platform/CodePageText.h"
+
+// Linux programs read UTF-8.
+void SpellForCodePageReaders(std::string&) {}

@@ -1,0 +1,6 @@
+#include "platform/ProgramArguments.h"
+
+// Linux hands the bytes over as they are.
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+  return argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>();
+}
