@@ -1,5 +1,7 @@
 #include "base/MessageText.h"
 
+#include "base/Hex.h"
+
 namespace {
 
 // Enough of a path to recognise it by its start and its end.
@@ -7,14 +9,13 @@ constexpr std::size_t HeadBytes = 160;
 constexpr std::size_t TailBytes = 60;
 
 void Escape(std::string& shown, unsigned char byte) {
-  static constexpr char hex[] = "0123456789ABCDEF";
   switch (byte) {
     case '\t': shown += "\\t"; return;
     case '\n': shown += "\\n"; return;
     case '\r': shown += "\\r"; return;
     case '\f': shown += "\\f"; return;
     case '\v': shown += "\\v"; return;
-    default: shown.append("\\x").append(1, hex[byte >> 4]).append(1, hex[byte & 15]);
+    default: AppendHexEscape(shown, byte);
   }
 }
 

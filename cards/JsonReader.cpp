@@ -3,8 +3,11 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
+#include "base/Hex.h"
 #include "base/MessageText.h"
+#include "base/Utf16.h"
 #include "base/Utf8.h"
 #include "cards/SynthCards.h"
 
@@ -87,22 +90,24 @@ std::string Json::String() {
 
 void Json::Unicode(std::string& out) {
   auto unit = [&] {
-    std::uint32_t code = 0;
     if (at_ + 4 > text_.size()) Fail("a short \\u escape");
-    const auto [end, error] = std::from_chars(text_.data() + at_, text_.data() + at_ + 4, code, 16);
-    if (error != std::errc() || end != text_.data() + at_ + 4) Fail("a bad \\u escape");
+    std::uint32_t code = 0;
+    for (const char c : text_.substr(at_, 4)) {
+      const int digit = HexDigitValue(c);
+      if (digit < 0) Fail("a bad \\u escape");
+      code = code * 16 + static_cast<std::uint32_t>(digit);
+    }
     at_ += 4;
     return code;
   };
-  std::uint32_t code = unit();
-  if (code >= 0xD800 && code <= 0xDBFF && text_.substr(at_, 2) == "\\u") {
+  const std::uint32_t first = unit();
+  // The escape after a high surrogate is taken with it, whatever it holds.
+  std::optional<std::uint32_t> next;
+  if (IsHighSurrogate(first) && text_.substr(at_, 2) == "\\u") {
     at_ += 2;
-    const std::uint32_t low = unit();
-    code = low >= 0xDC00 && low <= 0xDFFF ? 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00) : 0xFFFD;
-  } else if (code >= 0xD800 && code <= 0xDFFF) {
-    code = 0xFFFD;
+    next = unit();
   }
-  AppendUtf8(out, code);
+  AppendUtf8(out, DecodeUtf16(first, next).code);
 }
 
 // -? (0 | [1-9][0-9]*) (. [0-9]+)? ([eE] [+-]? [0-9]+)?

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "base/Hex.h"
 #include "base/MessageText.h"
 #include "cards/AweControl.h"
 #include "cards/UserCards.h"
@@ -127,7 +128,6 @@ std::string BadBankNumberMessage(std::string_view text) {
 }
 
 std::string VisibleText(std::string_view text) {
-  static constexpr char hex[] = "0123456789ABCDEF";
   std::string shown;
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
@@ -138,7 +138,7 @@ std::string VisibleText(std::string_view text) {
     else if (c == '\v') shown += "\\v";
     else if (c == '\r') shown += "\\r";
     else if (c == '\n') shown += "\\n";
-    else shown.append("\\x").append(1, hex[byte >> 4]).append(1, hex[byte & 15]);
+    else AppendHexEscape(shown, byte);
   }
   return shown;
 }

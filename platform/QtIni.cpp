@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/Hex.h"
 #include "base/MessageText.h"
 #include "base/Utf8.h"
 
@@ -13,18 +14,11 @@ void AppendScalar(std::string& out, std::uint32_t code) {
   AppendUtf8(out, code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ? 0xFFFD : code);
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // Reads up to maxDigits digits of the base at text[i]; i moves past them.
 std::uint32_t Digits(std::string_view text, std::size_t& i, int base, int maxDigits) {
   std::uint32_t code = 0;
   for (int n = 0; n < maxDigits && i < text.size(); ++n, ++i) {
-    const int digit = HexDigit(text[i]);
+    const int digit = HexDigitValue(text[i]);
     if (digit < 0 || digit >= base) break;
     code = code * static_cast<std::uint32_t>(base) + static_cast<std::uint32_t>(digit);
     if (code > 0x10FFFF) code = 0x110000;  // stays out of range however long the run
@@ -138,8 +132,8 @@ std::string QtIniKeyName(std::string_view raw) {
       code = Digits(raw, at, 16, 4);
       isCode = at == i + 6;
       if (isCode) i = at;
-    } else if (c == '%' && i + 2 < raw.size() && HexDigit(raw[i + 1]) >= 0 && HexDigit(raw[i + 2]) >= 0) {
-      code = static_cast<std::uint32_t>(HexDigit(raw[i + 1]) * 16 + HexDigit(raw[i + 2]));
+    } else if (c == '%' && i + 2 < raw.size() && HexDigitValue(raw[i + 1]) >= 0 && HexDigitValue(raw[i + 2]) >= 0) {
+      code = static_cast<std::uint32_t>(HexDigitValue(raw[i + 1]) * 16 + HexDigitValue(raw[i + 2]));
       isCode = true;
       i += 3;
     }

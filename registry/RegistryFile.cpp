@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "base/RegularFile.h"
+#include "base/Hex.h"
 #include "base/TextCase.h"
+#include "base/Utf16.h"
 #include "base/Utf8.h"
 
 namespace {
@@ -20,29 +22,15 @@ enum class Syntax { Regedit4, Regedit5, Wine };
 // number of bytes.
 bool Utf16ToUtf8(std::string_view bytes, std::string& text) {
   if (bytes.size() % 2 != 0) return false;
-  for (std::size_t i = 0; i < bytes.size(); i += 2) {
-    char32_t c = static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8;
-    if (c >= 0xD800 && c < 0xDC00 && i + 3 < bytes.size()) {
-      const char32_t low = static_cast<unsigned char>(bytes[i + 2]) | static_cast<unsigned char>(bytes[i + 3]) << 8;
-      if (low >= 0xDC00 && low < 0xE000) {
-        c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
-        i += 2;
-      } else {
-        c = 0xFFFD;
-      }
-    } else if (c >= 0xD800 && c < 0xE000) {
-      c = 0xFFFD;
-    }
-    AppendUtf8(text, c);
+  const auto unitAt = [bytes](std::size_t at) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8);
+  };
+  for (std::size_t i = 0; i < bytes.size();) {
+    const Utf16Code code = DecodeUtf16(unitAt(i), i + 3 < bytes.size() ? std::optional(unitAt(i + 2)) : std::nullopt);
+    AppendUtf8(text, code.code);
+    i += 2 * static_cast<std::size_t>(code.units);
   }
   return true;
-}
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 std::string_view Trim(std::string_view text) {
@@ -230,9 +218,9 @@ std::string Parser::QuotedText(std::string_view& text) {
       result += '\0';
     } else if (syntax_ != Syntax::Wine) {
       Fail(std::string("unknown escape '\\") + e + "' (a backslash in text is written as \\\\)");
-    } else if (e == 'x' && i < text.size() && HexDigit(text[i]) >= 0) {
+    } else if (e == 'x' && i < text.size() && HexDigitValue(text[i]) >= 0) {
       char32_t code = 0;
-      for (int n = 0; n < 4 && i < text.size() && HexDigit(text[i]) >= 0; ++n) code = code * 16 + HexDigit(text[i++]);
+      for (int n = 0; n < 4 && i < text.size() && HexDigitValue(text[i]) >= 0; ++n) code = code * 16 + HexDigitValue(text[i++]);
       AppendUtf8(result, code);
     } else if (e >= '0' && e <= '7') {
       char32_t code = static_cast<char32_t>(e - '0');
@@ -253,7 +241,7 @@ std::uint32_t Parser::HexNumber(std::string_view text, const char* what) {
   if (text.empty() || text.size() > 8) Fail(std::string("expected 1 to 8 hexadecimal digits for ") + what);
   std::uint32_t number = 0;
   for (char c : text) {
-    const int digit = HexDigit(c);
+    const int digit = HexDigitValue(c);
     if (digit < 0) Fail(std::string("expected 1 to 8 hexadecimal digits for ") + what);
     number = number * 16 + static_cast<std::uint32_t>(digit);
   }
@@ -297,10 +285,10 @@ std::string Parser::HexBytes(std::string_view list) {
   while (!list.empty()) {
     const std::size_t comma = list.find(',');
     const std::string_view item = Trim(list.substr(0, comma));
-    if (item.empty() || item.size() > 2 || HexDigit(item.front()) < 0 || HexDigit(item.back()) < 0)
+    if (item.empty() || item.size() > 2 || HexDigitValue(item.front()) < 0 || HexDigitValue(item.back()) < 0)
       Fail("expected bytes as two hexadecimal digits separated by commas");
     int byte = 0;
-    for (char c : item) byte = byte * 16 + HexDigit(c);
+    for (char c : item) byte = byte * 16 + HexDigitValue(c);
     bytes += static_cast<char>(byte);
     if (comma == std::string_view::npos) break;
     list = Trim(list.substr(comma + 1));

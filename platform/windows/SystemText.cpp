@@ -3,7 +3,9 @@
 #include "platform/CodePageText.h"
 
 #include <cstdint>
+#include <optional>
 
+#include "base/Utf16.h"
 #include "base/Utf8.h"
 
 namespace {
@@ -60,13 +62,11 @@ std::wstring WideText(std::string_view text) {
 std::string Utf8Text(std::wstring_view text) {
   std::string utf8;
   utf8.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    std::uint32_t code = static_cast<std::uint16_t>(text[i]);
-    if (code >= 0xD800 && code <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
-      code = 0x10000 + ((code - 0xD800) << 10) + (static_cast<std::uint16_t>(text[++i]) - 0xDC00);
-    else if (code >= 0xD800 && code <= 0xDFFF)
-      code = 0xFFFD;
-    AppendUtf8(utf8, code);
+  const auto unitAt = [text](std::size_t at) { return static_cast<std::uint32_t>(static_cast<std::uint16_t>(text[at])); };
+  for (std::size_t i = 0; i < text.size();) {
+    const Utf16Code code = DecodeUtf16(unitAt(i), i + 1 < text.size() ? std::optional(unitAt(i + 1)) : std::nullopt);
+    AppendUtf8(utf8, code.code);
+    i += static_cast<std::size_t>(code.units);
   }
   return utf8;
 }

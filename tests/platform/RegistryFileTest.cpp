@@ -117,6 +117,15 @@ TEST(RegistryFile, ReadsVersion5InUtf16) {
   ExpectValue(tree, "Software\\Test", "Count", RegDword, S("\x10\0\0\0", 4));
 }
 
+// A surrogate that is no half of a pair is one replacement character, and
+// the unit after it is read for itself.
+TEST(RegistryFile, Utf16SurrogatesOutsideAPairAreReplaced) {
+  std::string file = Utf16File("Windows Registry Editor Version 5.00\r\n[HKEY_LOCAL_MACHINE\\X]\r\n\"N\"=\"");
+  file += S("\x3C\xD8\xB9\xDF" "\x00\xD8" "A\0" "\x00\xDC" "\x00\xD8", 12);
+  file += Utf16File("\"\r\n").substr(2);
+  ExpectValue(ParseRegistryFile(file, "test.reg"), "X", "N", RegSz, S("\xF0\x9F\x8E\xB9\xEF\xBF\xBD" "A\xEF\xBF\xBD\xEF\xBF\xBD\0", 15));
+}
+
 TEST(RegistryFile, ReadsWinesSystemReg) {
   const auto tree = ParseRegistryFile(
       "WINE REGISTRY Version 2\n"
