@@ -138,7 +138,7 @@ std::string InsText(InstrumentDocument document) {
                        ";  Created by Bankscriber v" BANKSCRIBER_VERSION " for loaded banks:\n;\n";
   for (const CardNote& card : document.cards) {
     output += ";  " + OneLineName(card.name) + "\n";
-    for (const ReadBankNote& bank : card.banks)
+    for (const TBankEntry& bank : card.banks)
       output += ";     " + BankNumberText(bank.number) + " - " + OneLineName(bank.path) + "\n";
     for (const std::string& remark : card.remarks) output += ";     " + remark + "\n";
   }

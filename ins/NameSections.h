@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ins/BankReading.h"
+#include "ins/CardBanks.h"
 #include "ins/TextBuffer.h"
 
 // One entry of a section: a name for a program, or for a run of keys that play
@@ -136,13 +137,9 @@ struct CardDefinitions {
 };
 
 // The facts of the comment lines: the cards, and the banks read of each.
-struct ReadBankNote {
-  std::int32_t number = 0;
-  std::string path;
-};
 struct CardNote {
   std::string name;
-  std::vector<ReadBankNote> banks;
+  std::vector<TBankEntry> banks;
   std::vector<std::string> remarks;  // how a synthesizer plays the banks
 };
 
