@@ -17,6 +17,7 @@
 #include "cards/SynthDetection.h"
 #include "platform/SettingsFile.h"
 #include "tests/support/CardEntries.h"
+#include "tests/support/FolderTest.h"
 #include "tests/support/Sf2Writer.h"
 
 namespace fs = std::filesystem;
@@ -56,11 +57,10 @@ Banks FluidSynthReads(const std::string& file, const std::string& home) {
   return banks;
 }
 
-class FluidSynthReadsTest : public ::testing::Test {
+class FluidSynthReadsTest : public FolderTest {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("bankscriber-fluidsynth-" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
+    FolderTest::SetUp();
     fs::create_directories(folder_ / "home");
     Sf2Writer writer;
     const int sample = writer.AddSample("S");
@@ -71,9 +71,6 @@ class FluidSynthReadsTest : public ::testing::Test {
       std::ofstream(folder_ / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     std::ofstream(folder_ / "bad.sf2") << "no SoundFont\n";
   }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  fs::path folder_;
 };
 
 TEST_F(FluidSynthReadsTest, TheCardHoldsWhatFluidSynthLoads) {

@@ -14,6 +14,7 @@
 #include "platform/AweManager.h"
 #include "registry/RegistryFile.h"
 #include "platform/SharedLibrary.h"
+#include "tests/support/FolderTest.h"
 
 namespace {
 
@@ -51,23 +52,8 @@ class ScopedVariable {
   std::optional<std::string> old_;
 };
 
-class ManagerLibrary : public testing::Test {
+class ManagerLibrary : public FolderTest {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("bankscriber-" + std::to_string(getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  std::string Write(const std::string& name, const std::string& text) {
-    const fs::path path = folder_ / name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path.string();
-  }
-
-  fs::path folder_;
   ScopedVariable systemDirectory_{"BANKSCRIBER_SYSTEM_DIRECTORY", EMPTY_FOLDER};
 };
 

@@ -12,6 +12,7 @@
 #include "registry/RegistryTree.h"
 #include "platform/SettingsFile.h"
 #include "tests/support/CardEntries.h"
+#include "tests/support/FolderTest.h"
 
 namespace fs = std::filesystem;
 
@@ -250,23 +251,7 @@ TEST(OmniMidiLists, TheEngineComesFromTheDriversSettings) {
 }
 
 // A folder of settings files laid out as on a user's machine.
-class SynthPlacesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("bankscriber-synths-" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  std::string Write(const std::string& name, const std::string& text) {
-    const fs::path path = folder_ / name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path.string();
-  }
-
-  fs::path folder_;
-};
+class SynthPlacesTest : public FolderTest {};
 
 TEST_F(SynthPlacesTest, AMissingSourceIsNoErrorAndABadOneCostsOnlyItsOwnCards) {
   const std::string fifo = (folder_ / "fifo").string();

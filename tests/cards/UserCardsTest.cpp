@@ -9,6 +9,7 @@
 
 #include "cards/UserCards.h"
 #include "tests/support/CardEntries.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/Slurp.h"
 
 namespace fs = std::filesystem;
@@ -18,12 +19,7 @@ namespace {
 
 using Cards = std::vector<TCardEntry>;
 
-fs::path Scratch(const std::string& name) {
-  const fs::path folder = fs::temp_directory_path() / ("bankscriber-cards-" + std::to_string(::getpid())) / name;
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  return folder;
-}
+fs::path Scratch(const std::string& name) { return FreshFolder("bankscriber-cards", name); }
 
 TEST(UserCardsFormat, ReadsWhatAPersonWrites) {
   struct Case {

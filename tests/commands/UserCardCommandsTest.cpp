@@ -14,6 +14,7 @@
 
 #include "cards/UserCards.h"
 #include "tests/support/CardEntries.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/support/Slurp.h"
 
@@ -23,12 +24,7 @@ namespace {
 
 const std::vector<TCardEntry> Detected = {{"SB AWE64 Gold [660]", {{0, "/sf2/synthgm.sf2"}}}};
 
-fs::path ScratchFile(const std::string& name) {
-  const fs::path folder = fs::temp_directory_path() / ("bankscriber-user-" + std::to_string(::getpid())) / name;
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  return folder / "cards.ini";
-}
+fs::path ScratchFile(const std::string& name) { return FreshFolder("bankscriber-user", name) / "cards.ini"; }
 
 MakeInventory Detect(std::vector<TCardEntry> cards) {
   return [cards](Prompt&) { return std::make_unique<TAweControl>(cards); };

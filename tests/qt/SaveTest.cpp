@@ -5,14 +5,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
 #include <fstream>
 #include <sstream>
-#include <sys/resource.h>
 
 #include "Fakes.h"
 #include "ins/INSfile.h"
 #include "ins/MidnamText.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace {
 
@@ -26,22 +25,6 @@ std::string Read(const QString& path) {
 void Write(const QString& path, const std::string& text) {
   std::ofstream(path.toStdString(), std::ios::binary) << text;
 }
-
-// A file size limit for this process, so that writing fails as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
-
- private:
-  rlimit old_{};
-};
 
 struct SavingForm {
   FakeMachine machine;
