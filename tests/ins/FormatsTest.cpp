@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::string Expected = BANKSCRIBER_SOURCE_DIR "/tests/data/formats/";
+const std::string Expected = BANKSCRIBER_EXPECTED_FORMATS;
 
 TEST(ForeignText, ReadsWhatIsNotUtf8AsWindows1252AndDropsControlCharacters) {
   const struct {

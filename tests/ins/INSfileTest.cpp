@@ -7,6 +7,7 @@
 
 #include "ins/INSfile.h"
 #include "ins/PreviewLines.h"
+#include "ins/ProgramVersion.h"
 #include "tests/support/Lines.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/ScriptedPrompt.h"
@@ -60,7 +61,7 @@ TEST(Document, SkeletonOfTwoCardsSharingTheirSynthesizerBank) {
   const Strings lines = Lines(doc.text);
   const Strings head(lines.begin(), lines.begin() + 15);
   EXPECT_EQ(head, (Strings{Separator, ";", ";  ********** Cakewalk instrument file **********",
-                           ";  Created by Bankscriber v1.20 for loaded banks:", ";",
+                           ";  Created by Bankscriber v" BANKSCRIBER_VERSION " for loaded banks:", ";",
                            ";  SB AWE32 MIDI Synth [620]", ";     000 - c:\\awe\\SFBANK\\SYNTHGM.SF2",
                            ";     004 - d:\\drums\\tr808.sf2", ";  AWE64", ";     000 - C:\\AWE\\sfbank\\synthgm.sf2",
                            ";", ";  - note names extracted for autodetected drums", ";", "", Separator}));

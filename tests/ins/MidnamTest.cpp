@@ -17,7 +17,7 @@ namespace {
 TEST(MidnamText, TinyBankGivesTheHandWrittenDocument) {
   TinyDocument tiny;
   const std::string text = MidnamText(tiny.document);
-  EXPECT_EQ(text, Slurp(BANKSCRIBER_SOURCE_DIR "/tests/data/formats/tiny.midnam"));
+  EXPECT_EQ(text, Slurp(BANKSCRIBER_EXPECTED_FORMATS "tiny.midnam"));
   EXPECT_EQ(MidnamProblems(text), "");
 }
 

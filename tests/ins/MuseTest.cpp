@@ -46,7 +46,7 @@ TEST(MuseText, CardsWhoseNamesMeetOnceWrittenAreEachKept) {
 
 TEST(MuseText, TinyBankGivesTheCheckedFile) {
   const TinyDocument tiny;
-  EXPECT_EQ(MuseText(tiny.document), Slurp(BANKSCRIBER_SOURCE_DIR "/tests/data/formats/tiny.idf"));
+  EXPECT_EQ(MuseText(tiny.document), Slurp(BANKSCRIBER_EXPECTED_FORMATS "tiny.idf"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "ins/INSfile.h"
+#include "ins/ProgramVersion.h"
 #include "tests/support/DocumentRules.h"
 #include "tests/support/Lines.h"
 #include "tests/support/MemoryFiles.h"
@@ -239,7 +240,7 @@ TEST(DocumentRules, FindsEveryKindOfFault) {
   EXPECT_EQ(with("Control=Awe32/64 Controllers", "Control=Awe32/64"),
             Strings{"a line naming no section of .Controller Names: \"Control=Awe32/64\""});
   EXPECT_EQ(with(";  Created", "Created"),
-            Strings{"a line before the first part: \"Created by Bankscriber v1.20 for loaded banks:\""});
+            Strings{"a line before the first part: \"Created by Bankscriber v" BANKSCRIBER_VERSION " for loaded banks:\""});
   EXPECT_EQ(with(".Note Names", ".Note Names\r\n0=x"), Strings{"a line outside any section: \"0=x\""});
   EXPECT_EQ(with(".RPN Names", ".Patch Names"),
             (Strings{"the part stands twice: \".Patch Names\"",

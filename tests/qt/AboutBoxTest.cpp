@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include "ins/ProgramVersion.h"
 #include "qt/AbtBox.h"
 
 // Stands in for the desktop's handler of files.
@@ -81,7 +82,7 @@ class AboutBoxTest final : public QObject {
       QVERIFY(pair.light->font().bold());
       name += pair.light->text();
     }
-    QCOMPARE(name, QString("BankscriberVersion 1.20"));
+    QCOMPARE(name, QString("BankscriberVersion " BANKSCRIBER_VERSION));
     QCOMPARE(box.Label4->x(), box.Label3->geometry().right() + 1);
   }
 

@@ -6,6 +6,7 @@
 
 #include "Check.h"
 #include "Fakes.h"
+#include "ins/ProgramVersion.h"
 #include "win32/AboutBox.h"
 #include "win32/SaveFileDialog.h"
 
@@ -46,7 +47,7 @@ TEST_CASE(AboutBoxShowsItsTextsInTheirPlaces) {
   CHECK_EQ(about.LabelNamed("Label1").text, "Report your problems here:");
   CHECK_EQ(Rect(about.LabelNamed("Label6").place), "64,28 72x13");
   CHECK_EQ(Rect(about.LabelNamed("Label10").place), "65,29 72x13");
-  CHECK_EQ(about.LabelNamed("Label10").text, "Version 1.20");
+  CHECK_EQ(about.LabelNamed("Label10").text, "Version " BANKSCRIBER_VERSION);
   CHECK_EQ(PlaceOf(about.OKButton()), "88," + std::to_string(176 + extra) + " 75x25");
   CHECK_EQ(TextOf(about.OKButton()), "OK");
   CHECK(GetWindowLongA(about.OKButton(), GWL_STYLE) & BS_DEFPUSHBUTTON);
@@ -64,7 +65,7 @@ TEST_CASE(AboutBoxShowsItsTextsInTheirPlaces) {
     CHECK_EQ(dark.place.top, light.place.top + 1);
     CHECK(&dark > &light && &dark < labels.data() + labels.size());
     CHECK(light.bold && dark.bold);
-    if (light.text != "Version 1.20") name += light.text;
+    if (light.text != "Version " BANKSCRIBER_VERSION) name += light.text;
   }
   CHECK_EQ(name, "Bankscriber");
 }
