@@ -153,7 +153,6 @@ class MainFormTest final : public QObject {
     QVERIFY(InPreviewView(form));
     QCOMPARE(Lines(form.PreviewText), exampleLines);
     QTest::mouseClick(form.btnSave, Qt::LeftButton);
-    QCOMPARE(machine.builds, 0);
     QVERIFY(dialog.opened.empty());
     QVERIFY(messages.shown.empty());
 
@@ -246,7 +245,7 @@ class MainFormTest final : public QObject {
     QCOMPARE(QApplication::focusWidget(), form.btnBanks);  // the first of the tab order
 
     QTest::mouseClick(form.btnPreview, Qt::LeftButton);
-    QCOMPARE(machine.builds, 1);
+    QCOMPARE(form.PreviewText->model()->rowCount(), 1);
     first->setExpanded(false);
     // Banks from the keyboard (Alt+B) moves the focus to its button too.
     form.btnSave->setFocus();
@@ -256,19 +255,19 @@ class MainFormTest final : public QObject {
     QCOMPARE(QApplication::focusWidget(), form.btnBanks);
     QCOMPARE(form.AweTree->topLevelItem(0), first);
     QVERIFY2(!first->isExpanded(), "an unchanged listing leaves the tree as it was");
-    QTest::mouseClick(form.btnPreview, Qt::LeftButton);
-    QCOMPARE(machine.builds, 1);  // an unchanged listing keeps the preview
+    QCOMPARE(form.PreviewText->model()->rowCount(), 1);  // and the preview
 
     machine.cards[1].banks.push_back({4, "/sf2/tr808.sf2"});
     QTest::mouseClick(form.btnBanks, Qt::LeftButton);
     QCOMPARE(form.AweTree->topLevelItem(1)->childCount(), 2);
     QVERIFY(form.AweTree->topLevelItem(0)->isExpanded());
     QCOMPARE(form.AweTree->topLevelItem(1)->child(1)->text(0), QString("004 - /sf2/tr808.sf2"));
-    QTest::mouseClick(form.btnPreview, Qt::LeftButton);
-    QCOMPARE(machine.builds, 2);  // a changed listing builds anew in the same mode
+    QCOMPARE(form.PreviewText->model()->rowCount(), 0);  // the old preview is let go
   }
 
-  void previewBuildsOnlyForANewModeOrAnEmptyList() {
+  // When the preview is built again is the presenter's to decide; the
+  // window gives it the mode its buttons show and shows the lines.
+  void theModeButtonsChooseWhatPreviewShows() {
     FakeMachine machine;
     machine.cards = DemoCards;
     ScriptedMessages messages;
@@ -281,16 +280,13 @@ class MainFormTest final : public QObject {
     const struct {
       QRadioButton* choice;
       TNoteNameMode mode;
-      int builds;
     } steps[] = {
-        {form.rbDrums, nmDrumBanks, 1},  {form.rbDrums, nmDrumBanks, 1},  {form.rbAuto, nmAutoDrums, 2},
-        {form.rbAuto, nmAutoDrums, 2},   {form.rbDrums, nmDrumBanks, 3},  {form.rbMultilayered, nmMultilayered, 4},
+        {form.rbDrums, nmDrumBanks}, {form.rbAuto, nmAutoDrums}, {form.rbDrums, nmDrumBanks}, {form.rbMultilayered, nmMultilayered},
     };
     for (const auto& step : steps) {
       step.choice->setChecked(true);
       QCOMPARE(form.NoteNameMode(), step.mode);
       QTest::mouseClick(form.btnPreview, Qt::LeftButton);
-      QCOMPARE(machine.builds, step.builds);
       QCOMPARE(form.Commands().LastMode(), step.mode);
       QCOMPARE(Lines(form.PreviewText), QStringList({"mode " + QString::number(step.mode)}));
       QVERIFY(InPreviewView(form));
@@ -298,7 +294,7 @@ class MainFormTest final : public QObject {
     }
     // The radio buttons alone change nothing.
     form.rbAuto->setChecked(true);
-    QCOMPARE(machine.builds, 4);
+    QCOMPARE(form.Commands().LastMode(), nmMultilayered);
     QCOMPARE(Lines(form.PreviewText), QStringList({"mode 2"}));
   }
 
@@ -327,7 +323,6 @@ class MainFormTest final : public QObject {
 
     // A Save that runs a failing build stops there.
     QTest::mouseClick(form.btnSave, Qt::LeftButton);
-    QCOMPARE(machine.builds, 2);
     QVERIFY(dialog.opened.empty());
     QCOMPARE(messages.shown.size(), size_t(2));
 
@@ -335,14 +330,12 @@ class MainFormTest final : public QObject {
     // it opens no dialog.
     fail = false;
     QTest::mouseClick(form.btnPreview, Qt::LeftButton);
-    QCOMPARE(machine.builds, 3);
     QCOMPARE(form.PreviewText->model()->rowCount(), 0);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QCOMPARE(messages.shown.size(), size_t(3));
     QCOMPARE(messages.shown[2].kind, BoxKind::Warning);
     QCOMPARE(messages.shown[2].text, std::string("Nothing to define: no bank gave a patch\nNo patch is named at a bank number above 128 or below 0: bank 1000 of SB AWE32 MIDI Synth [620]"));
     QTest::mouseClick(form.btnSave, Qt::LeftButton);
-    QCOMPARE(machine.builds, 4);  // an empty list is built again in the same mode
     QCOMPARE(messages.shown.size(), size_t(4));
     QCOMPARE(messages.shown[3].text, messages.shown[2].text);
     QVERIFY(dialog.opened.empty());

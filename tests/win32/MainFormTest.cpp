@@ -75,7 +75,7 @@ TEST_CASE(WithoutCardTheTreeSaysWhatWasLookedForWithoutABox) {
   CHECK(!IsWindowEnabled(form.edFocus));
   CHECK_EQ(GetFocus(), form.btnBanks);
 
-  // The buttons work: Preview shows the starting lines and builds nothing.
+  // The buttons work: Preview shows the starting lines.
   Click(form, form.btnPreview);
   const std::vector<std::string> lines = ListLines(form.PreviewText);
   CHECK_EQ(lines.size(), 21u);
@@ -83,7 +83,6 @@ TEST_CASE(WithoutCardTheTreeSaysWhatWasLookedForWithoutABox) {
   CHECK_EQ(lines.at(2), "with proper names extracted from banks... ");
   CHECK_EQ(lines.at(4), ";" + std::string(50, '-'));
   CHECK_EQ(lines.at(20), ".Instrument Definitions");
-  CHECK_EQ(test.machine.builds, 0);
   CHECK(IsWindowEnabled(form.edFocus));
   CHECK_EQ(GetFocus(), form.btnPreview);
 }
@@ -168,7 +167,7 @@ TEST_CASE(BanksRedrawsTheTreeOnlyWhenTheListingChanged) {
 
   // Unchanged: the tree keeps its nodes and their state, the preview stays.
   Click(form, form.btnPreview);
-  CHECK_EQ(test.machine.builds, 1);
+  CHECK_EQ(SendMessageA(form.PreviewText, LB_GETCOUNT, 0, 0), 1);
   const HTREEITEM root = TreeView_GetRoot(form.AweTree);
   TreeView_Expand(form.AweTree, root, TVE_COLLAPSE);
   Click(form, form.btnBanks);
@@ -178,13 +177,11 @@ TEST_CASE(BanksRedrawsTheTreeOnlyWhenTheListingChanged) {
   CHECK_EQ(SendMessageA(form.PreviewText, LB_GETCOUNT, 0, 0), 1);
   CHECK_EQ(GetFocus(), form.btnBanks);
 
-  // Changed: redrawn fully expanded, and the next Preview builds anew.
+  // Changed: redrawn fully expanded, and the old preview let go.
   test.machine.cards[1].banks.push_back({7, "D:\\sf2\\more.sf2"});
   Click(form, form.btnBanks);
   CHECK_EQ(TreeText(form.AweTree), std::string(DemoTree) + "  007 - D:\\sf2\\more.sf2\n");
   CHECK_EQ(SendMessageA(form.PreviewText, LB_GETCOUNT, 0, 0), 0);
-  Click(form, form.btnPreview);
-  CHECK_EQ(test.machine.builds, 2);
 
   // No card any more: no box, the tree says what was looked for.
   test.machine.cards.clear();
@@ -193,7 +190,9 @@ TEST_CASE(BanksRedrawsTheTreeOnlyWhenTheListingChanged) {
   CHECK_EQ(TreeText(form.AweTree), NothingFoundText);
 }
 
-TEST_CASE(PreviewBuildsOnlyWhenTheModeChangedOrTheListIsEmpty) {
+// When the preview is built again is the presenter's to decide; the window
+// gives it the mode its buttons show and shows the lines.
+TEST_CASE(TheModeButtonsChooseWhatPreviewShows) {
   TestForm test;
   test.machine.build = [](int mode) { return "; mode " + std::to_string(mode) + "\n[A]\r\n\r\n\r\n"; };
   TMainForm& form = test.Open();
@@ -202,21 +201,18 @@ TEST_CASE(PreviewBuildsOnlyWhenTheModeChangedOrTheListIsEmpty) {
   CHECK(Shown(form.PreviewText));
   // One trailing empty line goes; the one before it stays.
   CHECK(ListLines(form.PreviewText) == (std::vector<std::string>{"; mode 0", "[A]", ""}));
-  Click(form, form.btnPreview);
-  CHECK_EQ(test.machine.builds, 1);
 
   Click(form, form.rbAuto);
   CHECK_EQ(SendMessageA(form.rbDrums, BM_GETCHECK, 0, 0), BST_UNCHECKED);
-  CHECK_EQ(test.machine.builds, 1);  // the radio buttons alone change nothing
+  CHECK_EQ(ListLines(form.PreviewText).at(0), "; mode 0");  // the radio buttons alone change nothing
   Click(form, form.btnPreview);
-  CHECK_EQ(test.machine.builds, 2);
   CHECK_EQ(ListLines(form.PreviewText).at(0), "; mode 1");
   Click(form, form.rbMultilayered);
   Click(form, form.btnPreview);
   CHECK_EQ(ListLines(form.PreviewText).at(0), "; mode 2");
   Click(form, form.rbDrums);
   Click(form, form.btnPreview);
-  CHECK_EQ(test.machine.builds, 4);
+  CHECK_EQ(ListLines(form.PreviewText).at(0), "; mode 0");
   CHECK_EQ(form.NoteNameMode(), 0);
 }
 
