@@ -14,6 +14,7 @@
 #include "ins/INSfile.h"
 #include "ins/MidnamText.h"
 #include "ins/MuseText.h"
+#include "tests/support/FolderTest.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/support/ScriptedWindowServices.h"
 #include "tests/support/Slurp.h"
@@ -24,25 +25,17 @@ namespace {
 
 const std::string TimGM = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
-std::size_t Entries(const fs::path& folder) {
-  return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
-}
-
 // A window's commands after Preview of TimGM6mb in the drum-bank mode, and a
 // fresh folder to save into.
-struct SavingCommands : ::testing::Test {
+struct SavingCommands : FolderTest {
   void SetUp() override {
     if (!fs::exists(TimGM)) GTEST_SKIP() << "needs timgm6mb-soundfont";
-    folder = fs::temp_directory_path() / ("bankscriber-save-types-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    FolderTest::SetUp();
     machine.cards = {{"SB AWE32 MIDI Synth [620]", {{0, TimGM}}}};
     commands.Replace(std::make_unique<TAweControl>(machine.cards));
     ASSERT_EQ(commands.Rebuild(nmDrumBanks, BuildDocument, prompt), BuildOutcome::Shown);
     shown = std::string(commands.Lines().Text());
   }
-  void TearDown() override { fs::remove_all(folder); }
-
   void Save(const fs::path& path, SaveType type) {
     dialog.nextFileNames.push_back(SaveChoice(path.string(), type));
     const SaveContent content{*commands.SaveText(), commands.SaveDocument()};
@@ -54,7 +47,6 @@ struct SavingCommands : ::testing::Test {
     return *TINSfile(machine.cards, quiet).BuildDocument(nmDrumBanks);
   }
 
-  fs::path folder;
   FakeMachine machine;
   TMainCommands commands;
   ScriptedPrompt prompt;
@@ -90,19 +82,19 @@ TEST(SaveTypes, TheNamesExtensionWinsOverTheFilterPair) {
 }
 
 TEST_F(SavingCommands, EachTypeWritesItsFormatAndThePreviewStaysTheInsText) {
-  Save(folder / "cards.ins", SaveType::Ins);
-  Save(folder / "cards.midnam", SaveType::Midnam);
-  Save(folder / "cards.reabank", SaveType::Reaper);
-  Save(folder / "cards.idf", SaveType::Muse);
+  Save(folder_ / "cards.ins", SaveType::Ins);
+  Save(folder_ / "cards.midnam", SaveType::Midnam);
+  Save(folder_ / "cards.reabank", SaveType::Reaper);
+  Save(folder_ / "cards.idf", SaveType::Muse);
 
   EXPECT_TRUE(messages.shown.empty());
-  EXPECT_EQ(Slurp(folder / "cards.ins"), shown);
-  EXPECT_EQ(Slurp(folder / "cards.midnam"), MidnamText(Built()));
-  EXPECT_EQ(Slurp(folder / "cards.idf"), MuseText(Built()));
-  const std::vector<NamedText> reaper = ReaperFiles(Built(), (folder / "cards.reabank").string());
+  EXPECT_EQ(Slurp(folder_ / "cards.ins"), shown);
+  EXPECT_EQ(Slurp(folder_ / "cards.midnam"), MidnamText(Built()));
+  EXPECT_EQ(Slurp(folder_ / "cards.idf"), MuseText(Built()));
+  const std::vector<NamedText> reaper = ReaperFiles(Built(), (folder_ / "cards.reabank").string());
   ASSERT_GT(reaper.size(), 1u) << "the drum kit's note names go beside the bank file";
-  EXPECT_EQ(Slurp(folder / "cards.reabank"), reaper.front().text);
-  for (std::size_t i = 1; i < reaper.size(); ++i) EXPECT_EQ(Slurp(folder / reaper[i].fileName), reaper[i].text);
+  EXPECT_EQ(Slurp(folder_ / "cards.reabank"), reaper.front().text);
+  for (std::size_t i = 1; i < reaper.size(); ++i) EXPECT_EQ(Slurp(folder_ / reaper[i].fileName), reaper[i].text);
   // Save neither rebuilt nor touched what the window shows and copies.
   EXPECT_EQ(commands.Lines().Text(), shown);
   EXPECT_EQ(commands.CopyText(false), shown);
@@ -117,11 +109,11 @@ TEST_F(SavingCommands, ANoteFileThatWouldReplaceABankFileStopsTheWholeSave) {
   // The bank is a copy in the save's folder, so that the note file can be a
   // hard link to it on one volume (Windows keeps symbolic links from
   // unprivileged programs, and its hard links stay on one drive).
-  const std::string copy = (folder / "TimGM6mb.sf2").string();
+  const std::string copy = (folder_ / "TimGM6mb.sf2").string();
   fs::copy_file(TimGM, copy);
   commands.Replace(std::make_unique<TAweControl>(std::vector<TCardEntry>{{"SB AWE32 MIDI Synth [620]", {{0, copy}}}}));
   ASSERT_EQ(commands.Rebuild(nmDrumBanks, BuildDocument, prompt), BuildOutcome::Shown);
-  const fs::path bank = folder / "cards.reabank";
+  const fs::path bank = folder_ / "cards.reabank";
   const std::string text(commands.Lines().Text());
   const std::vector<NamedText> files = SaveFiles({text, commands.SaveDocument()}, SaveType::Reaper, bank.string());
   ASSERT_GT(files.size(), 1u);
@@ -138,7 +130,7 @@ TEST_F(SavingCommands, ANoteFileThatWouldReplaceABankFileStopsTheWholeSave) {
 }
 
 TEST_F(SavingCommands, ANoteFileThatCannotBeWrittenIsReportedByItsName) {
-  const fs::path bank = folder / "cards.reabank";
+  const fs::path bank = folder_ / "cards.reabank";
   const std::vector<NamedText> files = SaveFiles({shown, commands.SaveDocument()}, SaveType::Reaper, bank.string());
   ASSERT_GT(files.size(), 1u);
   fs::create_directory(files[1].fileName);  // a folder where the file should be
@@ -177,26 +169,26 @@ namespace {
 // run; a save says where it went.
 TEST_F(SavingCommands, TheNextRunOpensWhereAndAsTheLastSaveWent) {
   MainServices services = machine.Services();
-  services.saveMemoryFile = SaveMemoryFile((folder / "config" / "cards.ini").string());
+  services.saveMemoryFile = SaveMemoryFile((folder_ / "config" / "cards.ini").string());
   const SaveContent content{*commands.SaveText(), commands.SaveDocument()};
-  fs::create_directories(folder / "music");
-  dialog.nextFileNames.push_back(SaveChoice((folder / "music" / "gm.reabank").string(), SaveType::Reaper));
+  fs::create_directories(folder_ / "music");
+  dialog.nextFileNames.push_back(SaveChoice((folder_ / "music" / "gm.reabank").string(), SaveType::Reaper));
   const std::optional<Saved> saved = SaveThroughDialog(content, *commands.Cards(), state, services, dialog, messages);
   ASSERT_TRUE(saved);
   EXPECT_EQ(dialog.opened.at(0).initialFolder, services.documentsFolder);
-  EXPECT_EQ(saved->path, (folder / "music" / "gm.reabank").string());
-  EXPECT_EQ(saved->besideIt, Entries(folder / "music") - 1);
+  EXPECT_EQ(saved->path, (folder_ / "music" / "gm.reabank").string());
+  EXPECT_EQ(saved->besideIt, Entries(folder_ / "music") - 1);
   EXPECT_EQ(SavedCaption(*saved), std::string(MainCaption) + " - saved " + saved->path + " and " +
                                       std::to_string(saved->besideIt) + " note-name files beside it");
-  EXPECT_EQ(Slurp(folder / "config" / "save-dialog.ini"),
+  EXPECT_EQ(Slurp(folder_ / "config" / "save-dialog.ini"),
             "; Bankscriber's save dialog: the folder and the file type chosen last\nfolder=" +
-                (folder / "music" / "").string() + "\ntype=reaper\n");
+                (folder_ / "music" / "").string() + "\ntype=reaper\n");
 
   // The next run: a fresh window's dialog state.
   TSaveDialogState next;
-  dialog.nextFileNames.push_back(SaveChoice((folder / "music" / "gm.ins").string(), SaveType::Ins));
+  dialog.nextFileNames.push_back(SaveChoice((folder_ / "music" / "gm.ins").string(), SaveType::Ins));
   const std::optional<Saved> again = SaveThroughDialog(content, *commands.Cards(), next, services, dialog, messages);
-  EXPECT_EQ(dialog.opened.at(1).initialFolder, (folder / "music" / "").string());
+  EXPECT_EQ(dialog.opened.at(1).initialFolder, (folder_ / "music" / "").string());
   EXPECT_EQ(dialog.opened.at(1).type, SaveType::Reaper);
   ASSERT_TRUE(again);
   EXPECT_EQ(SavedCaption(*again), std::string(MainCaption) + " - saved " + again->path);

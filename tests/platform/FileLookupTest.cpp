@@ -7,22 +7,23 @@
 #include <fstream>
 
 #include "platform/FileLookup.h"
+#include "tests/support/FolderTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class FileLookup : public testing::Test {
+class FileLookup : public FolderTest {
  protected:
   void SetUp() override {
-    root_ = (fs::temp_directory_path() / ("bankscriber-lookup-" + std::to_string(getpid()))).string();
+    FolderTest::SetUp();
+    root_ = folder_.string();
     fs::create_directories(root_ + "/sfbank/synthgm.sbk");  // a directory counts as found
     std::ofstream(root_ + "/sfbank/synthgm.sf2") << "x";
     std::ofstream(root_ + "/sfbank/Synthgs.sf2") << "x";
     std::ofstream(root_ + "/sfbank/synthgs.sf2") << "x";
     std::ofstream(root_ + "/SYNTHMT.SF2") << "x";
   }
-  void TearDown() override { fs::remove_all(root_); }
   std::string root_;
 };
 
