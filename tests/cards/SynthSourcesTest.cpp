@@ -1,7 +1,9 @@
 // The software synthesizers' settings files read into cards.
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -319,6 +321,20 @@ TEST_F(SynthPlacesTest, ALinkLoopGivesTheSystemsReason) {
   SynthPlaces places;
   places.fluidSynth = {loop};
   EXPECT_EQ(FindSynthCards(places).errors, std::vector<std::string>{reason});
+}
+
+// A socket cannot be opened at all; it is refused as a FIFO is, not with the
+// reason the system gives for the open.
+TEST_F(SynthPlacesTest, ASocketIsNoPlainFile) {
+  const std::string socket = (folder_ / "socket").string();
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(socket.size(), sizeof address.sun_path);
+  socket.copy(address.sun_path, socket.size());
+  const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  EXPECT_EQ(ErrorOf([&] { QsynthFileCards(socket); }), "Can't read " + socket + ": it is not a plain file that can be read");
+  ::close(listener);
 }
 
 // Names and values from a settings file reach the terminal escaped.
