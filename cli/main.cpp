@@ -22,10 +22,10 @@
 #include "commands/SaveRules.h"
 #include "ins/FontPresets.h"
 #include "ins/INSfile.h"
+#include "ins/InsText.h"
 #include "ins/MidnamText.h"
 #include "ins/MuseText.h"
 #include "ins/ReaperText.h"
-#include "ins/PreviewLines.h"
 #include "ins/ProgramVersion.h"
 #include "platform/FileNames.h"
 #include "platform/PathStatus.h"
@@ -169,13 +169,10 @@ std::vector<NamedText> OutputFiles(const CommandLine& line, const TAweControl& c
   if (line.output == OutputKind::Banks) return OneFile(cards.BanksText());
   TINSfile builder(cards.Cards(), prompt);
   builder.PlayAs(cards.Plays());
-  if (line.format == OutputFormat::Ins) {
-    std::string built = builder.Build(line.mode);
-    if (built.empty()) return {};
-    return OneFile(line.output == OutputKind::Raw ? std::move(built) : PreviewText(std::move(built)));
-  }
-  const std::optional<InstrumentDocument> document = builder.BuildDocument(line.mode);
+  std::optional<InstrumentDocument> document = builder.BuildDocument(line.mode);
   if (!document) return {};
+  if (line.format == OutputFormat::Ins)
+    return OneFile(InsText(std::move(*document), line.output == OutputKind::Raw ? InsLineEnds::AsBuilt : InsLineEnds::Saved));
   if (line.format == OutputFormat::Midnam) return OneFile(MidnamText(*document));
   if (line.format == OutputFormat::Muse) return OneFile(MuseText(*document));
   std::vector<NamedText> files = ReaperFiles(*document, *line.outputFile);

@@ -90,6 +90,9 @@ class SectionList {
   }
 
   std::size_t Size() const { return sections_.size(); }
+  // The bytes of all names and the entries of all sections.
+  std::size_t TextSize() const { return text_.Size(); }
+  std::size_t EntryCount() const { return entries_.size(); }
   NameSectionView operator[](std::size_t index) const {
     const Where& where = sections_[index];
     const std::size_t textEnd = index + 1 < sections_.size() ? sections_[index + 1].textAt : text_.Size();

@@ -111,29 +111,4 @@ TEST(PreviewLines, DropsExactlyOneTrailingEmptyLine) {
   EXPECT_EQ(PreviewLines("").Count(), 0);
 }
 
-// The preview text is made in the built text's own block when that has room,
-// each line moved from the last to the first, or else in a block of its own:
-// the same text either way, as the line list writes it.
-TEST(PreviewLines, PreviewTextIsThePreviewsLinesWhereverItIsMade) {
-  for (const std::string& built : Strings{"a\n\r\n\r\n",
-                                          "a\r\n",
-                                          "",
-                                          "\n",
-                                          "a\rb\n\nc",
-                                          "\r\r\n\n\r",
-                                          "\n\nthree lines, two of them empty\r\n",
-                                          "a line without a break at its end",
-                                          "one\r\ntwo\rthree\nfour\n\n",
-                                          std::string("the text ends\nat its first NUL\0 hidden\n", 40),
-                                          std::string(300, 'x') + "\n" + std::string(200, 'y') + "\r\n\n"}) {
-    const std::string expected(PreviewLines(built).Text());
-    std::string roomy = built;
-    roomy.reserve(2 * built.size() + 16);
-    std::string tight = built;
-    tight.shrink_to_fit();
-    EXPECT_EQ(PreviewText(std::move(roomy)), expected) << testing::PrintToString(built);
-    EXPECT_EQ(PreviewText(std::move(tight)), expected) << testing::PrintToString(built);
-  }
-}
-
 }  // namespace
