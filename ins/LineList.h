@@ -12,7 +12,6 @@
 #include <charconv>
 #include <concepts>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,22 +41,8 @@ void ForEachLine(std::string_view text, Add add) {
 }
 
 // True when text holds no CR, LF or NUL: as a line, it reads back as itself.
-// Every line added is checked, so it reads eight bytes at a step, the last
-// step overlapping the one before: only a byte below 14 can be one of the
-// three, and names seldom hold one.
 inline bool IsPlainLine(std::string_view text) {
-  const auto isBreak = [](char c) { return c == '\r' || c == '\n' || c == '\0'; };
-  if (text.size() < 8) return std::none_of(text.begin(), text.end(), isBreak);
-  const auto holdsBreak = [&](std::size_t at) {
-    constexpr std::uint64_t Ones = 0x0101010101010101u, Highs = 0x8080808080808080u;
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + at, 8);
-    const bool someByteBelow14 = ((word - 14 * Ones) & ~word & Highs) != 0;
-    return someByteBelow14 && std::any_of(text.begin() + at, text.begin() + at + 8, isBreak);
-  };
-  for (std::size_t at = 0; at + 8 < text.size(); at += 8)
-    if (holdsBreak(at)) return false;
-  return !holdsBreak(text.size() - 8);
+  return std::none_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
 }
 
 class LineList {

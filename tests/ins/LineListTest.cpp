@@ -64,19 +64,6 @@ TEST(LineList, IndexesLinesThatHoldBreaksAsTheyWereAdded) {
   EXPECT_EQ(list.Text(), std::string("\r\nd\0e\r\nf\r\ng\r\r\n", 14));
 }
 
-// Lines are read eight bytes at a step, the last step overlapping: a break
-// is found at every place of every length, and no other byte is taken for one.
-TEST(LineList, FindsABreakAnywhereInALineOfAnyLength) {
-  for (std::size_t length = 1; length <= 20; ++length)
-    for (std::size_t at = 0; at < length; ++at)
-      for (int byte = 0; byte < 256; ++byte) {
-        std::string line(length, 'x');
-        line[at] = static_cast<char>(byte);
-        const bool isBreak = byte == '\r' || byte == '\n' || byte == 0;
-        EXPECT_EQ(IsPlainLine(line), !isBreak) << "byte " << byte << " at " << at << " of " << length;
-      }
-}
-
 // Text taken from the list's own buffer is read before the buffer changes.
 TEST(LineList, AppendsOrSetsItsOwnText) {
   LineList filled;
