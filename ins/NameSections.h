@@ -78,17 +78,6 @@ class SectionList {
     for (const NameEntry& entry : section.Entries()) Add(entry.first, entry.last, section.Text(entry));
   }
 
-  // Moves each buffer of a small list into a block of its own size. Small
-  // blocks lie among others in the heap, where a copy of the right size can
-  // fill a hole; large ones get pages of their own, whose unused part costs
-  // nothing, and copying them would only hold them twice.
-  void Fit() {
-    if (text_.Size() + entries_.size() * sizeof(NameEntry) > FitLimit) return;
-    entries_.shrink_to_fit();
-    sections_.shrink_to_fit();
-    text_.Fit();
-  }
-
   std::size_t Size() const { return sections_.size(); }
   // The bytes of all names and the entries of all sections.
   std::size_t TextSize() const { return text_.Size(); }
@@ -102,8 +91,6 @@ class SectionList {
   }
 
  private:
-  static constexpr std::size_t FitLimit = 128 * 1024;
-
   struct Where {
     std::size_t textAt, nameSize, entriesAt;
   };

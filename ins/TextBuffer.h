@@ -60,14 +60,6 @@ class TextBuffer {
   void Reserve(std::size_t capacity) {
     if (capacity > capacity_) Resize(capacity);
   }
-  // Moves the text into a new block of its own size, which may find room
-  // where the old one could not, and gives the old block back.
-  void Fit() {
-    TextBuffer fitted;
-    fitted.Reserve(size_);
-    fitted.Append(View());
-    Swap(fitted);
-  }
   // Keeps the block for the text to come.
   void Clear() { size_ = 0; }
   void Swap(TextBuffer& other) noexcept {
