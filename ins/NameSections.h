@@ -42,17 +42,6 @@ class NameSectionView {
 // whole list goes back to the system at once.
 class SectionList {
  public:
-  SectionList() = default;
-  SectionList(const SectionList& other) : entries_(other.entries_), sections_(other.sections_) {
-    text_.Append(other.text_.View());
-  }
-  SectionList(SectionList&&) = default;
-  SectionList& operator=(SectionList other) {
-    std::swap(text_, other.text_);
-    std::swap(entries_, other.entries_);
-    std::swap(sections_, other.sections_);
-    return *this;
-  }
 
   // Starts a section; its name is the pieces joined.
   template <class... Pieces>
