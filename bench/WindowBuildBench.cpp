@@ -15,7 +15,6 @@
 
 #include "cards/UserCards.h"
 #include "ins/INSfile.h"
-#include "ins/PreviewLines.h"
 #include "qt/MainForm.h"
 
 namespace {
@@ -77,7 +76,7 @@ int main(int argc, char** argv) {
   for (int repetition = 0; repetition < repetitions; ++repetition) {
     const Times cli = Timed([&] {
       const TAweControl inventory(cards);
-      cliSize = PreviewText(TINSfile(inventory.Cards(), messages).Build(mode)).size();
+      cliSize = TINSfile(inventory.Cards(), messages).Build(mode).size();
     });
     cliWall.push_back(cli.wall);
     cliProcessor.push_back(cli.processor);

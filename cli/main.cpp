@@ -23,10 +23,10 @@
 #include "ins/FontPresets.h"
 #include "ins/ProgramVersion.h"
 #include "ins/INSfile.h"
+#include "ins/InsText.h"
 #include "ins/MidnamText.h"
 #include "ins/MuseText.h"
 #include "ins/ReaperText.h"
-#include "ins/PreviewLines.h"
 #include "platform/FileNames.h"
 #include "platform/PathStatus.h"
 #include "platform/ProgramArguments.h"
@@ -198,13 +198,11 @@ std::vector<NamedText> OutputFiles(const CommandLine& line, const TAweControl& c
   if (line.output == OutputKind::Banks) return OneFile(cards.BanksText());
   TINSfile builder(cards.Cards(), prompt);
   builder.PlayAs(cards.Plays());
-  if (line.format == SaveType::Ins) {
-    std::string built = builder.Build(line.mode);
-    if (built.empty()) return {};
-    return OneFile(line.output == OutputKind::Raw ? std::move(built) : PreviewText(std::move(built)));
-  }
-  const std::optional<InstrumentDocument> document = builder.BuildDocument(line.mode);
+  std::optional<InstrumentDocument> document = builder.BuildDocument(line.mode);
   if (!document) return {};
+  if (line.format == SaveType::Ins)
+    return OneFile(
+        InsText(std::move(*document), line.output == OutputKind::Raw ? InsLineEnds::AsBuilt : InsLineEnds::Saved));
   if (line.format == SaveType::Midnam) return OneFile(MidnamText(*document));
   if (line.format == SaveType::Muse) return OneFile(MuseText(*document));
   std::vector<NamedText> files = ReaperFiles(*document, *line.outputFile);

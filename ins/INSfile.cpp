@@ -83,14 +83,8 @@ std::optional<InstrumentDocument> TINSfile::BuildDocument(TNoteNameMode mode) {
     }
   }
   if (document.Empty()) return std::nullopt;
-  // The sections grew by doubling, so their last blocks are the heap's
-  // highest and partly empty. Moved into blocks of their own size, they fill
-  // the room the bank's walks left, and the text is made above them in
-  // pages already in use.
   document.patchSections = patches.Take();
   document.noteSections = notes.Take();
-  document.noteSections.Fit();
-  document.patchSections.Fit();
   return document;
 }
 

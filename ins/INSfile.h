@@ -27,7 +27,7 @@ class TINSfile {
   // software does.
   void PlayAs(std::vector<std::optional<SynthPlay>> plays) { plays_ = std::move(plays); }
 
-  // The whole text, or an empty text when the user aborted or cancelled the
+  // The whole text as saved (see InsText), or an empty text when the user aborted or cancelled the
   // build or nothing could be defined. Call it once per object.
   std::string Build(TNoteNameMode mode);
 

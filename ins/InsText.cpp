@@ -1,6 +1,5 @@
 #include "ins/InsText.h"
 
-#include <algorithm>
 #include <charconv>
 #include <concepts>
 #include <span>
@@ -14,8 +13,7 @@
 
 namespace {
 
-// The document's own lines go straight into the output, each ending in CR LF,
-// as a line list's text form ends them.
+// The document's own lines go straight into the output, each ending in CR LF.
 class TextLines {
  public:
   explicit TextLines(std::string& text) : text_(text) {}
@@ -34,26 +32,6 @@ class TextLines {
     text_.append(digits, std::to_chars(digits, digits + sizeof digits, static_cast<std::uint32_t>(number)).ptr);
   }
   std::string& text_;
-};
-
-// Counts what TextLines would write, so that the output is allocated once.
-class CountedLines {
- public:
-  template <class... Parts>
-  void Add(const Parts&... parts) {
-    (Count(parts), ...);
-    size += 2;
-  }
-  std::size_t size = 0;
-
- private:
-  void Count(std::string_view part) { size += part.size(); }
-  void Count(const char* part) { size += std::string_view(part).size(); }
-  template <std::integral Number>
-  void Count(Number number) {
-    char digits[16];
-    size += static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, static_cast<std::uint32_t>(number)).ptr - digits);
-  }
 };
 
 template <class Lines>
@@ -118,56 +96,61 @@ void AddDefinitions(Lines& defs, const InstrumentDocument& document) {
     if (!card.drum.empty()) AddDefinition(defs, card, " / 10", card.drum, document);
 }
 
-// Appends the pieces to text.
-void AppendAll(std::string& text, std::span<const std::string_view> pieces) {
-  for (const std::string_view piece : pieces) text.append(piece);
+// Appends a fixed piece of the document, whose lines end in LF in the
+// source, with the line ends asked for.
+void AppendFixed(std::string& text, std::string_view piece, InsLineEnds ends) {
+  if (ends == InsLineEnds::AsBuilt) {
+    text.append(piece);
+    return;
+  }
+  for (std::size_t end; (end = piece.find('\n')) != std::string_view::npos; piece.remove_prefix(end + 1))
+    text.append(piece.substr(0, end)).append("\r\n");
+  text.append(piece);
 }
 
-// The bytes of the pieces, and one for each line feed in them: the preview
-// ends those lines in CR LF.
-std::size_t PreviewSize(std::span<const std::string_view> pieces) {
-  std::size_t size = 0;
-  for (const std::string_view piece : pieces) size += piece.size() + std::count(piece.begin(), piece.end(), '\n');
-  return size;
+// The most bytes the lines of the sections take: their names and texts, and
+// around each the most its line adds ("127=", " (127-127)", brackets, line
+// ends). An upper bound is enough for the output's one allocation: pages of
+// it that are never written are never used.
+std::size_t MostBytes(const SectionList& sections) {
+  constexpr std::size_t PerSection = 2 + 4, PerEntry = 4 + 10 + 2;
+  return sections.TextSize() + PerSection * sections.Size() + PerEntry * sections.EntryCount();
 }
 
 }  // namespace
 
-std::string InsText(InstrumentDocument document) {
-  std::string output = std::string(Separator) + ";\n;  ********** Cakewalk instrument file **********\n" +
-                       ";  Created by Bankscriber v" BANKSCRIBER_VERSION " for loaded banks:\n;\n";
+std::string InsText(InstrumentDocument document, InsLineEnds ends) {
+  std::string head = std::string(Separator) + ";\n;  ********** Cakewalk instrument file **********\n" +
+                     ";  Created by Bankscriber v" BANKSCRIBER_VERSION " for loaded banks:\n;\n";
   for (const CardNote& card : document.cards) {
-    output += ";  " + OneLineName(card.name) + "\n";
+    head += ";  " + OneLineName(card.name) + "\n";
     for (const TBankEntry& bank : card.banks)
-      output += ";     " + BankNumberText(bank.number) + " - " + OneLineName(bank.path) + "\n";
-    for (const std::string& remark : card.remarks) output += ";     " + remark + "\n";
+      head += ";     " + BankNumberText(bank.number) + " - " + OneLineName(bank.path) + "\n";
+    for (const std::string& remark : card.remarks) head += ";     " + remark + "\n";
   }
-  output.append(ModeComment(document.mode)).append(";\n\n").append(Separator).append(".Patch Names\n");
-  const std::string_view noteNamesHead[] = {"\n", Separator, ".Note Names\n"};
-  const std::string_view definitionsHead[] = {"\n", FixedTables, Separator, ".Instrument Definitions\n\n"};
-  CountedLines counted;
-  AddSections(counted, document.patchSections);
-  AddSections(counted, document.noteSections);
-  AddDefinitions(counted, document);
-  // The output is allocated once, before anything else of this text, so
-  // that it may take the place the bank's walks left, and with room for the
-  // preview to be made in it. The lines written below end in CR LF already.
-  const std::string_view head[] = {output};
-  const std::size_t size = PreviewSize(head) + counted.size + PreviewSize(noteNamesHead) + PreviewSize(definitionsHead);
-  output.reserve(size);
+  head.append(ModeComment(document.mode)).append(";\n\n").append(Separator).append(".Patch Names\n");
+  const std::string noteNamesHead = "\n" + std::string(Separator) + ".Note Names\n";
+  const std::string definitionsHead = "\n" + std::string(FixedTables) + Separator + ".Instrument Definitions\n\n";
   // The definitions before the sections they name, so that each name part
   // can go as soon as it is in the output: the document is never held twice.
   std::string definitions;
   TextLines defs(definitions);
   AddDefinitions(defs, document);
+  std::string output;
+  output.reserve(2 * (head.size() + noteNamesHead.size() + definitionsHead.size()) + MostBytes(document.patchSections) +
+                 MostBytes(document.noteSections) + definitions.size());
+  AppendFixed(output, head, ends);
   TextLines lines(output);
   AddSections(lines, document.patchSections);
   document.patchSections = SectionList();
-  AppendAll(output, noteNamesHead);
+  AppendFixed(output, noteNamesHead, ends);
   AddSections(lines, document.noteSections);
   document.noteSections = SectionList();
-  AppendAll(output, definitionsHead);
+  AppendFixed(output, definitionsHead, ends);
   output.append(definitions);
+  // The document's last line is empty (a definition's last, or the heading's
+  // when there is none): the saved text leaves it out.
+  if (ends == InsLineEnds::Saved) output.resize(output.size() - 2);
   // Cakewalk reads the system's code page.
   SpellForCodePageReaders(output);
   return output;

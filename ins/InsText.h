@@ -6,10 +6,15 @@
 #include "ins/LineList.h"
 #include "ins/NameSections.h"
 
-// The whole text; the fixed pieces end their lines in LF, the sections and
-// definitions in CR LF. Takes the document, whose sections go as they are
+// How the text ends its lines. Saved: every line in CR LF, and the document's
+// last line, an empty one, left out, as the preview shows it and Save writes
+// it. AsBuilt: the fixed pieces in LF, the sections and definitions in CR LF,
+// the last empty line kept.
+enum class InsLineEnds { Saved, AsBuilt };
+
+// The whole text. Takes the document, whose sections go as they are
 // written: pass a copy to keep it.
-std::string InsText(InstrumentDocument document);
+std::string InsText(InstrumentDocument document, InsLineEnds ends = InsLineEnds::Saved);
 
 // One bank's sections and definition lines as the lines of the four parts,
 // appended to the lists.

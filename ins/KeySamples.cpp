@@ -19,14 +19,13 @@ KeyMapper::KeyMapper(const BankRecords& records)
     : records_(records),
       instrumentZoneGenerators_(
           records.instrumentGenerators, sf::GenSampleId,
-          [](std::uint16_t sample, KeyRange keys, FirstSamples& into) { into.Cover(keys, sample); }, steps_),
+          [](std::uint16_t sample, KeyRange keys, FirstSamples& into) { into.Cover(keys, sample); }),
       presetZoneGenerators_(records.presetGenerators, sf::GenInstrument,
                             [this](std::uint16_t instrument, KeyRange keys, FirstSamples& into) {
                               into.Cover(keys, Remembered(instruments_, instrument, &KeyMapper::WalkInstrument));
-                            },
-                            steps_),
-      instrumentZoneRuns_(Runnable(records.instrumentZones), steps_),
-      presetZoneRuns_(Runnable(records.presetZones), steps_),
+                            }),
+      instrumentZoneRuns_(Runnable(records.instrumentZones)),
+      presetZoneRuns_(Runnable(records.presetZones)),
       instrumentZones_(records.instrumentZones.Count(), KeptWalks::None),
       instruments_(records.instruments.Count(), KeptWalks::None),
       presetZones_(records.presetZones.Count(), KeptWalks::None) {}

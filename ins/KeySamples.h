@@ -40,15 +40,11 @@ using KeySamples = std::vector<SampleRun>;
 class KeyMapper {
  public:
   explicit KeyMapper(const BankRecords& records);
-  // Its overlays count into it and walk through it.
+  // Its generator walks call back into it.
   KeyMapper(const KeyMapper&) = delete;
   KeyMapper& operator=(const KeyMapper&) = delete;
 
   void MapKeys(std::size_t preset, KeySamples& keys);
-
-  // Records and blocks of records covered so far: a small multiple of the
-  // records in the file at most, however their index ranges overlap.
-  std::uint64_t Steps() const { return steps_; }
 
  private:
   // The number of each record's walk in walked_, or KeptWalks::None.
@@ -64,7 +60,6 @@ class KeyMapper {
                   FirstSamples (KeyMapper::*walk)(std::size_t), FirstSamples& into);
 
   const BankRecords& records_;
-  std::uint64_t steps_ = 0;
   ZoneGenerators instrumentZoneGenerators_, presetZoneGenerators_;
   RangeOverlay instrumentZoneRuns_, presetZoneRuns_;
   Walks instrumentZones_, instruments_, presetZones_;

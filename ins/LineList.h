@@ -12,13 +12,11 @@
 #include <charconv>
 #include <concepts>
 #include <cstdint>
-#include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "ins/TextBuffer.h"
 
 // Index errors name the index, as the user would see them.
 void ThrowListIndexError(int index);
@@ -42,22 +40,8 @@ void ForEachLine(std::string_view text, Add add) {
 }
 
 // True when text holds no CR, LF or NUL: as a line, it reads back as itself.
-// Every line added is checked, so it reads eight bytes at a step, the last
-// step overlapping the one before: only a byte below 14 can be one of the
-// three, and names seldom hold one.
 inline bool IsPlainLine(std::string_view text) {
-  const auto isBreak = [](char c) { return c == '\r' || c == '\n' || c == '\0'; };
-  if (text.size() < 8) return std::none_of(text.begin(), text.end(), isBreak);
-  const auto holdsBreak = [&](std::size_t at) {
-    constexpr std::uint64_t Ones = 0x0101010101010101u, Highs = 0x8080808080808080u;
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + at, 8);
-    const bool someByteBelow14 = ((word - 14 * Ones) & ~word & Highs) != 0;
-    return someByteBelow14 && std::any_of(text.begin() + at, text.begin() + at + 8, isBreak);
-  };
-  for (std::size_t at = 0; at + 8 < text.size(); at += 8)
-    if (holdsBreak(at)) return false;
-  return !holdsBreak(text.size() - 8);
+  return std::none_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
 }
 
 class LineList {
@@ -70,7 +54,7 @@ class LineList {
   std::string_view operator[](int index) const {
     CheckIndex(index);
     const std::size_t start = Start(index);
-    return text_.View().substr(start, Start(index + 1) - 2 - start);
+    return Text().substr(start, Start(index + 1) - 2 - start);
   }
 
   // Adds one line made of the parts in turn: texts as they are, unsigned
@@ -79,14 +63,14 @@ class LineList {
   // this list may be a part only when it is the one part.
   template <class... Parts>
   void Add(const Parts&... parts) {
-    const std::size_t start = text_.Size();
+    const std::size_t start = text_.size();
     (Append(parts), ...);
     EndLine(start);
   }
   void Delete(int index) {
     CheckIndex(index);
     const std::size_t start = Start(index), length = Start(index + 1) - start;
-    text_.Erase(start, length);
+    text_.erase(start, length);
     starts_.erase(starts_.begin() + index);
     for (std::size_t i = index; i < starts_.size(); ++i) starts_[i] -= length;
     indexed_ -= length;
@@ -94,7 +78,7 @@ class LineList {
   }
   // Keeps the buffer for the lines to come.
   void Clear() {
-    text_.Clear();
+    text_.clear();
     starts_.clear();
     count_ = 0;
     plain_ = true;
@@ -102,10 +86,10 @@ class LineList {
   }
 
   // The text form: the list's own buffer.
-  std::string_view Text() const { return text_.View(); }
+  std::string_view Text() const { return text_; }
 
   void SetText(std::string_view text) {
-    if (text_.Holds(text)) return SetText(std::string(text));
+    if (Holds(text)) return SetText(std::string(text));
     Clear();
     AppendText(text);
   }
@@ -115,8 +99,8 @@ class LineList {
   // holds a line break, which holds for every list that is only ever filled
   // through its text form.
   void AppendText(std::string_view text) {
-    if (text_.Holds(text)) return AppendText(std::string(text));
-    text_.Reserve(text_.Size() + text.size() + 2);
+    if (Holds(text)) return AppendText(std::string(text));
+    text_.reserve(text_.size() + text.size() + 2);
     ForEachLine(text, [&](std::string_view line) { Add(line); });
   }
 
@@ -124,24 +108,28 @@ class LineList {
   template <std::integral Number>
     requires(!std::same_as<Number, char> && !std::same_as<Number, bool>)
   void Append(Number number) {
-    constexpr std::size_t MostDigits = 10;
-    char* digits = text_.Room(MostDigits);
-    const char* end = std::to_chars(digits, digits + MostDigits, static_cast<std::uint32_t>(number)).ptr;
-    text_.Commit(static_cast<std::size_t>(end - digits));
+    char digits[10];
+    text_.append(digits, std::to_chars(digits, digits + sizeof digits, static_cast<std::uint32_t>(number)).ptr);
   }
-  void Append(std::string_view part) { text_.Append(part); }
+  void Append(std::string_view part) { text_.append(part); }
+
+  // True when text lies in this list's own text, which an append may move.
+  bool Holds(std::string_view text) const {
+    return !text.empty() && std::less_equal<>()(text_.data(), text.data()) &&
+           std::less<>()(text.data(), text_.data() + text_.size());
+  }
 
   // Ends the line that starts at start. Where a line starts is found later
   // from the line feed before it; a line that holds a break itself is
   // recorded now.
   void EndLine(std::size_t start) {
-    const bool plain = IsPlainLine(text_.View().substr(start));
+    const bool plain = IsPlainLine(Text().substr(start));
     if (!plain) IndexUpTo(start);
-    text_.Append("\r\n");
+    text_.append("\r\n");
     ++count_;
     if (!plain) {
       starts_.push_back(start);
-      indexed_ = text_.Size();
+      indexed_ = text_.size();
       plain_ = false;
     }
   }
@@ -152,8 +140,8 @@ class LineList {
 
   // Where line index starts; Start(Count()) is the end of the text.
   std::size_t Start(int index) const {
-    if (index == count_) return text_.Size();
-    IndexUpTo(text_.Size());
+    if (index == count_) return text_.size();
+    IndexUpTo(text_.size());
     return starts_[index];
   }
 
@@ -161,11 +149,11 @@ class LineList {
   // recorded yet. Those lines hold no line break, so each ends at its line feed.
   void IndexUpTo(std::size_t end) const {
     if (indexed_ < end) starts_.reserve(count_);
-    for (; indexed_ < end; indexed_ = text_.View().find('\n', indexed_) + 1) starts_.push_back(indexed_);
+    for (; indexed_ < end; indexed_ = text_.find('\n', indexed_) + 1) starts_.push_back(indexed_);
   }
 
 
-  TextBuffer text_;
+  std::string text_;
   int count_ = 0;
   // No line holds CR, LF or NUL: the text splits back into the same lines.
   bool plain_ = true;

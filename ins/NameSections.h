@@ -43,17 +43,6 @@ class NameSectionView {
 // whole list goes back to the system at once.
 class SectionList {
  public:
-  SectionList() = default;
-  SectionList(const SectionList& other) : entries_(other.entries_), sections_(other.sections_) {
-    text_.Append(other.text_.View());
-  }
-  SectionList(SectionList&&) = default;
-  SectionList& operator=(SectionList other) {
-    std::swap(text_, other.text_);
-    std::swap(entries_, other.entries_);
-    std::swap(sections_, other.sections_);
-    return *this;
-  }
 
   // Starts a section; its name is the pieces joined.
   template <class... Pieces>
@@ -79,18 +68,10 @@ class SectionList {
     for (const NameEntry& entry : section.Entries()) Add(entry.first, entry.last, section.Text(entry));
   }
 
-  // Moves each buffer of a small list into a block of its own size. Small
-  // blocks lie among others in the heap, where a copy of the right size can
-  // fill a hole; large ones get pages of their own, whose unused part costs
-  // nothing, and copying them would only hold them twice.
-  void Fit() {
-    if (text_.Size() + entries_.size() * sizeof(NameEntry) > FitLimit) return;
-    entries_.shrink_to_fit();
-    sections_.shrink_to_fit();
-    text_.Fit();
-  }
-
   std::size_t Size() const { return sections_.size(); }
+  // The bytes of all names and the entries of all sections.
+  std::size_t TextSize() const { return text_.Size(); }
+  std::size_t EntryCount() const { return entries_.size(); }
   NameSectionView operator[](std::size_t index) const {
     const Where& where = sections_[index];
     const std::size_t textEnd = index + 1 < sections_.size() ? sections_[index + 1].textAt : text_.Size();
@@ -100,8 +81,6 @@ class SectionList {
   }
 
  private:
-  static constexpr std::size_t FitLimit = 128 * 1024;
-
   struct Where {
     std::size_t textAt, nameSize, entriesAt;
   };

@@ -14,7 +14,7 @@
 class RangeOverlay {
  public:
   // Runs lie within records 0 to count - 1.
-  RangeOverlay(std::size_t count, std::uint64_t& steps) : count_(count), steps_(steps) {}
+  explicit RangeOverlay(std::size_t count) : count_(count) {}
 
   // Covers into with records begin to end - 1 in order, the first record to
   // reach a key keeping it; cover(record, into) covers into with one record.
@@ -25,7 +25,6 @@ class RangeOverlay {
     while (begin < end) {
       int level = begin == 0 ? MaxLevel : std::min(std::countr_zero(begin), MaxLevel);
       while (level >= MinLevel && begin + (std::size_t{1} << level) > end) --level;
-      ++steps_;
       if (level < MinLevel) {
         cover(begin, into);
         ++begin;
@@ -50,18 +49,15 @@ class RangeOverlay {
     if (level == MinLevel) {
       const std::size_t first = index << level;
       for (std::size_t record = first; record < first + (std::size_t{1} << level); ++record) cover(record, block);
-      steps_ += std::size_t{1} << level;
     } else {
       block = FirstSamples(Block(level - 1, 2 * index, cover));
       block.Cover(KeyRange{}, Block(level - 1, 2 * index + 1, cover));
-      ++steps_;
     }
     made[index] = blocks_.Keep(block);
     return blocks_.Walk(made[index]);
   }
 
   std::size_t count_;
-  std::uint64_t& steps_;
   std::vector<std::uint32_t> made_[MaxLevel + 1];
   KeptWalks blocks_;
 };

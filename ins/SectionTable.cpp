@@ -14,13 +14,6 @@ std::uint64_t FoldedHash(std::string_view text, std::uint64_t hash) {
   return hash;
 }
 
-// Spreads every bit over the upper half, which the slots index by.
-std::uint64_t Mixed(std::uint64_t hash) {
-  hash ^= hash >> 29;
-  hash *= 0xbf58476d1ce4e5b9u;
-  return hash ^ hash >> 32;
-}
-
 bool SameEntries(const NameSectionView& x, const NameSectionView& y) {
   if (x.Entries().size() != y.Entries().size()) return false;
   for (std::size_t i = 0; i < x.Entries().size(); ++i) {
@@ -31,7 +24,7 @@ bool SameEntries(const NameSectionView& x, const NameSectionView& y) {
 }
 
 // The hash of a name a section stands under, as the written files hold it.
-std::uint64_t NameHash(std::string_view name) { return Mixed(FoldedHash(WrittenName(name).View(), Basis)); }
+std::uint64_t NameHash(std::string_view name) { return FoldedHash(WrittenName(name).View(), Basis); }
 
 }  // namespace
 
@@ -44,20 +37,21 @@ std::uint64_t SectionTable::ContentHash(const NameSectionView& section, std::str
   std::uint64_t hash = FoldedHash(given, Basis);
   for (const NameEntry& entry : section.Entries())
     hash = FoldedHash(section.Text(entry), (hash ^ (entry.first << 8 | entry.last)) * Prime);
-  return Mixed(hash);
+  return hash;
 }
 
 int SectionTable::FindSame(const NameSectionView& section, std::uint64_t hash) const {
-  return byContent_.Find(hash, [&](int index) {
-    return EqualIgnoringAsciiCase(Given(index), section.Name()) && SameEntries(sections_[index], section);
-  });
+  for (auto [at, end] = byContent_.equal_range(hash); at != end; ++at)
+    if (EqualIgnoringAsciiCase(Given(at->second), section.Name()) && SameEntries(sections_[at->second], section))
+      return static_cast<int>(at->second);
+  return -1;
 }
 
 bool SectionTable::Taken(std::string_view name) const {
   const WrittenName written(name);
-  return byName_.Find(NameHash(name), [&](int index) {
-    return EqualIgnoringAsciiCase(WrittenName(sections_[index].Name()).View(), written.View());
-  }) >= 0;
+  for (auto [at, end] = byName_.equal_range(NameHash(name)); at != end; ++at)
+    if (EqualIgnoringAsciiCase(WrittenName(sections_[at->second].Name()).View(), written.View())) return true;
+  return false;
 }
 
 std::string SectionTable::Claim(std::string_view given) {
@@ -75,8 +69,8 @@ std::uint32_t SectionTable::Place(const NameSectionView& section) {
     given_.emplace(index, section.Name());
     sections_.Copy(section, Claim(section.Name()));
   }
-  byContent_.Add(hash, static_cast<int>(index));
-  byName_.Add(NameHash(sections_[index].Name()), static_cast<int>(index));
+  byContent_.emplace(hash, index);
+  byName_.emplace(NameHash(sections_[index].Name()), index);
   return index;
 }
 
@@ -91,12 +85,12 @@ bool SectionTable::TakeWhole(SectionList& bank) {
     if (FindSame(section, hash) >= 0 || Taken(section.Name())) {
       bank = std::move(sections_);
       sections_ = SectionList();
-      byContent_ = HashSlots();
-      byName_ = HashSlots();
+      byContent_.clear();
+      byName_.clear();
       return false;
     }
-    byContent_.Add(hash, static_cast<int>(index));
-    byName_.Add(NameHash(section.Name()), static_cast<int>(index));
+    byContent_.emplace(hash, index);
+    byName_.emplace(NameHash(section.Name()), index);
   }
   return true;
 }

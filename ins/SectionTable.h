@@ -9,7 +9,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ins/HashSlots.h"
 #include "ins/NameSections.h"
 
 class SectionTable {
@@ -37,7 +36,8 @@ class SectionTable {
 
   SectionList sections_;
   std::unordered_map<std::uint32_t, std::string> given_;  // of the renamed sections
-  HashSlots byContent_;  // by the hash of the given name and the entries
-  HashSlots byName_;     // by the hash of the name a section stands under
+  // Section indexes by the hash of the given name and the entries, and by
+  // the hash of the name a section stands under.
+  std::unordered_multimap<std::uint64_t, std::uint32_t> byContent_, byName_;
   std::unordered_map<std::string, unsigned> nextSuffix_;  // see FirstFreeName
 };

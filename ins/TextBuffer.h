@@ -17,13 +17,15 @@
 class TextBuffer {
  public:
   TextBuffer() = default;
+  TextBuffer(const TextBuffer& other) { Append(other.View()); }
   TextBuffer(TextBuffer&& other) noexcept
       : data_(std::exchange(other.data_, nullptr)),
         size_(std::exchange(other.size_, 0)),
         capacity_(std::exchange(other.capacity_, 0)) {}
-  TextBuffer& operator=(TextBuffer&& other) noexcept {
-    TextBuffer taken(std::move(other));
-    Swap(taken);
+  TextBuffer& operator=(TextBuffer other) noexcept {
+    std::swap(data_, other.data_);
+    std::swap(size_, other.size_);
+    std::swap(capacity_, other.capacity_);
     return *this;
   }
   ~TextBuffer() { std::free(data_); }
@@ -31,58 +33,23 @@ class TextBuffer {
   std::size_t Size() const { return size_; }
   std::string_view View() const { return {data_, size_}; }
 
-  // True when text lies in this buffer.
-  bool Holds(std::string_view text) const {
-    return !text.empty() && text.data() >= data_ && text.data() < data_ + size_;
-  }
-
   void Append(std::string_view text) {
     if (text.size() > capacity_ - size_) {
       // Text of this buffer's own is found again where the block moved to.
-      const std::ptrdiff_t offset = Holds(text) ? text.data() - data_ : -1;
+      const bool own = !text.empty() && text.data() >= data_ && text.data() < data_ + size_;
+      const std::ptrdiff_t offset = own ? text.data() - data_ : 0;
       Grow(text.size());
-      if (offset >= 0) text = std::string_view(data_ + offset, text.size());
+      if (own) text = std::string_view(data_ + offset, text.size());
     }
     if (!text.empty()) std::memcpy(data_ + size_, text.data(), text.size());
     size_ += text.size();
-  }
-  // Room for at most count bytes more at the end, to be written there and
-  // then kept with Commit.
-  char* Room(std::size_t count) {
-    if (count > capacity_ - size_) Grow(count);
-    return data_ + size_;
-  }
-  void Commit(std::size_t count) { size_ += count; }
-  void Erase(std::size_t at, std::size_t length) {
-    std::memmove(data_ + at, data_ + at + length, size_ - at - length);
-    size_ -= length;
-  }
-  void Reserve(std::size_t capacity) {
-    if (capacity > capacity_) Resize(capacity);
-  }
-  // Moves the text into a new block of its own size, which may find room
-  // where the old one could not, and gives the old block back.
-  void Fit() {
-    TextBuffer fitted;
-    fitted.Reserve(size_);
-    fitted.Append(View());
-    Swap(fitted);
-  }
-  // Keeps the block for the text to come.
-  void Clear() { size_ = 0; }
-  void Swap(TextBuffer& other) noexcept {
-    std::swap(data_, other.data_);
-    std::swap(size_, other.size_);
-    std::swap(capacity_, other.capacity_);
   }
 
  private:
   // Makes room for count bytes more, at least doubling the block.
   void Grow(std::size_t count) {
     if (count > SIZE_MAX / 2 - size_) throw std::bad_alloc();
-    Resize(std::max(size_ + count, capacity_ < 64 ? 64 : capacity_ * 2));
-  }
-  void Resize(std::size_t capacity) {
+    const std::size_t capacity = std::max(size_ + count, capacity_ < 64 ? 64 : capacity_ * 2);
     void* grown = std::realloc(data_, capacity);
     if (!grown) throw std::bad_alloc();
     data_ = static_cast<char*>(grown);

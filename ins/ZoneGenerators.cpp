@@ -9,13 +9,12 @@ std::size_t Reachable(const RecordTable& generators) { return std::min<std::size
 
 }  // namespace
 
-ZoneGenerators::ZoneGenerators(const RecordTable& generators, std::uint16_t actedOn, Act act, std::uint64_t& steps)
+ZoneGenerators::ZoneGenerators(const RecordTable& generators, std::uint16_t actedOn, Act act)
     : generators_(generators),
       actedOn_(actedOn),
       act_(std::move(act)),
-      steps_(steps),
-      unlimited_(Reachable(generators), steps),
-      limited_(Reachable(generators), steps) {}
+      unlimited_(Reachable(generators)),
+      limited_(Reachable(generators)) {}
 
 void ZoneGenerators::FindKeyRanges() {
   const std::size_t count = unlimited_.Count();
@@ -33,7 +32,6 @@ void ZoneGenerators::FindKeyRanges() {
 
 // Generator by generator, each limited by the last key range before it.
 void ZoneGenerators::WalkShortRun(std::size_t first, std::size_t end, FirstSamples& into) {
-  steps_ += end - first;
   KeyRange keys;
   for (std::size_t g = first; g < end; ++g) {
     const std::uint8_t* generator = generators_.Record(g);

@@ -21,7 +21,7 @@ class ZoneGenerators {
 
   // Only generators of the kind acted on are passed to act: in a zone of a
   // dozen generators, one names its sample or instrument.
-  ZoneGenerators(const RecordTable& generators, std::uint16_t actedOn, Act act, std::uint64_t& steps);
+  ZoneGenerators(const RecordTable& generators, std::uint16_t actedOn, Act act);
 
   // The first sample on each key over generators first to end - 1; none when
   // end is not above first. A run past the table makes the file corrupted.
@@ -42,7 +42,6 @@ class ZoneGenerators {
   const RecordTable& generators_;
   std::uint16_t actedOn_;
   Act act_;
-  std::uint64_t& steps_;
   RangeOverlay unlimited_, limited_;
   // For each generator, where the first key range at or after it stands, and
   // where the last one before it.

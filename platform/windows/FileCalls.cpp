@@ -112,7 +112,7 @@ BOOL DeleteFileAt(const std::string& path) {
     if (Answered(deleted)) return deleted;
   }
   const std::optional<std::string> ansi = Ansi(path);
-  return ansi ? DeleteFileA(ansi->c_str()) : FALSE;
+  return ansi ? calls.deleteFile(ansi->c_str()) : FALSE;
 }
 
 BOOL CreateFolderAt(const std::string& path) {

@@ -121,7 +121,7 @@ std::string WriteWholeFile(const std::string& path, std::string_view bytes, std:
 std::string WhyNotWritable(const std::string& path, std::span<const InputFile> inputs) {
   if (std::string refused = RefusedTarget(path); !refused.empty()) return refused;
   if (OwnConsoleOutput(path) || IsDevice(path)) return {};
-  const DWORD attributes = GetFileAttributesA(path.c_str());
+  const DWORD attributes = FileAttributesAt(path);
   // What MoveFileExA answers for a folder.
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return Reason(ERROR_ACCESS_DENIED);
   return WhyInputKept(path, inputs);
@@ -132,7 +132,7 @@ bool TakesFilesBeside(const std::string& path) { return !OwnConsoleOutput(path) 
 std::string WhyNotReplacedBeside(const std::string& path, std::span<const InputFile> inputs) {
   if (path.size() >= MAX_PATH) return Reason(ERROR_FILENAME_EXCED_RANGE);
   if (std::string refused = RefusedTarget(path); !refused.empty()) return refused;
-  const DWORD attributes = GetFileAttributesA(path.c_str());
+  const DWORD attributes = FileAttributesAt(path);
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return Reason(ERROR_ACCESS_DENIED);
   return WhyInputKept(path, inputs);
 }
@@ -146,7 +146,7 @@ std::string WriteBeside(const std::string& path, std::string_view bytes, std::st
   reason = WriteAll(file.Get(), bytes);
   if (reason.empty() && !FlushFileBuffers(file.Get())) reason = LastReason();
   if (!file.Close() && reason.empty()) reason = LastReason();
-  if (!reason.empty()) DeleteFileA(temporary.c_str());
+  if (!reason.empty()) DeleteFileAt(temporary);
   return reason;
 }
 
@@ -157,7 +157,7 @@ std::string PutInPlace(const std::string& temporary, const std::string& path) { 
 // The moves write through.
 std::string SyncFolders(std::span<const std::string>) { return {}; }
 
-void RemoveFile(const std::string& path) { DeleteFileA(path.c_str()); }
+void RemoveFile(const std::string& path) { DeleteFileAt(path); }
 
 std::string WriteToDescriptor(int descriptor, std::string_view bytes) {
   // The text has its own line ends: no translation.

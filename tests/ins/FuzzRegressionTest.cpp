@@ -5,6 +5,7 @@
 #include "ins/BankBody.h"
 #include "ins/INSfile.h"
 #include "ins/KeySamples.h"
+#include "ins/RangeOverlay.h"
 #include "tests/support/HardBanks.h"
 #include "tests/support/Lines.h"
 #include "tests/support/MemoryFiles.h"
@@ -35,30 +36,21 @@ std::unique_ptr<BankRead> Read(const Bytes& file, TNoteNameMode mode) {
 
 }  // namespace
 
-// Walked afresh at every use, the first file took about a minute, and a
-// slightly larger one hours; walked once per zone but run by run, the second
-// cost the square of its zones. Every preset is mapped, and the steps the
-// mapper takes stay within a small multiple of the file's records.
-TEST(FuzzRegression, OverlappingZoneRangesCostStepsInProportionToRecords) {
-  struct Case {
-    const char* what;
-    Bytes file;
-  };
-  for (const Case& c : std::vector<Case>{{"overlapping zones", OverlappingZonesBank()},
-                                         {"overlapping levels", OverlappingLevelsBank(4000, 4000)}}) {
-    SCOPED_TRACE(c.what);
-    MemoryFiles files;
-    files.Put("bank", c.file);
-    const BankBody body = ReadBankBody(*files.Open("bank"));
-    const BankRecords records = LocateRecords(body.Data());
-    KeyMapper mapper(records);
-    KeySamples keys;
-    for (std::size_t preset = 0; preset < records.presetCount; ++preset) mapper.MapKeys(preset, keys);
-    const std::size_t recordCount = records.presets.Count() + records.presetZones.Count() +
-                                    records.presetGenerators.Count() + records.instruments.Count() +
-                                    records.instrumentZones.Count() + records.instrumentGenerators.Count();
-    EXPECT_LE(mapper.Steps(), 16 * recordCount);
-  }
+// Walked run by run, a bank whose zone ranges overlap at every level cost the
+// square of its zones (a 2.5 MB bank took 48 s). Runs are covered from
+// blocks of records made once: each record is walked once into its block,
+// and a run walks at most the few records at its two ends that no block covers.
+TEST(FuzzRegression, OverlappingRunsWalkEachRecordAboutOnce) {
+  constexpr std::size_t Records = 4000, EndRecords = 2 * 32;
+  RangeOverlay overlay(Records);
+  std::size_t walked = 0, runs = 0, lengths = 0;
+  FirstSamples into;
+  for (std::size_t begin = 0; begin < Records; begin += 7)
+    for (std::size_t end = begin + 1; end <= Records; end += 97, ++runs) {
+      overlay.Cover(begin, end, into, [&](std::size_t, FirstSamples&) { ++walked; });
+      lengths += end - begin;
+    }
+  EXPECT_LE(walked, Records + runs * EndRecords) << "of " << lengths << " records in the runs";
 }
 
 TEST(FuzzRegression, OverlappingZoneRangesGiveTheFirstSample) {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "ins/INSfile.h"
+#include "ins/InsText.h"
 #include "ins/PreviewLines.h"
 #include "ins/ProgramVersion.h"
 #include "tests/support/Lines.h"
@@ -83,7 +84,7 @@ TEST(Document, SkeletonOfTwoCardsSharingTheirSynthesizerBank) {
                      "RPN=Awe32/64 RPN", "NRPN=Awe32/64 NRPN", "Patch[0]=SYNTHGM/128", "Key[0,0]=Standard (SYNTHGM)",
                      "Patch[4]=tr808/128", "Key[4,5]=TR808 (tr808)", "",
                      "[AWE64 / 10]", "BankSelMethod=1", "Control=Awe32/64 Controllers", "RPN=Awe32/64 RPN",
-                     "NRPN=Awe32/64 NRPN", "Patch[0]=SYNTHGM/128", "Key[0,0]=Standard (SYNTHGM)", ""}));
+                     "NRPN=Awe32/64 NRPN", "Patch[0]=SYNTHGM/128", "Key[0,0]=Standard (SYNTHGM)"}));
   EXPECT_EQ(doc.prompt.questions, Strings{"Can't open d:\\drums\\missing.sf2\nDo you want to SKIP processing this file?"});
 }
 
@@ -106,38 +107,44 @@ TEST(Document, FixedTablesAndLineEnds) {
   EXPECT_EQ(nrpn.back(), "16282=Reverb Send");
   EXPECT_NE(std::find(nrpn.begin(), nrpn.end(), "16273=LFO 1 -> Pitch"), nrpn.end());
   EXPECT_EQ(std::count(lines.begin(), lines.end(), Separator), 7);
-  EXPECT_NE(doc.text.find(";     007 - d:\\drums\\tr808.sf2\n;\n;  - note names extracted for drum banks only\n;\n\n"),
+  EXPECT_NE(doc.text.find(";     007 - d:\\drums\\tr808.sf2\r\n;\r\n;  - note names extracted for drum banks only\r\n;\r\n\r\n"),
             std::string::npos);
 
-  // Fixed pieces end in LF alone, lines from the lists in CR LF.
-  EXPECT_NE(doc.text.find(".Patch Names\n\r\n[tr808/128]\r\n5=TR808 (tr808)\r\n\n"), std::string::npos);
-  EXPECT_NE(doc.text.find("123=All Notes Off\n\n;---"), std::string::npos);
-  EXPECT_TRUE(doc.text.ends_with("Key[7,5]=TR808 (tr808)\r\n\r\n"));
+  // Every line ends in CR LF, the fixed pieces' too; the last empty line is left out.
+  EXPECT_NE(doc.text.find(".Patch Names\r\n\r\n[tr808/128]\r\n5=TR808 (tr808)\r\n\r\n"), std::string::npos);
+  EXPECT_NE(doc.text.find("123=All Notes Off\r\n\r\n;---"), std::string::npos);
+  EXPECT_TRUE(doc.text.ends_with("\r\nKey[7,5]=TR808 (tr808)\r\n"));
   // A drum-only card gets no melodic definition.
   EXPECT_EQ(doc.text.find(" / x]"), std::string::npos);
 }
 
-// The preview text takes the built text's place: a document of hundreds of
-// megabytes is not held twice to be saved.
-TEST(Document, ThePreviewIsMadeInTheBuiltTextsOwnBlock) {
+// The saved text is the text as built, as the preview shows it: every line in
+// CR LF, the last empty line left out.
+TEST(Document, TheSavedTextIsThePreviewOfTheTextAsBuilt) {
   for (const TNoteNameMode mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) {
-    Document doc({{"AWE32\n", {{0, "c:\\awe\\SFBANK\\SYNTHGM.SF2"}, {7, "d:\\drums\\tr808.sf2"}}},
-                  {"Second card", {{1, "C:\\AWE\\sfbank\\synthgm.sf2"}}}},
-                 mode);
-    const std::string expected(PreviewLines(doc.text).Text());
-    const char* const block = doc.text.data();
-    const std::string preview = PreviewText(std::move(doc.text));
-    EXPECT_EQ(preview, expected);
-    EXPECT_EQ(preview.data(), block) << "mode " << static_cast<int>(mode);
+    MemoryFiles files;
+    files.Put("c:\\awe\\SFBANK\\SYNTHGM.SF2", GmBank());
+    files.Put("d:\\drums\\tr808.sf2", KitBank());
+    ScriptedPrompt prompt;
+    const std::vector<TCardEntry> cards = {{"AWE32\n", {{0, "c:\\awe\\SFBANK\\SYNTHGM.SF2"}, {7, "d:\\drums\\tr808.sf2"}}},
+                                           {"Second card", {{1, "c:\\awe\\SFBANK\\SYNTHGM.SF2"}}}};
+    const std::optional<InstrumentDocument> document = TINSfile(cards, prompt, files).BuildDocument(mode);
+    ASSERT_TRUE(document);
+    const std::string asBuilt = InsText(*document, InsLineEnds::AsBuilt), saved = InsText(*document);
+    EXPECT_NE(asBuilt.find(";\n;  ********** Cakewalk"), std::string::npos);
+    EXPECT_NE(asBuilt.find(".Patch Names\n\r\n[SYNTHGM/0]\r\n"), std::string::npos);
+    EXPECT_TRUE(asBuilt.ends_with("\r\n\r\n"));
+    EXPECT_EQ(saved, PreviewLines(asBuilt).Text()) << "mode " << static_cast<int>(mode);
+    EXPECT_EQ(TINSfile(cards, prompt, files).Build(mode), saved);
   }
 }
 
 TEST(Document, ModeCommentFollowsTheMode) {
   const std::vector<TCardEntry> cards = {{"AWE32", {{0, "c:\\awe\\SFBANK\\SYNTHGM.SF2"}}}};
-  EXPECT_NE(Document(cards, nmMultilayered).text.find(";\n;  - note names extracted for all multisampled instruments\n"),
+  EXPECT_NE(Document(cards, nmMultilayered).text.find(";\r\n;  - note names extracted for all multisampled instruments\r\n"),
             std::string::npos);
   const std::string unknown = Document(cards, static_cast<TNoteNameMode>(3)).text;
-  EXPECT_NE(unknown.find("c:\\awe\\SFBANK\\SYNTHGM.SF2\n;\n\n"), std::string::npos) << "no comment for mode 3";
+  EXPECT_NE(unknown.find("c:\\awe\\SFBANK\\SYNTHGM.SF2\r\n;\r\n\r\n"), std::string::npos) << "no comment for mode 3";
 }
 
 TEST(Document, NothingToDefineGivesAnEmptyText) {

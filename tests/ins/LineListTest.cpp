@@ -64,19 +64,6 @@ TEST(LineList, IndexesLinesThatHoldBreaksAsTheyWereAdded) {
   EXPECT_EQ(list.Text(), std::string("\r\nd\0e\r\nf\r\ng\r\r\n", 14));
 }
 
-// Lines are read eight bytes at a step, the last step overlapping: a break
-// is found at every place of every length, and no other byte is taken for one.
-TEST(LineList, FindsABreakAnywhereInALineOfAnyLength) {
-  for (std::size_t length = 1; length <= 20; ++length)
-    for (std::size_t at = 0; at < length; ++at)
-      for (int byte = 0; byte < 256; ++byte) {
-        std::string line(length, 'x');
-        line[at] = static_cast<char>(byte);
-        const bool isBreak = byte == '\r' || byte == '\n' || byte == 0;
-        EXPECT_EQ(IsPlainLine(line), !isBreak) << "byte " << byte << " at " << at << " of " << length;
-      }
-}
-
 // Text taken from the list's own buffer is read before the buffer changes.
 TEST(LineList, AppendsOrSetsItsOwnText) {
   LineList filled;
@@ -109,31 +96,6 @@ TEST(PreviewLines, DropsExactlyOneTrailingEmptyLine) {
   EXPECT_EQ(Lines(PreviewLines("a\n\r\n\r\n")), (Strings{"a", ""}));
   EXPECT_EQ(Lines(PreviewLines("a\r\n")), Strings{"a"});
   EXPECT_EQ(PreviewLines("").Count(), 0);
-}
-
-// The preview text is made in the built text's own block when that has room,
-// each line moved from the last to the first, or else in a block of its own:
-// the same text either way, as the line list writes it.
-TEST(PreviewLines, PreviewTextIsThePreviewsLinesWhereverItIsMade) {
-  for (const std::string& built : Strings{"a\n\r\n\r\n",
-                                          "a\r\n",
-                                          "",
-                                          "\n",
-                                          "a\rb\n\nc",
-                                          "\r\r\n\n\r",
-                                          "\n\nthree lines, two of them empty\r\n",
-                                          "a line without a break at its end",
-                                          "one\r\ntwo\rthree\nfour\n\n",
-                                          std::string("the text ends\nat its first NUL\0 hidden\n", 40),
-                                          std::string(300, 'x') + "\n" + std::string(200, 'y') + "\r\n\n"}) {
-    const std::string expected(PreviewLines(built).Text());
-    std::string roomy = built;
-    roomy.reserve(2 * built.size() + 16);
-    std::string tight = built;
-    tight.shrink_to_fit();
-    EXPECT_EQ(PreviewText(std::move(roomy)), expected) << testing::PrintToString(built);
-    EXPECT_EQ(PreviewText(std::move(tight)), expected) << testing::PrintToString(built);
-  }
 }
 
 }  // namespace
