@@ -63,7 +63,10 @@ RegularFile OpenRegularFile(const std::string& path) {
 }
 
 RegularFileBytes ReadRegularFile(const std::string& path, std::uint64_t limit) {
-  RegularFile file = OpenRegularFile(path);
+  return ReadOpenedFile(OpenRegularFile(path), limit);
+}
+
+RegularFileBytes ReadOpenedFile(RegularFile file, std::uint64_t limit) {
   if (file.failure != FileFailure::None) return {{}, file.failure, std::move(file.reason)};
   if (file.size > limit) return {{}, FileFailure::TooLarge, {}};
   // The file may grow while it is read: one byte more than the limit tells.

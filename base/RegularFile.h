@@ -36,3 +36,6 @@ struct RegularFileBytes {
 
 // The whole file, of at most limit bytes.
 RegularFileBytes ReadRegularFile(const std::string& path, std::uint64_t limit);
+
+// The same for a file OpenRegularFile gave, which it takes.
+RegularFileBytes ReadOpenedFile(RegularFile file, std::uint64_t limit);

@@ -27,3 +27,7 @@ class FileOpener {
 
 // Files on disk.
 const FileOpener& DiskFiles();
+
+// Whether an open regular file is a view of the system's state and of
+// process memory (Linux's /proc and /sys), not stored bytes.
+bool IsSystemView(int descriptor);

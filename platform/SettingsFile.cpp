@@ -3,6 +3,7 @@
 #include "base/MessageText.h"
 #include "base/RegularFile.h"
 #include "platform/PathStatus.h"
+#include "platform/ReadOnlyFile.h"
 
 namespace {
 
@@ -14,7 +15,10 @@ namespace {
 
 std::optional<std::string> ReadSettingsFile(const std::string& path) {
   if (path.empty()) return std::nullopt;
-  RegularFileBytes file = ReadRegularFile(path, MaxSettingsFileSize);
+  RegularFile opened = OpenRegularFile(path);
+  // A view of the system's state is refused as the bank files' opener refuses it.
+  if (opened.failure == FileFailure::None && IsSystemView(opened.descriptor.get())) opened.failure = FileFailure::NotRegular;
+  RegularFileBytes file = ReadOpenedFile(std::move(opened), MaxSettingsFileSize);
   switch (file.failure) {
     case FileFailure::None:
       return std::move(file.bytes);

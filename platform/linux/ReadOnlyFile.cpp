@@ -36,9 +36,10 @@ class DiskFile final : public ReadOnlyFile {
   std::uint64_t size_;
 };
 
-// The files of /proc and /sys call themselves regular, but they are views of
-// the kernel's state and of process memory, not stored bytes.
-bool IsKernelView(int fd) {
+}  // namespace
+
+// The files of /proc and /sys call themselves regular.
+bool IsSystemView(int fd) {
   constexpr long ProcFs = 0x9fa0, SysFs = 0x62656572, DebugFs = 0x64626720, TraceFs = 0x74726163,
                  SecurityFs = 0x73636673;
   struct statfs system{};
@@ -47,11 +48,13 @@ bool IsKernelView(int fd) {
   return type == ProcFs || type == SysFs || type == DebugFs || type == TraceFs || type == SecurityFs;
 }
 
+namespace {
+
 class DiskFileOpener final : public FileOpener {
  public:
   std::unique_ptr<ReadOnlyFile> Open(const std::string& path) const override {
     RegularFile file = OpenRegularFile(path);
-    if (file.failure != FileFailure::None || IsKernelView(file.descriptor.get())) return nullptr;
+    if (file.failure != FileFailure::None || IsSystemView(file.descriptor.get())) return nullptr;
     return std::make_unique<DiskFile>(std::move(file.descriptor), file.size);
   }
 
@@ -62,7 +65,7 @@ class DiskFileOpener final : public FileOpener {
       struct stat status{};
       return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) ? "It is a folder" : "It is not a regular file";
     }
-    if (file.failure == FileFailure::None && IsKernelView(file.descriptor.get())) return "It is a view of the system, not a file";
+    if (file.failure == FileFailure::None && IsSystemView(file.descriptor.get())) return "It is a view of the system, not a file";
     return {};
   }
 };

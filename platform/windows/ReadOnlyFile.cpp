@@ -64,6 +64,9 @@ class DiskFileOpener final : public FileOpener {
 
 }  // namespace
 
+// Windows has no files that stand for its state.
+bool IsSystemView(int) { return false; }
+
 const FileOpener& DiskFiles() {
   static const DiskFileOpener opener;
   return opener;

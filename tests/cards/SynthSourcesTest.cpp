@@ -324,8 +324,8 @@ TEST_F(SynthPlacesTest, ALinkLoopGivesTheSystemsReason) {
 }
 
 // A socket cannot be opened at all; it is refused as a FIFO is, not with the
-// reason the system gives for the open.
-TEST_F(SynthPlacesTest, ASocketIsNoPlainFile) {
+// reason the system gives for the open. A file of /proc is no stored file.
+TEST_F(SynthPlacesTest, ASocketOrAViewOfTheSystemIsNoPlainFile) {
   const std::string socket = (folder_ / "socket").string();
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
@@ -335,6 +335,8 @@ TEST_F(SynthPlacesTest, ASocketIsNoPlainFile) {
   ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
   EXPECT_EQ(ErrorOf([&] { QsynthFileCards(socket); }), "Can't read " + socket + ": it is not a plain file that can be read");
   ::close(listener);
+  EXPECT_EQ(ErrorOf([] { QsynthFileCards("/proc/self/status"); }),
+            "Can't read /proc/self/status: it is not a plain file that can be read");
 }
 
 // Names and values from a settings file reach the terminal escaped.
