@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <optional>
 
 #include "Fakes.h"
 
@@ -34,6 +35,20 @@ QString Shown(const QString& text) {
   return document.toPlainText();
 }
 
+// The window over a fake machine, started once the test has set the machine up.
+struct Window {
+  FakeMachine machine;
+  ScriptedMessages messages;
+  ScriptedSaveDialog dialog;
+  std::optional<TMainForm> form;
+
+  TMainForm& Start() {
+    form.emplace(machine.Services(), messages, dialog);
+    form->Start();
+    return *form;
+  }
+};
+
 bool InBanksView(const TMainForm& form) {
   return !form.AweTree->isHidden() && form.PreviewText->isHidden() && !form.edFocus->isEnabled();
 }
@@ -49,11 +64,8 @@ class MainFormTest final : public QObject {
 
  private slots:
   void controlsAreLaidOutAsDesigned() {
-    FakeMachine machine;
-    ScriptedMessages messages;
-    ScriptedSaveDialog dialog;
-    TMainForm form(machine.Services(), messages, dialog);
-    form.Start();
+    Window window;
+    TMainForm& form = window.Start();
 
     QCOMPARE(form.windowTitle(), QString(MainCaption));
     const DesignScale& scale = form.Scale();
@@ -126,14 +138,11 @@ class MainFormTest final : public QObject {
   // No box: the tree says what was looked for, the example card (the card
   // software is there) and the ways on.
   void withoutACardTheTreeSaysWhatWasLookedFor() {
-    FakeMachine machine;
-    ScriptedMessages messages;
-    ScriptedSaveDialog dialog;
-    TMainForm form(machine.Services(), messages, dialog);
-    form.Start();
+    Window window;
+    TMainForm& form = window.Start();
 
-    QCOMPARE(machine.detections, 1);
-    QVERIFY(messages.shown.empty());
+    QCOMPARE(window.machine.detections, 1);
+    QVERIFY(window.messages.shown.empty());
     QVERIFY(InBanksView(form));
     QCOMPARE(Roots(form.AweTree), QStringList({"Nothing that plays SoundFonts was found. Looked for:",
                                                "  AWE32 or AWE64 cards: the card software knows none", "",
@@ -153,8 +162,8 @@ class MainFormTest final : public QObject {
     QVERIFY(InPreviewView(form));
     QCOMPARE(Lines(form.PreviewText), exampleLines);
     QTest::mouseClick(form.btnSave, Qt::LeftButton);
-    QVERIFY(dialog.opened.empty());
-    QVERIFY(messages.shown.empty());
+    QVERIFY(window.dialog.opened.empty());
+    QVERIFY(window.messages.shown.empty());
 
     // In the banks view the copy follows the inventory, not the example.
     QTest::mouseClick(form.btnBanks, Qt::LeftButton);
@@ -190,50 +199,41 @@ class MainFormTest final : public QObject {
 
   // Without the card software there is no example card to fill.
   void withoutTheCardSoftwareNoExampleIsShown() {
-    FakeMachine machine;
-    machine.lookedFor = {false, {"Looked for:", "  Qsynth: /q.conf"}};
-    ScriptedMessages messages;
-    ScriptedSaveDialog dialog;
-    TMainForm form(machine.Services(), messages, dialog);
-    form.Start();
-    QVERIFY(messages.shown.empty());
+    Window window;
+    window.machine.lookedFor = {false, {"Looked for:", "  Qsynth: /q.conf"}};
+    TMainForm& form = window.Start();
+    QVERIFY(window.messages.shown.empty());
     QCOMPARE(Roots(form.AweTree), QStringList({"Looked for:", "  Qsynth: /q.conf", "",
                                                "No card? Drop .sf2, .sbk or .sf3 files here,",
                                                "or right-click here: Add bank files..."}));
   }
 
   void failingDetectionIsShownAndTheWindowOpens() {
-    FakeMachine machine;
-    machine.detectionFails = true;
-    ScriptedMessages messages;
-    ScriptedSaveDialog dialog;
-    TMainForm form(machine.Services(), messages, dialog);
-    form.Start();
-    QCOMPARE(messages.shown.size(), size_t(1));
-    QCOMPARE(messages.shown[0].kind, BoxKind::Exception);
-    QCOMPARE(messages.shown[0].text, std::string("Detection failed"));
+    Window window;
+    window.machine.detectionFails = true;
+    TMainForm& form = window.Start();
+    QCOMPARE(window.messages.shown.size(), size_t(1));
+    QCOMPARE(window.messages.shown[0].kind, BoxKind::Exception);
+    QCOMPARE(window.messages.shown[0].text, std::string("Detection failed"));
     QCOMPARE(form.Commands().Cards(), nullptr);
     QCOMPARE(Lines(form.PreviewText).value(0), QString("ERROR: Can't find AWE32 or AWE64..."));
     QTest::mouseClick(form.btnSave, Qt::LeftButton);
-    QVERIFY(dialog.opened.empty());
+    QVERIFY(window.dialog.opened.empty());
 
-    machine.detectionFails = false;
-    machine.cards = DemoCards;
+    window.machine.detectionFails = false;
+    window.machine.cards = DemoCards;
     QTest::mouseClick(form.btnBanks, Qt::LeftButton);
     QCOMPARE(Roots(form.AweTree), QStringList({"SB AWE64 Gold [660]", "SB AWE32 MIDI Synth [620]"}));
   }
 
   void banksRedrawsTheTreeOnlyWhenTheListingChanged() {
-    FakeMachine machine;
-    machine.cards = DemoCards;
-    ScriptedMessages messages;
-    ScriptedSaveDialog dialog;
-    TMainForm form(machine.Services(), messages, dialog);
-    form.Start();
+    Window window;
+    window.machine.cards = DemoCards;
+    TMainForm& form = window.Start();
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
 
-    QVERIFY(messages.shown.empty());
+    QVERIFY(window.messages.shown.empty());
     QVERIFY(InBanksView(form));
     QCOMPARE(form.AweTree->topLevelItemCount(), 2);
     QTreeWidgetItem* first = form.AweTree->topLevelItem(0);
@@ -250,14 +250,14 @@ class MainFormTest final : public QObject {
     // Banks from the keyboard (Alt+B) moves the focus to its button too.
     form.btnSave->setFocus();
     QTest::keyClick(form.btnSave, Qt::Key_B, Qt::AltModifier);
-    QTRY_COMPARE(machine.detections, 2);  // an access key presses its button visibly, then clicks
+    QTRY_COMPARE(window.machine.detections, 2);  // an access key presses its button visibly, then clicks
     QVERIFY(InBanksView(form));
     QCOMPARE(QApplication::focusWidget(), form.btnBanks);
     QCOMPARE(form.AweTree->topLevelItem(0), first);
     QVERIFY2(!first->isExpanded(), "an unchanged listing leaves the tree as it was");
     QCOMPARE(form.PreviewText->model()->rowCount(), 1);  // and the preview
 
-    machine.cards[1].banks.push_back({4, "/sf2/tr808.sf2"});
+    window.machine.cards[1].banks.push_back({4, "/sf2/tr808.sf2"});
     QTest::mouseClick(form.btnBanks, Qt::LeftButton);
     QCOMPARE(form.AweTree->topLevelItem(1)->childCount(), 2);
     QVERIFY(form.AweTree->topLevelItem(0)->isExpanded());
@@ -268,12 +268,9 @@ class MainFormTest final : public QObject {
   // When the preview is built again is the presenter's to decide; the
   // window gives it the mode its buttons show and shows the lines.
   void theModeButtonsChooseWhatPreviewShows() {
-    FakeMachine machine;
-    machine.cards = DemoCards;
-    ScriptedMessages messages;
-    ScriptedSaveDialog dialog;
-    TMainForm form(machine.Services(), messages, dialog);
-    form.Start();
+    Window window;
+    window.machine.cards = DemoCards;
+    TMainForm& form = window.Start();
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
 
@@ -299,32 +296,29 @@ class MainFormTest final : public QObject {
   }
 
   void anEmptyOrFailedBuildIsBuiltAgain() {
-    FakeMachine machine;
-    machine.cards = DemoCards;
+    Window window;
+    window.machine.cards = DemoCards;
     QCursor seenDuringBuild;
     bool fail = true;
-    machine.build = [&](int mode) -> std::string {
+    window.machine.build = [&](int mode) -> std::string {
       seenDuringBuild = *QGuiApplication::overrideCursor();
       if (fail) throw std::runtime_error("Bank file is corrupted");
       return mode == 0 ? "" : "text\r\n";
     };
-    ScriptedMessages messages;
-    ScriptedSaveDialog dialog;
-    TMainForm form(machine.Services(), messages, dialog);
-    form.Start();
+    TMainForm& form = window.Start();
 
     QTest::mouseClick(form.btnPreview, Qt::LeftButton);
     QCOMPARE(seenDuringBuild.shape(), Qt::WaitCursor);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-    QCOMPARE(messages.shown.size(), size_t(1));
-    QCOMPARE(messages.shown[0].kind, BoxKind::Exception);
-    QCOMPARE(messages.shown[0].text, std::string("Bank file is corrupted"));
+    QCOMPARE(window.messages.shown.size(), size_t(1));
+    QCOMPARE(window.messages.shown[0].kind, BoxKind::Exception);
+    QCOMPARE(window.messages.shown[0].text, std::string("Bank file is corrupted"));
     QCOMPARE(form.PreviewText->model()->rowCount(), 0);
 
     // A Save that runs a failing build stops there.
     QTest::mouseClick(form.btnSave, Qt::LeftButton);
-    QVERIFY(dialog.opened.empty());
-    QCOMPARE(messages.shown.size(), size_t(2));
+    QVERIFY(window.dialog.opened.empty());
+    QCOMPARE(window.messages.shown.size(), size_t(2));
 
     // A build that defines nothing says why, once per build; a Save that ran
     // it opens no dialog.
@@ -332,26 +326,23 @@ class MainFormTest final : public QObject {
     QTest::mouseClick(form.btnPreview, Qt::LeftButton);
     QCOMPARE(form.PreviewText->model()->rowCount(), 0);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-    QCOMPARE(messages.shown.size(), size_t(3));
-    QCOMPARE(messages.shown[2].kind, BoxKind::Warning);
-    QCOMPARE(messages.shown[2].text, std::string("Nothing to define: no bank gave a patch\nNo patch is named at a bank number above 128 or below 0: bank 1000 of SB AWE32 MIDI Synth [620]"));
+    QCOMPARE(window.messages.shown.size(), size_t(3));
+    QCOMPARE(window.messages.shown[2].kind, BoxKind::Warning);
+    QCOMPARE(window.messages.shown[2].text, std::string("Nothing to define: no bank gave a patch\nNo patch is named at a bank number above 128 or below 0: bank 1000 of SB AWE32 MIDI Synth [620]"));
     QTest::mouseClick(form.btnSave, Qt::LeftButton);
-    QCOMPARE(messages.shown.size(), size_t(4));
-    QCOMPARE(messages.shown[3].text, messages.shown[2].text);
-    QVERIFY(dialog.opened.empty());
+    QCOMPARE(window.messages.shown.size(), size_t(4));
+    QCOMPARE(window.messages.shown[3].text, window.messages.shown[2].text);
+    QVERIFY(window.dialog.opened.empty());
     form.rbAuto->setChecked(true);
     QTest::mouseClick(form.btnPreview, Qt::LeftButton);
     QCOMPARE(Lines(form.PreviewText), QStringList({"text"}));
   }
 
   void namesInAnEightBitCodePageShowAsTheirLetters() {
-    FakeMachine machine;
-    machine.cards = {{"Caf\xC3\xA9 card", {{0, "/sf2/caf\xC3\xA9.sf2"}}}};
-    machine.build = [](int) { return std::string("0=Pi\xE9no\r\n1=Caf\xC3\xA9\r\n"); };
-    ScriptedMessages messages;
-    ScriptedSaveDialog dialog;
-    TMainForm form(machine.Services(), messages, dialog);
-    form.Start();
+    Window window;
+    window.machine.cards = {{"Caf\xC3\xA9 card", {{0, "/sf2/caf\xC3\xA9.sf2"}}}};
+    window.machine.build = [](int) { return std::string("0=Pi\xE9no\r\n1=Caf\xC3\xA9\r\n"); };
+    TMainForm& form = window.Start();
     QCOMPARE(form.AweTree->topLevelItem(0)->child(0)->text(0), QString::fromUtf8("000 - /sf2/caf\xC3\xA9.sf2"));
     QTest::mouseClick(form.btnPreview, Qt::LeftButton);
     QCOMPARE(Lines(form.PreviewText), QStringList({QString::fromUtf8("0=Pi\xC3\xA9no"), QString::fromUtf8("1=Caf\xC3\xA9")}));
@@ -360,11 +351,8 @@ class MainFormTest final : public QObject {
   }
 
   void aboutCommandShowsTheBoxModally() {
-    FakeMachine machine;
-    ScriptedMessages messages;
-    ScriptedSaveDialog dialog;
-    TMainForm form(machine.Services(), messages, dialog);
-    form.Start();
+    Window window;
+    TMainForm& form = window.Start();
     CountingDialog about;
     form.SetAboutBox(&about);
     form.show();
