@@ -13,6 +13,7 @@
 #include "ins/LineList.h"
 #include "ins/NameSections.h"
 #include "ins/SynthPlay.h"
+#include "ins/VisitedBanks.h"
 #include "platform/Prompt.h"
 #include "platform/ReadOnlyFile.h"
 
@@ -44,6 +45,9 @@ class TINSfile {
                        LineList& drumLines) const;
   // The same, giving the bank's sections and definition lines as data.
   TBankResult ReadBank(TNoteNameMode mode, std::int32_t bankNumber, const std::string& fileName,
+                       BankNames& names) const;
+  // The same for the banks landing puts on the card, each where it lands.
+  TBankResult ReadBank(TNoteNameMode mode, const BankLanding& landing, const std::string& fileName,
                        BankNames& names) const;
 
  private:

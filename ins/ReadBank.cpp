@@ -16,8 +16,8 @@ enum class BankFailure { None, CannotOpen, Corrupted };
 
 // The file is open only until its preset data is read, and the block lives
 // only as long as this call, so neither outlasts a failure.
-BankFailure ReadLines(const FileOpener& files, TNoteNameMode mode, std::int32_t bankNumber, const std::string& fileName,
-                      BankNames& names) {
+BankFailure ReadLines(const FileOpener& files, TNoteNameMode mode, const BankLanding& landing,
+                      const std::string& fileName, BankNames& names) {
   try {
     BankBody body;
     {
@@ -27,9 +27,10 @@ BankFailure ReadLines(const FileOpener& files, TNoteNameMode mode, std::int32_t 
     }
     const BankRecords records = LocateRecords(body.Data());
     const PresetIndex index(records);
+    const std::vector<VisitedBank> banks = VisitedBanks(index.Banks(), landing);
     const std::string baseName = BaseName(fileName);
-    AddPatchNames(records, index, bankNumber, baseName, names);
-    if (body.version >= 2) AddNoteNames(records, index, mode, bankNumber, baseName, names);
+    AddPatchNames(records, index, banks, baseName, names);
+    if (body.version >= 2) AddNoteNames(records, index, mode, banks, baseName, names);
     if (!body.Intact()) throw CorruptedBank();
     return BankFailure::None;
   } catch (const CorruptedBank&) {
@@ -41,10 +42,15 @@ BankFailure ReadLines(const FileOpener& files, TNoteNameMode mode, std::int32_t 
 
 TBankResult TINSfile::ReadBank(TNoteNameMode mode, std::int32_t bankNumber, const std::string& fileName,
                                BankNames& names) const {
+  return ReadBank(mode, CardLanding(bankNumber), fileName, names);
+}
+
+TBankResult TINSfile::ReadBank(TNoteNameMode mode, const BankLanding& landing, const std::string& fileName,
+                               BankNames& names) const {
   BankFailure failure;
   {
     BankNames read;
-    failure = ReadLines(files_, mode, bankNumber, fileName, read);
+    failure = ReadLines(files_, mode, landing, fileName, read);
     if (failure == BankFailure::None) {
       names = std::move(read);
       return brDone;
