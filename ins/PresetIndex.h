@@ -18,7 +18,6 @@ class PresetIndex {
 
   // The file banks that have presets, in order: most files have a few.
   std::span<const std::uint16_t> Banks() const { return banks_; }
-  bool HasBank(int fileBank) const;
   // The presets of this file bank, by program, in file order within one.
   std::span<const std::uint32_t> Presets(int fileBank) const;
 
