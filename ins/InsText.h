@@ -10,8 +10,3 @@
 // definitions in CR LF. Takes the document, whose sections go as they are
 // written: pass a copy to keep it.
 std::string InsText(InstrumentDocument document);
-
-// One bank's sections and definition lines as the lines of the four parts,
-// appended to the lists.
-void AppendBankLines(const BankNames& names, LineList& patchLines, LineList& noteLines, LineList& melodicLines,
-                     LineList& drumLines);

@@ -1,10 +1,9 @@
-// Reading one bank file into instrument definition lines.
+// Reading one bank file into its sections and definition lines.
 
 #include "base/MessageText.h"
 #include "ins/BankBody.h"
 #include "ins/BankRecords.h"
 #include "ins/INSfile.h"
-#include "ins/InsText.h"
 #include "ins/NameText.h"
 #include "ins/NoteNames.h"
 #include "ins/PatchNames.h"
@@ -60,13 +59,4 @@ TBankResult TINSfile::ReadBank(TNoteNameMode mode, const BankLanding& landing, c
                                    ? "Can't open " + MessageText(fileName) + "\nDo you want to SKIP processing this file?"
                                    : "Corrupted file " + MessageText(fileName) + "\nDo you want to SKIP processing it?";
   return prompt_.AskYesAbort(question) == Reply::Abort ? brAbort : brSkipped;
-}
-
-TBankResult TINSfile::ReadBank(TNoteNameMode mode, std::int32_t bankNumber, const std::string& fileName,
-                               LineList& patchLines, LineList& noteLines, LineList& melodicLines,
-                               LineList& drumLines) const {
-  BankNames names;
-  const TBankResult result = ReadBank(mode, bankNumber, fileName, names);
-  if (result == brDone) AppendBankLines(names, patchLines, noteLines, melodicLines, drumLines);
-  return result;
 }
