@@ -96,15 +96,17 @@ struct Font {
 std::string Path(const std::string &file) { return file.starts_with('/') ? file : Sf2 + file; }
 
 // A SoundFont with banks far above 128, as FluidSynth plays them at an
-// offset that brings them down: programs 0 and 5 in each, each laying two
-// samples named for its bank and program ("Lo 200:5", "Hi 200:5").
+// offset that brings them down: programs 0 and 5 in each, each laying three
+// samples named for its bank and program ("Lo 200:5", "Hit 200:5" on key 60
+// alone, "Hi 200:5"), so that every mode gives it note names.
 std::string EdgeFont() {
   const std::string path = (std::filesystem::temp_directory_path() / ("edge-" + std::to_string(::getpid()) + ".sf2")).string();
   Sf2Writer writer;
   for (const int bank : {0, 129, 200, 300, 16383, 16455, 30000})
     for (const int program : {0, 5}) {
       const std::string place = std::to_string(bank) + ":" + std::to_string(program);
-      const int instrument = writer.AddKeyedInstrument(place, {{0, 59, "Lo " + place}, {60, 127, "Hi " + place}});
+      const int instrument =
+          writer.AddKeyedInstrument(place, {{0, 59, "Lo " + place}, {60, 60, "Hit " + place}, {61, 127, "Hi " + place}});
       writer.AddPreset("Edge " + place, static_cast<std::uint16_t>(bank), static_cast<std::uint16_t>(program),
                        {{Instrument(static_cast<std::uint16_t>(instrument))}});
     }
@@ -195,13 +197,18 @@ struct Mode {
   BankSelectMode mode;
   const char *name;      // FluidSynth's
   std::size_t least;     // places named at the least
+  TNoteNameMode notes;
 };
+
+std::string NotesName(TNoteNameMode notes) {
+  return notes == nmDrumBanks ? "drums" : notes == nmAutoDrums ? "auto" : "multi";
+}
 
 // One test per mode, each FluidSynth with its own fonts loaded.
 class SynthJudge : public testing::TestWithParam<Mode> {};
 
 TEST_P(SynthJudge, FluidSynthPlaysWhatTheDocumentNames) {
-  const auto [mode, name, least] = GetParam();
+  const auto [mode, name, least, noteMode] = GetParam();
   fluid_set_log_function(FLUID_WARN, NoteFallback, nullptr);
   for (const int level : {FLUID_INFO, FLUID_DBG})
     fluid_set_log_function(level, nullptr, nullptr);
@@ -222,7 +229,6 @@ TEST_P(SynthJudge, FluidSynthPlaysWhatTheDocumentNames) {
   ScriptedPrompt prompt;
   TINSfile document(cards, prompt);
   document.PlayAs({SynthPlay{WinningFont::LastLoaded, mode, {}}});
-  const TNoteNameMode noteMode = mode == BankSelectMode::Gm ? nmDrumBanks : nmMultilayered;
   const std::string text = document.Build(noteMode);
   ASSERT_FALSE(text.empty());
   EXPECT_EQ(DocumentFaults(text), std::vector<std::string>{});
@@ -254,15 +260,15 @@ TEST_P(SynthJudge, FluidSynthPlaysWhatTheDocumentNames) {
     if (played && played->name == Unnumbered(section))
       keyCovered.insert({kind, played->bank, program});
     if (played && played->name.starts_with("Edge ")) {
-      const std::string mark = " " + played->name.substr(5, played->name.find(' ', 5) - 5) + " (";
+      // "60=Hit 200:5", "0=Lo 200:5 (0-59)"
+      const std::string mark = " " + played->name.substr(5, played->name.find(' ', 5) - 5);
       for (const std::string &line : doc.noteLines.at(section))
-        EXPECT_NE(line.find(mark), std::string::npos) << section << ": " << line;
+        EXPECT_TRUE(line.ends_with(mark) || line.find(mark + " (") != std::string::npos) << section << ": " << line;
     }
   }
   // Which presets have note names: drum kits (the file's, or what the
-  // offset brings to the drum bank) in drum mode; in multisample mode every
-  // preset of two samples, as each edge preset is, and each one that has
-  // them somewhere.
+  // offset brings to the drum bank) in the drum banks mode; in the others
+  // each edge preset, and every preset that has them somewhere.
   const auto keysDue = [&](const Judge::Played &played) {
     if (noteMode == nmDrumBanks && played.fileBank != 128 && played.bank != 128)
       return false;
@@ -300,9 +306,15 @@ TEST_P(SynthJudge, FluidSynthPlaysWhatTheDocumentNames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BankSelectModes, SynthJudge,
-                         testing::Values(Mode{BankSelectMode::Gs, "gs", 300}, Mode{BankSelectMode::Gm, "gm", 128},
-                                         Mode{BankSelectMode::Gm2, "gm2", 300}, Mode{BankSelectMode::Mma, "mma", 400},
-                                         Mode{BankSelectMode::Xg, "xg", 300}),
-                         [](const testing::TestParamInfo<Mode> &info) { return std::string(info.param.name); });
+                         testing::Values(Mode{BankSelectMode::Gs, "gs", 300, nmMultilayered},
+                                         Mode{BankSelectMode::Gs, "gs", 300, nmAutoDrums},
+                                         Mode{BankSelectMode::Gm, "gm", 128, nmDrumBanks},
+                                         Mode{BankSelectMode::Gm2, "gm2", 300, nmMultilayered},
+                                         Mode{BankSelectMode::Mma, "mma", 400, nmMultilayered},
+                                         Mode{BankSelectMode::Mma, "mma", 400, nmDrumBanks},
+                                         Mode{BankSelectMode::Xg, "xg", 300, nmAutoDrums}),
+                         [](const testing::TestParamInfo<Mode> &info) {
+                           return std::string(info.param.name) + "_" + NotesName(info.param.notes);
+                         });
 
 } // namespace
