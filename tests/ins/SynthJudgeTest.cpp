@@ -208,7 +208,8 @@ std::string NotesName(TNoteNameMode notes) {
 class SynthJudge : public testing::TestWithParam<Mode> {};
 
 TEST_P(SynthJudge, FluidSynthPlaysWhatTheDocumentNames) {
-  const auto [mode, name, least, noteMode] = GetParam();
+  const auto [mode, name, least, notes] = GetParam();
+  const TNoteNameMode noteMode = notes;  // a lambda uses it: clang captures no structured binding in C++20
   fluid_set_log_function(FLUID_WARN, NoteFallback, nullptr);
   for (const int level : {FLUID_INFO, FLUID_DBG})
     fluid_set_log_function(level, nullptr, nullptr);
