@@ -44,9 +44,9 @@ std::optional<InstrumentDocument> TINSfile::BuildDocument(TNoteNameMode mode) {
     CardDefinitions definitions;
     const std::optional<SynthPlay>& play = c < plays_.size() ? plays_[c] : std::nullopt;
     if (play) {
-      const auto readBank = [&](std::int32_t number, const std::string& path, BankNames& names) {
+      const auto readBank = [&](const BankLanding& landing, const std::string& path, BankNames& names) {
         if (!progress.Next(path)) return brAbort;
-        return ReadBank(mode, number, path, names);
+        return ReadBank(mode, landing, path, names);
       };
       const auto readPresets = [&](const std::string& path) { return ReadFontPresets(files_, path); };
       BankNames bank;

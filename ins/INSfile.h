@@ -10,9 +10,9 @@
 
 #include "ins/BankReading.h"
 #include "ins/CardBanks.h"
-#include "ins/LineList.h"
 #include "ins/NameSections.h"
 #include "ins/SynthPlay.h"
+#include "ins/VisitedBanks.h"
 #include "platform/Prompt.h"
 #include "platform/ReadOnlyFile.h"
 
@@ -35,15 +35,14 @@ class TINSfile {
   // build or nothing could be defined. Build writes it as .ins text.
   std::optional<InstrumentDocument> BuildDocument(TNoteNameMode mode);
 
-  // Reads one bank file loaded at bankNumber and appends its patch-name,
-  // note-name, melodic and drum definition lines. A file that cannot be read
-  // becomes a question: Abort gives brAbort, any other answer brSkipped, and
-  // then nothing is appended.
+  // Reads one bank file loaded at bankNumber into its patch-name and
+  // note-name sections and its melodic and drum definition lines. A file
+  // that cannot be read becomes a question: Abort gives brAbort, any other
+  // answer brSkipped, and then names are left as they were.
   TBankResult ReadBank(TNoteNameMode mode, std::int32_t bankNumber, const std::string& fileName,
-                       LineList& patchLines, LineList& noteLines, LineList& melodicLines,
-                       LineList& drumLines) const;
-  // The same, giving the bank's sections and definition lines as data.
-  TBankResult ReadBank(TNoteNameMode mode, std::int32_t bankNumber, const std::string& fileName,
+                       BankNames& names) const;
+  // The same for the banks landing puts on the card, each where it lands.
+  TBankResult ReadBank(TNoteNameMode mode, const BankLanding& landing, const std::string& fileName,
                        BankNames& names) const;
 
  private:
