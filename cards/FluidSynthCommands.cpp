@@ -156,7 +156,7 @@ class CommandReader {
     // three are given, and expands "~/" (not on Windows).
     const std::string path = !machine_.home.empty() && w[1].starts_with("~/") ? machine_.home + w[1].substr(1) : w[1];
     if (machine_.loads && !machine_.loads(path)) return;
-    if (fonts_.size() == TAweCard::MaxBanks) throw SynthSettingsError(where + ": more than 256 SoundFonts loaded");
+    if (fonts_.size() == MaxCardBanks) throw SynthSettingsError(where + ": more than 256 SoundFonts loaded");
     const int offset = w.size() == 4 ? Atoi(w[3]) : 0;
     fonts_.push_back({++lastId_, {offset, path}});
   }

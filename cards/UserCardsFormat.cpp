@@ -100,7 +100,7 @@ class Reader {
     if (path.empty()) Fail(number, "no bank file after " + std::string(numberText) + "=");
     if (cards_.empty()) Fail(number, "a bank file before any [card name]");
     std::vector<TBankEntry>& banks = cards_.back().banks;
-    if (banks.size() == TAweCard::MaxBanks) Fail(number, "a card holds at most 256 banks");
+    if (banks.size() == MaxCardBanks) Fail(number, "a card holds at most 256 banks");
     banks.push_back({*bank, std::string(path)});
   }
 
