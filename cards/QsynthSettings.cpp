@@ -5,8 +5,8 @@
 #include "base/MessageText.h"
 #include "cards/AweControl.h"
 #include "cards/SynthCards.h"
-#include "platform/QtIni.h"
-#include "platform/QtRegistry.h"
+#include "cards/QtSettingsFile.h"
+#include "cards/QtSettingsRegistry.h"
 
 namespace {
 
