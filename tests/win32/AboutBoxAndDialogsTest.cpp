@@ -189,7 +189,7 @@ TEST_CASE(MessageBoxesCarryTheirCaptionsAndButtons) {
     // Text is UTF-8 inside; the box shows it in the code page.
     BoxReader reader(IDOK);
     boxes.ShowError("Can't open C:\\Gr\u00f6\u00dfe\\\u0417\u0432\u0443\u043a.sf2");
-    reader.thread.join();
+    reader.Join();
     CHECK_EQ(reader.text, "Can't open C:\\Gr\xf6\xdf" "e\\????.sf2");
   }
   {
