@@ -3,6 +3,7 @@
 #include "cards/SynthBanks.h"
 #include "platform/IntegerText.h"
 #include "platform/SortNames.h"
+#include "platform/SystemConventions.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "base/MessageText.h"
 #include "cards/AweControl.h"
@@ -59,11 +60,7 @@ int Atoi(std::string_view text) {
   while (i < text.size() && std::string_view(" \t\n\v\f\r").find(text[i]) != std::string_view::npos) ++i;
   const bool negative = i < text.size() && text[i] == '-';
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-#ifdef _WIN32
-  constexpr std::int64_t LongMax = INT32_MAX;  // a long has 32 bits there
-#else
-  constexpr std::int64_t LongMax = INT64_MAX;
-#endif
+  constexpr std::int64_t LongMax = std::numeric_limits<long>::max();  // 32 bits on Windows
   const std::uint64_t limit = static_cast<std::uint64_t>(LongMax) + (negative ? 1 : 0);
   std::uint64_t magnitude = 0;
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {

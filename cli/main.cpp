@@ -7,12 +7,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#include <windows.h>
-#endif
-
 #include "cli/CommandLine.h"
 #include "cli/ConsolePrompt.h"
 #include "cards/MachineCards.h"
@@ -31,6 +25,7 @@
 #include "platform/FileNames.h"
 #include "platform/PathStatus.h"
 #include "platform/ProgramArguments.h"
+#include "platform/StandardStreams.h"
 #include "platform/WholeFile.h"
 
 namespace {
@@ -137,17 +132,6 @@ InputFiles RunInputFiles(const CommandLine& line, const TAweControl& cards) {
   return inputs;
 }
 
-// Questions are asked only of a user at a terminal. On Windows the null
-// device counts as a terminal for isatty, so the console is asked instead.
-bool InputIsTerminal() {
-#ifdef _WIN32
-  DWORD mode = 0;
-  return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
-#else
-  return isatty(STDIN_FILENO) != 0;
-#endif
-}
-
 // The files to write, the first one to the output; nothing when the text is
 // empty. REAPER's note-name files are named to go beside the bank file.
 // A list of one file, its text moved in: a list built from braces would copy it.
@@ -228,10 +212,7 @@ int WriteFiles(const CommandLine& line, const std::vector<NamedText>& files, con
 
 int main(int argc, char** argv) {
   IgnoreFileSizeSignal();
-#ifdef _WIN32
-  // The text goes out byte for byte, its CR LF line ends as they are.
-  _setmode(_fileno(stdout), _O_BINARY);
-#endif
+  SetBinaryOutput();
   CommandLine line;
   try {
     line = ParseCommandLine(ProgramArguments(argc, argv));
@@ -247,6 +228,7 @@ int main(int argc, char** argv) {
   }
 
   try {
+    // Questions are asked only of a user at a terminal.
     ConsolePrompt prompt(line.onError, InputIsTerminal() ? stdin : nullptr, stderr);
     const TAweControl cards = Inventory(line, prompt);
     if (Detects(line) && cards.CardCount() == 0) {

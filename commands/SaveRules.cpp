@@ -1,7 +1,7 @@
 #include "commands/SaveRules.h"
 
 #include "platform/FileNames.h"
-#include "platform/Machine.h"
+#include "platform/SystemConventions.h"
 #include "base/TextCase.h"
 
 #include <algorithm>

@@ -11,12 +11,6 @@
 #include "platform/Library.h"
 #include "registry/Registry.h"
 
-#ifdef _WIN32
-inline constexpr char PathSeparator = '\\';
-#else
-inline constexpr char PathSeparator = '/';
-#endif
-
 class Machine {
  public:
   virtual ~Machine() = default;

@@ -9,6 +9,7 @@
 #include "FakeMachine.h"
 #include "cards/BankDiscovery.h"
 #include "platform/IntegerText.h"
+#include "platform/SystemConventions.h"
 
 namespace {
 
