@@ -15,7 +15,6 @@
 #include "commands/Inventory.h"
 #include "commands/MainCommands.h"
 #include "commands/SaveRules.h"
-#include "ins/FontPresets.h"
 #include "ins/ProgramVersion.h"
 #include "ins/INSfile.h"
 #include "ins/MidnamText.h"
