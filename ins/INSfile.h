@@ -19,13 +19,11 @@
 class TINSfile {
  public:
   // Holds the cards without owning them; asks the prompt about bad bank
-  // files and reads them through files.
+  // files and reads them through files. A card that no synthesizer plays
+  // keeps every file's names, as a card of the card software does.
+  TINSfile(std::span<const Card> cards, Prompt& prompt, const FileOpener& files = DiskFiles());
+  // Cards that no synthesizer plays, copied.
   TINSfile(std::span<const TCardEntry> cards, Prompt& prompt, const FileOpener& files = DiskFiles());
-
-  // How a software synthesizer plays each card, by the card's index; a card
-  // without an entry keeps every file's names, as a card of the card
-  // software does.
-  void PlayAs(std::vector<std::optional<SynthPlay>> plays) { plays_ = std::move(plays); }
 
   // The whole text as saved (see InsText), or an empty text when the user aborted or cancelled the
   // build or nothing could be defined. Call it once per object.
@@ -46,8 +44,8 @@ class TINSfile {
                        BankNames& names) const;
 
  private:
-  std::span<const TCardEntry> Cards;
+  std::vector<Card> owned_;
+  std::span<const Card> Cards;
   Prompt& prompt_;
   const FileOpener& files_;
-  std::vector<std::optional<SynthPlay>> plays_;
 };

@@ -226,10 +226,9 @@ TEST_P(SynthJudge, FluidSynthPlaysWhatTheDocumentNames) {
   TCardEntry card{"Synth", {}};
   for (const Font &font : fonts)
     card.banks.push_back({font.offset, Path(font.file)});
-  const std::vector<TCardEntry> cards = {card};
+  const std::vector<Card> cards = {{card, SynthPlay{WinningFont::LastLoaded, mode, {}}}};
   ScriptedPrompt prompt;
   TINSfile document(cards, prompt);
-  document.PlayAs({SynthPlay{WinningFont::LastLoaded, mode, {}}});
   const std::string text = document.Build(noteMode);
   ASSERT_FALSE(text.empty());
   EXPECT_EQ(DocumentFaults(text), std::vector<std::string>{});
