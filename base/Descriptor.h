@@ -1,11 +1,7 @@
 #pragma once
 // An open file descriptor, closed however the function that opened it ends.
 
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
+#include <unistd.h>  // close, on Windows too
 
 #include <cerrno>
 #include <cstring>

@@ -1,22 +1,15 @@
 #include "base/RegularFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
+#include "base/SystemFileCalls.h"
+
 namespace {
-
-#ifdef _WIN32
-constexpr int OpenFlags = O_RDONLY | O_BINARY;
-#else
-// Non-blocking, so that a FIFO does not wait for a writer.
-constexpr int OpenFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-#endif
-
-int OpenWithTheLibrary(const std::string& path) { return ::open(path.c_str(), OpenFlags); }
 
 ReadOpener opener = OpenWithTheLibrary;
 
@@ -27,16 +20,10 @@ RegularFile Failed(FileFailure failure, int error = 0) {
   return file;
 }
 
-// Why the path could not be opened. Windows does not open a folder at all.
+// Why the path could not be opened.
 RegularFile OpenFailure(const std::string& path, int error) {
   if (error == ENOENT) return Failed(FileFailure::Missing, error);
-  if (error == EISDIR) return Failed(FileFailure::NotRegular);
-#ifdef _WIN32
-  struct _stat status;
-  if (_stat(path.c_str(), &status) == 0 && (status.st_mode & _S_IFDIR)) return Failed(FileFailure::NotRegular);
-#else
-  (void)path;
-#endif
+  if (FailedOnFolder(path, error)) return Failed(FileFailure::NotRegular);
   return Failed(FileFailure::OpenFailed, error);
 }
 
@@ -50,12 +37,7 @@ RegularFile OpenRegularFile(const std::string& path) {
   struct stat status;
   if (fstat(descriptor.get(), &status) != 0) return Failed(FileFailure::OpenFailed, errno);
   if (!S_ISREG(status.st_mode)) return Failed(FileFailure::NotRegular);
-#ifndef _WIN32
-  // Reads of a regular file block as they should.
-  const int flags = ::fcntl(descriptor.get(), F_GETFL);
-  if (flags < 0 || ::fcntl(descriptor.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
-    return Failed(FileFailure::OpenFailed, errno);
-#endif
+  if (!MakeReadsBlock(descriptor.get())) return Failed(FileFailure::OpenFailed, errno);
   RegularFile file;
   file.descriptor = std::move(descriptor);
   file.size = static_cast<std::uint64_t>(status.st_size);

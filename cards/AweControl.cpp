@@ -1,46 +1,43 @@
 #include "cards/AweControl.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "ins/Formats.h"
-#include "ins/LineList.h"
 
-const TBankEntry& TAweCard::Bank(int j) const {
-  if (j < 0 || j >= BankCount()) ThrowListIndexError(j);
-  return card_->banks[static_cast<std::size_t>(j)];
+TAweControl::TAweControl(std::vector<TCardEntry> cards) {
+  cards_.reserve(cards.size());
+  for (TCardEntry& card : cards) Add(Card{std::move(card)});
 }
 
-TAweControl::TAweControl(std::vector<TCardEntry> cards) : cards_(std::move(cards)) {
-  for (const TCardEntry& card : cards_)
-    if (card.banks.size() > TAweCard::MaxBanks) throw std::length_error("A card holds at most 256 banks");
+TAweControl::TAweControl(std::vector<Card> cards, std::vector<std::string> settingsRead)
+    : settingsRead_(std::move(settingsRead)) {
+  cards_.reserve(cards.size());
+  for (Card& card : cards) Add(std::move(card));
 }
 
-TAweControl::TAweControl(std::vector<TCardEntry> cards, std::vector<std::optional<SynthPlay>> plays,
-                         std::vector<CardOrigin> origins, std::vector<std::string> settingsRead)
-    : TAweControl(std::move(cards)) {
-  plays_ = std::move(plays);
-  origins_ = std::move(origins);
-  settingsRead_ = std::move(settingsRead);
+void TAweControl::Add(Card card) {
+  if (card.entry.banks.size() > MaxCardBanks) throw std::length_error("A card holds at most 256 banks");
+  cards_.push_back(std::move(card));
 }
 
-const TCardEntry& TAweControl::Entry(int i) const {
-  if (i < 0 || i >= CardCount()) ThrowListIndexError(i);
-  return cards_[static_cast<std::size_t>(i)];
+void TAweControl::Add(TAweControl other) {
+  for (Card& card : other.cards_) cards_.push_back(std::move(card));
+  for (std::string& file : other.settingsRead_) settingsRead_.push_back(std::move(file));
 }
 
 std::string TAweControl::BanksText() const {
   std::string text;
-  for (const TCardEntry& card : cards_) {
-    text += card.name + "\r\n";
-    for (const TBankEntry& bank : card.banks) text += "  " + BankNumberText(bank.number) + " - " + bank.path + "\r\n";
+  for (const Card& card : cards_) {
+    text += card.entry.name + "\r\n";
+    for (const TBankEntry& bank : card.entry.banks)
+      text += "  " + BankNumberText(bank.number) + " - " + bank.path + "\r\n";
   }
   return text;
 }
 
 std::vector<std::string> TAweControl::SettingsFiles() const {
   std::vector<std::string> files;
-  for (const CardOrigin& origin : origins_) files.insert(files.end(), origin.files.begin(), origin.files.end());
+  for (const Card& card : cards_) files.insert(files.end(), card.origin.files.begin(), card.origin.files.end());
   files.insert(files.end(), settingsRead_.begin(), settingsRead_.end());
   return files;
 }

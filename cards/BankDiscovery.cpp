@@ -3,6 +3,7 @@
 #include "cards/SynthBanks.h"
 #include "platform/IntegerText.h"
 #include "platform/SortNames.h"
+#include "platform/SystemConventions.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ void ReadUserBanks(TRegistry& registry, const std::string& key, const std::strin
   for (const std::string& name : names) {
     const std::int32_t number = InValue(key, name, [&] { return StrToInt(WithoutFirstCharacter(name)); });
     std::string path = InValue(key, name, [&] { return registry.ReadString(name); });
-    if (banks.size() == static_cast<std::size_t>(TAweCard::MaxBanks))
-      throw ETooManyBanks("The card at '" + cardKey + "' has more than " + std::to_string(TAweCard::MaxBanks) +
+    if (banks.size() == MaxCardBanks)
+      throw ETooManyBanks("The card at '" + cardKey + "' has more than " + std::to_string(MaxCardBanks) +
                           " banks");
     banks.push_back({number, std::move(path)});
   }

@@ -40,5 +40,5 @@ std::unique_ptr<TAweControl> DetectCards(Machine& machine, Prompt& /*prompt*/) {
     const auto manager = reinterpret_cast<AweManagerEntry>(library->Find(AweManagerEntryName));
     if (manager) cards = EnumerateCards(machine, manager);
   }
-  return std::make_unique<TAweControl>(cards);
+  return std::make_unique<TAweControl>(std::move(cards));
 }

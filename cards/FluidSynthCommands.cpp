@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "base/MessageText.h"
 #include "cards/AweControl.h"
@@ -59,11 +60,7 @@ int Atoi(std::string_view text) {
   while (i < text.size() && std::string_view(" \t\n\v\f\r").find(text[i]) != std::string_view::npos) ++i;
   const bool negative = i < text.size() && text[i] == '-';
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-#ifdef _WIN32
-  constexpr std::int64_t LongMax = INT32_MAX;  // a long has 32 bits there
-#else
-  constexpr std::int64_t LongMax = INT64_MAX;
-#endif
+  constexpr std::int64_t LongMax = std::numeric_limits<long>::max();  // 32 bits on Windows
   const std::uint64_t limit = static_cast<std::uint64_t>(LongMax) + (negative ? 1 : 0);
   std::uint64_t magnitude = 0;
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
@@ -156,7 +153,7 @@ class CommandReader {
     // three are given, and expands "~/" (not on Windows).
     const std::string path = !machine_.home.empty() && w[1].starts_with("~/") ? machine_.home + w[1].substr(1) : w[1];
     if (machine_.loads && !machine_.loads(path)) return;
-    if (fonts_.size() == TAweCard::MaxBanks) throw SynthSettingsError(where + ": more than 256 SoundFonts loaded");
+    if (fonts_.size() == MaxCardBanks) throw SynthSettingsError(where + ": more than 256 SoundFonts loaded");
     const int offset = w.size() == 4 ? Atoi(w[3]) : 0;
     fonts_.push_back({++lastId_, {offset, path}});
   }

@@ -16,16 +16,12 @@ std::string Listed(const std::vector<std::string>& paths) {
 }  // namespace
 
 std::unique_ptr<TAweControl> DetectMachineCards(Machine& machine, Prompt& prompt) {
-  std::vector<TCardEntry> cards = DetectCards(machine, prompt)->Cards();
-  std::vector<std::optional<SynthPlay>> plays(cards.size());
-  std::vector<CardOrigin> origins(cards.size());
+  std::unique_ptr<TAweControl> cards = DetectCards(machine, prompt);
   SynthSearch synths = DetectSynthCards(machine, prompt);
-  for (SynthCard& synth : synths.cards) {
-    plays.push_back(synth.Play());
-    origins.push_back(std::move(synth.origin));
-    cards.push_back(std::move(synth.card));
-  }
-  return std::make_unique<TAweControl>(std::move(cards), std::move(plays), std::move(origins), std::move(synths.read));
+  std::vector<Card> found;
+  for (SynthCard& synth : synths.cards) found.push_back(std::move(synth).Record());
+  cards->Add(TAweControl(std::move(found), std::move(synths.read)));
+  return cards;
 }
 
 LookedFor WhatWasLookedFor(Machine& machine, const std::string& userCardsFile) {

@@ -29,7 +29,7 @@ void AddEntry(SynthCard& card, const Entry& entry, const std::string& where) {
   if (!entry.enabled || entry.path.empty()) return;
   const bool fluidSynth = card.winner == WinningFont::LastLoaded;
   if (!fluidSynth && entry.destinationLsb != 0) return;
-  if (card.card.banks.size() == TAweCard::MaxBanks) throw SynthSettingsError(where + ": more than 256 SoundFonts listed");
+  if (card.card.banks.size() == MaxCardBanks) throw SynthSettingsError(where + ": more than 256 SoundFonts listed");
   const PresetRemap& r = entry.remap;
   const bool whole = fluidSynth || (r.fileBank < 0 && r.fileProgram < 0 && r.midiProgram < 0);
   card.card.banks.push_back({whole && !fluidSynth ? std::max(r.midiBank, 0) : 0, entry.path});

@@ -5,8 +5,8 @@
 #include "base/MessageText.h"
 #include "cards/AweControl.h"
 #include "cards/SynthCards.h"
-#include "platform/QtIni.h"
-#include "platform/QtRegistry.h"
+#include "cards/QtSettingsFile.h"
+#include "cards/QtSettingsRegistry.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ SynthCard Engine(const QtSettingText& values, const std::string& prefix, const s
     const std::string number = std::to_string(n);
     const std::optional<std::string> path = values(prefix + "SoundFonts/SoundFont" + number);
     if (!path || path->empty()) break;
-    if (card.card.banks.size() == TAweCard::MaxBanks)
+    if (card.card.banks.size() == MaxCardBanks)
       throw SynthSettingsError(MessageText(fileName) + ": engine " + MessageText(name) + " lists more than 256 SoundFonts");
     card.card.banks.push_back({BankOffset(values, prefix + "SoundFonts/BankOffset" + number, fileName), *path});
     card.remaps.emplace_back();

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cards/CardOrigin.h"
+#include "ins/CardOrigin.h"
 #include "ins/CardBanks.h"
 #include "ins/SynthPlay.h"
 #include "registry/Registry.h"
@@ -26,6 +26,8 @@ struct SynthCard {
   std::vector<std::optional<PresetRemap>> remaps;
 
   SynthPlay Play() const { return {winner, bankSelect, remaps}; }
+  // The card as the inventory holds it.
+  Card Record() && { return {std::move(card), Play(), std::move(origin)}; }
 };
 
 // A settings file that makes no sense; the message names the file, and the

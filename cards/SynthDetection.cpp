@@ -1,29 +1,10 @@
 #include "cards/SynthDetection.h"
 
-#include "base/Environment.h"
 #include "base/MessageText.h"
 #include "platform/ReadOnlyFile.h"
 #include "platform/SettingsFile.h"
 
 namespace {
-
-std::string Variable(Machine& machine, const char* name) { return machine.Environment(name).value_or(""); }
-
-std::string Join(const std::string& folder, const std::string& rest) {
-  return folder.empty() ? std::string() : folder + PathSeparator + rest;
-}
-
-#ifndef _WIN32
-// $XDG_CONFIG_HOME when it is absolute, as desktops read it, else ~/.config.
-std::string ConfigFolder(Machine& machine) {
-  if (const std::string config = Variable(machine, "XDG_CONFIG_HOME"); config.starts_with('/')) return config;
-  return Join(Variable(machine, "HOME"), ".config");
-}
-#endif
-
-void Keep(std::vector<std::string>& places, const std::string& path) {
-  if (!path.empty()) places.push_back(path);
-}
 
 std::string Required(const std::string& path) {
   std::optional<std::string> text = ReadSettingsFile(path);
@@ -42,35 +23,6 @@ SynthCard OmniMidiCard(const std::string& path, std::string_view text, OmniMidiE
 }
 
 }  // namespace
-
-SynthPlaces MachineSynthPlaces(Machine& machine) {
-  SynthPlaces places;
-#ifdef _WIN32
-  // Qsynth keeps its settings in the registry on Windows.
-  if (const std::unique_ptr<RegistryKey> user = machine.CurrentUser()) places.qsynthRegistry = user->Open(QsynthRegistryKey);
-  Keep(places.fluidSynth, Join(Variable(machine, "ProgramData"), "fluidsynth\\fluidsynth.cfg"));
-  const std::string profile = Variable(machine, "USERPROFILE");
-  Keep(places.fluidSynth, Join(profile, "fluidsynth.cfg"));
-  const std::string lists = Join(profile, "OmniMIDI\\lists");
-  places.omniMidiSettings = Join(profile, "OmniMIDI\\settings.json");
-#else
-  // BANKSCRIBER_SYNTH_ROOT stands for both the system's root and the home
-  // folder, so that a run can be kept from the machine's own settings.
-  const std::string root = Variable(machine, "BANKSCRIBER_SYNTH_ROOT");
-  const std::string config = root.empty() ? ConfigFolder(machine) : Join(root, ".config");
-  Keep(places.qsynth, Join(config, "rncbc.org/Qsynth.conf"));
-  places.fluidSynth.push_back(root + "/etc/fluidsynth.conf");
-  places.home = root.empty() ? Variable(machine, "HOME") : root;
-  Keep(places.fluidSynth, Join(places.home, ".fluidsynth"));
-  const std::string lists = Join(config, "OmniMIDI/lists");
-  places.omniMidiSettings = Join(config, "OmniMIDI/settings.json");
-#endif
-  // The driver plays list A only; the configurator's other lists wait to be
-  // copied there.
-  Keep(places.omniMidi, Join(lists, "OmniMIDI_A.json"));
-  Keep(places.omniMidi, Join(lists, "OmniMIDI_A.omlist"));
-  return places;
-}
 
 SynthSearch FindSynthCards(const SynthPlaces& places) {
   SynthSearch search;
@@ -135,12 +87,7 @@ SynthSearch FindSynthCards(const SynthPlaces& places) {
 std::vector<SynthCard> QsynthFileCards(const std::string& path) { return ParseQsynthSettings(Required(path), path); }
 
 SynthCard FluidSynthFileCard(const std::string& path) {
-#ifdef _WIN32
-  const std::string home;
-#else
-  const std::string home = EnvironmentText("HOME");
-#endif
-  return ParseFluidSynthCommands({{path, Required(path)}}, {ReadSettingsFile, FluidSynthLoads, home});
+  return ParseFluidSynthCommands({{path, Required(path)}}, {ReadSettingsFile, FluidSynthLoads, FluidSynthHome()});
 }
 
 bool FluidSynthLoads(const std::string& path) {

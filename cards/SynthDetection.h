@@ -9,25 +9,7 @@
 #include "cards/SynthCards.h"
 #include "platform/Machine.h"
 #include "platform/Prompt.h"
-
-// Where the settings are looked for, in the order they are read.
-struct SynthPlaces {
-  std::vector<std::string> qsynth;      // Qsynth's INI files
-  // Qsynth's key in the registry (Windows), or nothing.
-  std::shared_ptr<const RegistryKey> qsynthRegistry;
-  std::vector<std::string> fluidSynth;  // the system's command file, then the user's, which FluidSynth reads instead
-  std::string home;                     // what "~/" stands for in FluidSynth's load; empty on Windows
-  std::vector<std::string> omniMidi;    // list A: the JSON list, else the older .omlist
-  std::string omniMidiSettings;         // OmniMIDI's settings.json, which names its engine
-};
-
-// Where Qsynth keeps its settings on Windows, below HKEY_CURRENT_USER.
-inline constexpr const char* QsynthRegistryKey = "Software\\rncbc.org\\Qsynth";
-inline constexpr const char* QsynthRegistryName = "HKEY_CURRENT_USER\\Software\\rncbc.org\\Qsynth";
-
-// The places on the machine, from its environment. A place that needs a
-// variable that is not set is left out.
-SynthPlaces MachineSynthPlaces(Machine& machine);
+#include "platform/SynthPlaces.h"
 
 struct SynthSearch {
   std::vector<SynthCard> cards;     // Qsynth's engines, then FluidSynth, then OmniMIDI

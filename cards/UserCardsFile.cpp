@@ -6,16 +6,11 @@
 #include "base/RegularFile.h"
 #include "platform/FileNames.h"
 #include "platform/PathStatus.h"
+#include "platform/SystemConventions.h"
 #include "platform/UserFolder.h"
 #include "platform/WholeFile.h"
 
 namespace {
-
-#ifdef _WIN32
-constexpr char Separator = '\\';
-#else
-constexpr char Separator = '/';
-#endif
 
 [[noreturn]] void CannotRead(const std::string& path, const std::string& reason) {
   throw UserCardsError("Can't read " + MessageText(path) + ": " + reason);
@@ -26,7 +21,7 @@ constexpr char Separator = '/';
 std::string UserCardsPath() {
   if (std::string named = EnvironmentText("BANKSCRIBER_CARDS"); !named.empty()) return named;
   const std::string folder = UserConfigFolder();
-  return folder.empty() ? folder : folder + Separator + "cards.ini";
+  return folder.empty() ? folder : folder + PathSeparator + "cards.ini";
 }
 
 std::vector<TCardEntry> ReadUserCardsFile(const std::string& path) {

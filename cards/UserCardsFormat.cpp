@@ -6,17 +6,13 @@
 #include "base/MessageText.h"
 #include "cards/AweControl.h"
 #include "cards/UserCards.h"
+#include "platform/SystemConventions.h"
 
 namespace {
 
 constexpr std::string_view Blanks = " \t";
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
 
-#ifdef _WIN32
-constexpr std::string_view LineEnd = "\r\n";
-#else
-constexpr std::string_view LineEnd = "\n";
-#endif
 
 std::string_view TrimLeft(std::string_view text) {
   const std::size_t first = text.find_first_not_of(Blanks);
@@ -101,7 +97,7 @@ class Reader {
     if (path.empty()) Fail(number, "no bank file after " + std::string(numberText) + "=");
     if (cards_.empty()) Fail(number, "a bank file before any [card name]");
     std::vector<TBankEntry>& banks = cards_.back().banks;
-    if (banks.size() == TAweCard::MaxBanks) Fail(number, "a card holds at most 256 banks");
+    if (banks.size() == MaxCardBanks) Fail(number, "a card holds at most 256 banks");
     banks.push_back({*bank, std::string(path)});
   }
 
@@ -159,13 +155,13 @@ std::string WhyPathCannotBeKept(std::string_view path) {
 
 std::string UserCardsText(const std::vector<TCardEntry>& cards) {
   std::string text = "; Bankscriber's own cards: [card name], then N=path for each bank file at bank number N";
-  text += LineEnd;
+  text += TextLineEnd;
   for (const TCardEntry& card : cards) {
     if (std::string why = WhyNameCannotBeKept(card.name); !why.empty()) throw std::invalid_argument(why);
-    text.append(LineEnd).append("[").append(card.name).append("]").append(LineEnd);
+    text.append(TextLineEnd).append("[").append(card.name).append("]").append(TextLineEnd);
     for (const TBankEntry& bank : card.banks) {
       if (std::string why = WhyPathCannotBeKept(bank.path); !why.empty()) throw std::invalid_argument(why);
-      text.append(std::to_string(bank.number)).append("=").append(bank.path).append(LineEnd);
+      text.append(std::to_string(bank.number)).append("=").append(bank.path).append(TextLineEnd);
     }
   }
   return text;

@@ -172,7 +172,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       const std::string& bank = value();
       TCardEntry* card = LastGivenCard(line.cards);
       if (!card) throw UsageError("--bank " + bank + " comes before any --card");
-      if (card->banks.size() == TAweCard::MaxBanks) throw UsageError("A card holds at most 256 banks");
+      if (card->banks.size() == MaxCardBanks) throw UsageError("A card holds at most 256 banks");
       card->banks.push_back(ParseBank(bank));
     }
   }

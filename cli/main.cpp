@@ -7,20 +7,14 @@
 #include <algorithm>
 #include <cstdio>
 
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#include <windows.h>
-#endif
-
 #include "cli/CommandLine.h"
 #include "cli/ConsolePrompt.h"
 #include "cards/MachineCards.h"
 #include "cards/SynthDetection.h"
 #include "cards/UserCards.h"
+#include "commands/Inventory.h"
 #include "commands/MainCommands.h"
 #include "commands/SaveRules.h"
-#include "ins/FontPresets.h"
 #include "ins/ProgramVersion.h"
 #include "ins/INSfile.h"
 #include "ins/InsText.h"
@@ -30,10 +24,8 @@
 #include "platform/FileNames.h"
 #include "platform/PathStatus.h"
 #include "platform/ProgramArguments.h"
+#include "platform/StandardStreams.h"
 #include "platform/WholeFile.h"
-#ifndef _WIN32
-#include "registry/RegistrySource.h"
-#endif
 
 namespace {
 
@@ -47,51 +39,25 @@ void Say(const std::string& line) {
 // A detection that failed and has said why.
 struct DetectionFailed {};
 
-// The cards as they are gathered, each with how its synthesizer plays it.
-struct Gathered {
-  std::vector<TCardEntry> cards;
-  std::vector<std::optional<SynthPlay>> plays;
-  std::vector<CardOrigin> origins;
-  std::vector<std::string> settingsRead;  // by detection, with or without a card
-
-  void Add(TCardEntry card, std::optional<SynthPlay> play = std::nullopt, CardOrigin origin = {}) {
-    cards.push_back(std::move(card));
-    plays.push_back(std::move(play));
-    origins.push_back(std::move(origin));
-  }
-  void Add(SynthCard synth) { Add(std::move(synth.card), synth.Play(), std::move(synth.origin)); }
-};
-
-// The user's own cards, as the window keeps them: a file that cannot be read
-// leaves them out, as in the window.
-void AddOwnCards(Gathered& gathered) {
-  try {
-    for (TCardEntry& card : ReadUserCardsFile(UserCardsPath())) gathered.Add(std::move(card));
-  } catch (const UserCardsError& error) {
-    Say(std::string(error.what()) + "; your own cards are left out");
-  }
-}
-
 // The machine's cards, as the window's Banks command finds them: the AWE
 // cards, the synthesizers, then the user's own. A failure of the detection is
-// reported here and ends the program.
-void AddMachineCards(Gathered& gathered, Prompt& prompt) {
+// reported here and ends the program; a cards file that cannot be read leaves
+// the user's cards out, as in the window.
+void AddMachineCards(TAweControl& cards, Prompt& prompt) {
+  std::unique_ptr<TAweControl> found;
   try {
-    const std::unique_ptr<TAweControl> found = DetectMachineCards(*ThisMachine(), prompt);
-    for (int i = 0; i < found->CardCount(); ++i) {
-      const auto& plays = found->Plays();
-      gathered.Add(found->Cards()[static_cast<std::size_t>(i)],
-                   static_cast<std::size_t>(i) < plays.size() ? plays[static_cast<std::size_t>(i)] : std::nullopt,
-                   static_cast<std::size_t>(i) < found->Origins().size() ? found->Origins()[static_cast<std::size_t>(i)]
-                                                                         : CardOrigin{});
-    }
-    const std::vector<std::string> read = found->SettingsFiles();
-    gathered.settingsRead.insert(gathered.settingsRead.end(), read.begin(), read.end());
+    found = DetectMachineCards(*ThisMachine(), prompt);
   } catch (const std::exception& error) {
     Say(error.what());
     throw DetectionFailed{};
   }
-  AddOwnCards(gathered);
+  std::vector<TCardEntry> own;
+  try {
+    own = ReadUserCardsFile(MachineCardFiles().userCards);
+  } catch (const UserCardsError& error) {
+    Say(std::string(error.what()) + "; your own cards are left out");
+  }
+  cards.Add(std::move(*MachineInventory(std::move(*found), std::move(own))));
 }
 
 // When --detect found nothing and no other option gave a card: what was
@@ -122,51 +88,30 @@ std::vector<TCardEntry> FileCards(const std::string& path) {
 }
 
 // The cards of a synthesizer's settings file named on the command line.
-void AddSynthFileCards(Gathered& gathered, const SynthFile& file) {
+void AddSynthFileCards(TAweControl& cards, const SynthFile& file) {
   switch (file.kind) {
     case SynthFile::Qsynth:
-      for (SynthCard& synth : QsynthFileCards(file.path)) gathered.Add(std::move(synth));
+      for (SynthCard& synth : QsynthFileCards(file.path)) cards.Add(std::move(synth).Record());
       break;
-    case SynthFile::FluidSynth: gathered.Add(FluidSynthFileCard(file.path)); break;
-    case SynthFile::OmniMidi: gathered.Add(OmniMidiFileCard(file.path)); break;
+    case SynthFile::FluidSynth: cards.Add(FluidSynthFileCard(file.path).Record()); break;
+    case SynthFile::OmniMidi: cards.Add(OmniMidiFileCard(file.path).Record()); break;
   }
 }
 
 // Every card in the order of the options that name them.
-std::unique_ptr<TAweControl> Inventory(const CommandLine& line, Prompt& prompt) {
-  Gathered gathered;
+TAweControl Inventory(const CommandLine& line, Prompt& prompt) {
+  TAweControl cards;
   for (const CardSource& source : line.cards) {
     if (const auto* card = std::get_if<TCardEntry>(&source))
-      gathered.Add(*card);
+      cards.Add(Card{*card});
     else if (const auto* file = std::get_if<CardsFile>(&source))
-      for (TCardEntry& card : FileCards(file->path)) gathered.Add(std::move(card));
+      for (TCardEntry& card : FileCards(file->path)) cards.Add(Card{std::move(card)});
     else if (const auto* synth = std::get_if<SynthFile>(&source))
-      AddSynthFileCards(gathered, *synth);
+      AddSynthFileCards(cards, *synth);
     else
-      AddMachineCards(gathered, prompt);
+      AddMachineCards(cards, prompt);
   }
-  return std::make_unique<TAweControl>(std::move(gathered.cards), std::move(gathered.plays), std::move(gathered.origins),
-                                       std::move(gathered.settingsRead));
-}
-
-// Every file the text or listing is made from, each with what it is: the
-// bank files, the cards files, the synthesizers' settings files, and the
-// files detection reads.
-InputFiles RunInputFiles(const CommandLine& line, const TAweControl& cards) {
-  InputFiles inputs = BankInputFiles(cards.Cards());
-  for (const CardSource& source : line.cards) {
-    if (const auto* file = std::get_if<CardsFile>(&source)) inputs.push_back({file->path, CardsFileKind});
-    if (const auto* file = std::get_if<SynthFile>(&source)) inputs.push_back({file->path, SynthSettingsFileKind});
-#ifndef _WIN32
-    if (std::holds_alternative<DetectedCards>(source))
-      if (std::string registry = MachineRegistryFileName(); !registry.empty())
-        inputs.push_back({std::move(registry), RegistryFileKind});
-#endif
-    if (std::holds_alternative<DetectedCards>(source))
-      if (std::string own = UserCardsPath(); !own.empty()) inputs.push_back({std::move(own), CardsFileKind});
-  }
-  for (std::string& settings : cards.SettingsFiles()) inputs.push_back({std::move(settings), SynthSettingsFileKind});
-  return inputs;
+  return cards;
 }
 
 bool Detects(const CommandLine& line) {
@@ -174,15 +119,16 @@ bool Detects(const CommandLine& line) {
                      [](const CardSource& source) { return std::holds_alternative<DetectedCards>(source); });
 }
 
-// Questions are asked only of a user at a terminal. On Windows the null
-// device counts as a terminal for isatty, so the console is asked instead.
-bool InputIsTerminal() {
-#ifdef _WIN32
-  DWORD mode = 0;
-  return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
-#else
-  return isatty(STDIN_FILENO) != 0;
-#endif
+// Every file the text or listing is made from, each with what it is: the
+// bank files, the synthesizers' settings files, the files detection reads,
+// and the cards and settings files named on the command line.
+InputFiles RunInputFiles(const CommandLine& line, const TAweControl& cards) {
+  InputFiles inputs = InventoryInputFiles(cards, Detects(line) ? MachineCardFiles() : CardFiles{});
+  for (const CardSource& source : line.cards) {
+    if (const auto* file = std::get_if<CardsFile>(&source)) inputs.push_back({file->path, CardsFileKind});
+    if (const auto* file = std::get_if<SynthFile>(&source)) inputs.push_back({file->path, SynthSettingsFileKind});
+  }
+  return inputs;
 }
 
 // The files to write, the first one to the output; nothing when the text is
@@ -197,7 +143,6 @@ std::vector<NamedText> OneFile(std::string text) {
 std::vector<NamedText> OutputFiles(const CommandLine& line, const TAweControl& cards, ConsolePrompt& prompt) {
   if (line.output == OutputKind::Banks) return OneFile(cards.BanksText());
   TINSfile builder(cards.Cards(), prompt);
-  builder.PlayAs(cards.Plays());
   std::optional<InstrumentDocument> document = builder.BuildDocument(line.mode);
   if (!document) return {};
   if (line.format == SaveType::Ins)
@@ -264,10 +209,7 @@ int WriteFiles(const CommandLine& line, const std::vector<NamedText>& files, con
 
 int main(int argc, char** argv) {
   IgnoreFileSizeSignal();
-#ifdef _WIN32
-  // The text goes out byte for byte, its CR LF line ends as they are.
-  _setmode(_fileno(stdout), _O_BINARY);
-#endif
+  SetBinaryOutput();
   CommandLine line;
   try {
     line = ParseCommandLine(ProgramArguments(argc, argv));
@@ -283,15 +225,16 @@ int main(int argc, char** argv) {
   }
 
   try {
+    // Questions are asked only of a user at a terminal.
     ConsolePrompt prompt(line.onError, InputIsTerminal() ? stdin : nullptr, stderr);
-    const auto cards = Inventory(line, prompt);
-    if (Detects(line) && cards->CardCount() == 0) {
+    const TAweControl cards = Inventory(line, prompt);
+    if (Detects(line) && cards.CardCount() == 0) {
       SayNothingFound();
       return 1;
     }
     // Refused before the build, and checked again on the file written: the
     // text would take the place of a file it is made from.
-    const InputFiles inputs = RunInputFiles(line, *cards);
+    const InputFiles inputs = RunInputFiles(line, cards);
     if (line.outputFile) {
       if (const auto input = InputFileAt(inputs, *line.outputFile)) {
         Say("Can't save file " + *line.outputFile + ": " + OverInputFileReason(*input));
@@ -299,12 +242,12 @@ int main(int argc, char** argv) {
       }
     }
     if (line.output != OutputKind::Banks)
-      for (const TCardEntry& card : cards->Cards())
-        for (const std::string& warning : CollisionWarnings(card)) Say(warning);
-    const std::vector<NamedText> files = OutputFiles(line, *cards, prompt);
+      for (const std::vector<std::string>& card : InventoryWarnings(cards))
+        for (const std::string& warning : card) Say(warning);
+    const std::vector<NamedText> files = OutputFiles(line, cards, prompt);
     if (files.empty() || files.front().text.empty()) {
       // One message a line.
-      const std::string why = WhyEmpty(line, *cards, prompt);
+      const std::string why = WhyEmpty(line, cards, prompt);
       for (std::size_t start = 0, end; start < why.size(); start = end + 1) {
         end = std::min(why.find('\n', start), why.size());
         Say(why.substr(start, end - start));

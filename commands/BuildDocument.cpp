@@ -4,7 +4,6 @@
 
 BuiltText BuildDocument(const TAweControl& cards, Prompt& prompt, TNoteNameMode mode) {
   TINSfile builder(cards.Cards(), prompt);
-  builder.PlayAs(cards.Plays());
   std::optional<InstrumentDocument> document = builder.BuildDocument(mode);
   if (!document) return {};
   // The text is written from a copy: the document stays for Save's other formats.

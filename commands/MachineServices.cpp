@@ -1,24 +1,20 @@
 #include "commands/MainServices.h"
 
 #include "cards/MachineCards.h"
-#include "cards/UserCards.h"
+#include "commands/Inventory.h"
 #include "commands/SaveMemory.h"
 #include "commands/SaveRules.h"
 #include "platform/UserFolder.h"
-#ifndef _WIN32
-#include "registry/RegistrySource.h"
-#endif
 
 MainServices MachineServices(std::string programFolder) {
   MainServices services;
   services.buildText = BuildDocument;
   services.programFolder = std::move(programFolder);
-  services.userCardsFile = UserCardsPath();
+  CardFiles files = MachineCardFiles();
+  services.userCardsFile = std::move(files.userCards);
+  services.registryFile = std::move(files.registry);
   services.documentsFolder = UserDocumentsFolder();
   services.saveMemoryFile = SaveMemoryFile(services.userCardsFile);
-#ifndef _WIN32
-  services.registryFile = MachineRegistryFileName();
-#endif
 
   // The machine is taken anew for every detection and every look-up, so that
   // a changed registry shows at the next Banks command.

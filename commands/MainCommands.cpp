@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "ins/FontPresets.h"
+#include "commands/Inventory.h"
 #include "ins/Formats.h"
 #include "ins/PreviewLines.h"
 
@@ -82,7 +82,7 @@ BuildOutcome TMainCommands::Rebuild(TNoteNameMode mode, const BuildText& build, 
   lines_ = PreviewLines(built.text);
   document_ = std::move(built.document);
   if (!lines_.Empty()) {
-    for (const TCardEntry& card : cards_->Cards()) warnings_.push_back(::CollisionWarnings(card));
+    warnings_ = InventoryWarnings(*cards_);
     return BuildOutcome::Shown;
   }
   return watch.endedByUser ? BuildOutcome::EndedByUser : BuildOutcome::NothingToDefine;
@@ -91,14 +91,12 @@ BuildOutcome TMainCommands::Rebuild(TNoteNameMode mode, const BuildText& build, 
 std::string NothingToDefineText(const TAweControl& cards) {
   std::string numbers;
   int shown = 0;
-  for (int i = 0; i < cards.CardCount(); ++i) {
-    const auto& plays = cards.Plays();
-    if (static_cast<std::size_t>(i) < plays.size() && plays[static_cast<std::size_t>(i)]) continue;
-    const TAweCard& card = cards.Card(i);
-    for (int j = 0; j < card.BankCount(); ++j) {
-      const std::int32_t number = card.BankNumber(j);
-      if (number >= 0 && number <= 128) continue;
-      if (shown++ < 3) numbers += (numbers.empty() ? "bank " : ", bank ") + std::to_string(number) + " of " + cards.CardName(i);
+  for (const Card& card : cards.Cards()) {
+    if (card.play) continue;
+    for (const TBankEntry& bank : card.entry.banks) {
+      if (bank.number >= 0 && bank.number <= 128) continue;
+      if (shown++ < 3)
+        numbers += (numbers.empty() ? "bank " : ", bank ") + std::to_string(bank.number) + " of " + card.entry.name;
     }
   }
   if (numbers.empty()) return NothingToDefineMessage;
@@ -118,7 +116,9 @@ std::optional<std::string_view> TMainCommands::SaveText() const {
 
 std::string TMainCommands::CardTip(int i) const {
   std::string tip;
-  if (cards_ && i >= 0 && i < cards_->CardCount() && !cards_->Source(i).empty()) tip = SynthCardTip(cards_->Source(i));
+  if (cards_ && i >= 0 && i < cards_->CardCount())
+    if (const std::string& source = cards_->Cards()[static_cast<std::size_t>(i)].origin.source; !source.empty())
+      tip = SynthCardTip(source);
   if (i >= 0 && static_cast<std::size_t>(i) < warnings_.size())
     for (const std::string& warning : warnings_[static_cast<std::size_t>(i)]) tip += (tip.empty() ? "" : "\n") + warning;
   return tip;
@@ -127,11 +127,9 @@ std::string TMainCommands::CardTip(int i) const {
 std::vector<TreeCard> TMainCommands::Tree() const {
   std::vector<TreeCard> tree;
   if (!cards_) return tree;
-  for (int i = 0; i < cards_->CardCount(); ++i) {
-    const TAweCard& card = cards_->Card(i);
-    TreeCard& node = tree.emplace_back(TreeCard{cards_->CardName(i), {}, cards_->Source(i)});
-    for (int j = 0; j < card.BankCount(); ++j)
-      node.banks.push_back(BankNumberText(card.BankNumber(j)) + " - " + card.BankFile(j));
+  for (const Card& card : cards_->Cards()) {
+    TreeCard& node = tree.emplace_back(TreeCard{card.entry.name, {}, card.origin.source});
+    for (const TBankEntry& bank : card.entry.banks) node.banks.push_back(BankNumberText(bank.number) + " - " + bank.path);
   }
   return tree;
 }

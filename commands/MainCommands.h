@@ -25,7 +25,6 @@ using MakeInventory = std::function<std::unique_ptr<TAweControl>(Prompt&)>;
 struct BuiltText {
   BuiltText(std::string insText = {}, std::shared_ptr<const InstrumentDocument> from = {})
       : text(std::move(insText)), document(std::move(from)) {}
-  BuiltText(const char* insText) : text(insText) {}
 
   std::string text;
   std::shared_ptr<const InstrumentDocument> document;

@@ -1,5 +1,6 @@
 #include "commands/SaveCommand.h"
 
+#include "commands/Inventory.h"
 #include "commands/SaveMemory.h"
 #include "ins/MidnamText.h"
 #include "ins/MuseText.h"
@@ -94,9 +95,5 @@ std::string SavedCaption(const Saved& saved) {
 }
 
 InputFiles WindowInputFiles(const TAweControl& cards, const MainServices& services) {
-  InputFiles inputs = BankInputFiles(cards.Cards());
-  for (std::string& settings : cards.SettingsFiles()) inputs.push_back({std::move(settings), SynthSettingsFileKind});
-  if (!services.userCardsFile.empty()) inputs.push_back({services.userCardsFile, CardsFileKind});
-  if (!services.registryFile.empty()) inputs.push_back({services.registryFile, RegistryFileKind});
-  return inputs;
+  return InventoryInputFiles(cards, {services.userCardsFile, services.registryFile});
 }

@@ -1,7 +1,7 @@
 #include "commands/SaveRules.h"
 
 #include "platform/FileNames.h"
-#include "platform/Machine.h"
+#include "platform/SystemConventions.h"
 #include "base/TextCase.h"
 
 #include <algorithm>
@@ -52,10 +52,10 @@ std::string SaveFailureMessage(const std::string& path, const std::string& reaso
   return "Can't save file " + path + "\nCheck if the disk is full or write-protected\n" + reason;
 }
 
-InputFiles BankInputFiles(std::span<const TCardEntry> cards) {
+InputFiles BankInputFiles(std::span<const Card> cards) {
   InputFiles inputs;
-  for (const TCardEntry& card : cards)
-    for (const TBankEntry& bank : card.banks) inputs.push_back({bank.path, BankFileKind});
+  for (const Card& card : cards)
+    for (const TBankEntry& bank : card.entry.banks) inputs.push_back({bank.path, BankFileKind});
   return inputs;
 }
 

@@ -78,6 +78,6 @@ std::string SaveFailureMessage(const std::string& path, const std::string& reaso
 std::string FileSetNote(const FileSetResult& result, const std::string& mainPath);
 
 // The bank files of the cards, each an input file that no save may replace.
-InputFiles BankInputFiles(std::span<const TCardEntry> cards);
+InputFiles BankInputFiles(std::span<const Card> cards);
 // The window's error: "Can't save file ...", and why on a second line.
 std::string OverInputFileMessage(const std::string& path, const InputFile& input);

@@ -8,6 +8,7 @@
 
 #include "base/TextCase.h"
 #include "cards/UserCards.h"
+#include "commands/Inventory.h"
 #include "platform/FileLock.h"
 
 namespace {
@@ -52,17 +53,10 @@ BanksOutcome TUserCardCommands::Banks(const MakeInventory& detect, Prompt& promp
   }
   return main_.Banks(
       [&](Prompt& asked) {
-        detected_.clear();
-        detectedPlays_.clear();
-        detectedOrigins_.clear();
+        detected_ = TAweControl();
         std::exception_ptr failed;
         try {
-          const std::unique_ptr<TAweControl> found = detect(asked);
-          if (found) {
-            detected_ = found->Cards();
-            detectedPlays_ = found->Plays();
-            detectedOrigins_ = found->Origins();
-          }
+          if (const std::unique_ptr<TAweControl> found = detect(asked)) detected_ = std::move(*found);
         } catch (...) {
           failed = std::current_exception();
         }
@@ -167,7 +161,7 @@ std::optional<TreePlace> TUserCardCommands::FindAgain(TreePlace place, const std
   const std::optional<std::size_t> cardAt =
       FindNear(disk, UserIndex(place.card), [&](const TCardEntry& other) { return other.name == card.name; });
   if (!cardAt) return std::nullopt;
-  TreePlace found{static_cast<int>(detected_.size() + *cardAt), -1};
+  TreePlace found{detected_.CardCount() + static_cast<int>(*cardAt), -1};
   if (place.bank < 0) return found;
   const TBankEntry& bank = card.banks[static_cast<std::size_t>(place.bank)];
   const std::optional<std::size_t> bankAt =
@@ -179,13 +173,11 @@ std::optional<TreePlace> TUserCardCommands::FindAgain(TreePlace place, const std
 }
 
 std::unique_ptr<TAweControl> TUserCardCommands::Inventory() const {
-  std::vector<TCardEntry> cards = detected_;
-  cards.insert(cards.end(), user_.begin(), user_.end());
-  return std::make_unique<TAweControl>(std::move(cards), detectedPlays_, detectedOrigins_);
+  return MachineInventory(detected_, user_);
 }
 
 bool TUserCardCommands::IsUserCard(int card) const {
-  const int first = static_cast<int>(detected_.size());
+  const int first = detected_.CardCount();
   return card >= first && card - first < static_cast<int>(user_.size());
 }
 
@@ -195,5 +187,5 @@ bool TUserCardCommands::IsUserBank(TreePlace place) const {
 }
 
 std::vector<TCardEntry>::size_type TUserCardCommands::UserIndex(int card) const {
-  return static_cast<std::size_t>(card) - detected_.size();
+  return static_cast<std::size_t>(card - detected_.CardCount());
 }

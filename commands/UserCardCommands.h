@@ -101,9 +101,6 @@ class TUserCardCommands {
   std::string file_;
   FileState state_ = FileState::Unread;
   std::string unreadable_;
-  std::vector<TCardEntry> detected_;
-  // How each detected synthesizer card plays, and where it was read from.
-  std::vector<std::optional<SynthPlay>> detectedPlays_;
-  std::vector<CardOrigin> detectedOrigins_;
+  TAweControl detected_;
   std::vector<TCardEntry> user_;
 };

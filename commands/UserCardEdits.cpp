@@ -36,7 +36,7 @@ bool TUserCardCommands::AddBankFiles(int card, const std::vector<std::string>& p
           if (std::string why = WhyPathCannotBeKept(path); !why.empty()) return "Can't add " + path + "\n" + why;
         if (cards.empty()) cards.push_back({FirstUserCardName, {}});
         TCardEntry& target = existing ? cards[UserIndex(at.card)] : cards.back();
-        const std::size_t room = TAweCard::MaxBanks - target.banks.size();
+        const std::size_t room = MaxCardBanks - target.banks.size();
         if (paths.size() > room)
           return "A card holds at most 256 banks: \"" + target.name + "\" has room for " + std::to_string(room) +
                  " more";

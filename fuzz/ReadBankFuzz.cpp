@@ -1,13 +1,15 @@
-// Feeds arbitrary bytes to ReadBank as a bank file, in every note-name mode and
-// at two bank numbers, answering every question with Yes. Beyond the
-// sanitizers it checks what must hold for any file: Yes never aborts, a
-// skipped file appends nothing, and the patch names do not depend on the mode.
+// Feeds arbitrary bytes as a bank file to a one-bank document build, in every
+// note-name mode and at two bank numbers, answering every question with Yes.
+// Beyond the sanitizers it checks what must hold for any file: Yes never
+// aborts, a skipped file defines nothing, and the patch names do not depend
+// on the mode.
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
-#include "ins/INSfile.h"
+#include "tests/support/BankDocument.h"
 #include "tests/support/MemoryFiles.h"
 
 namespace {
@@ -16,10 +18,6 @@ class AlwaysYes : public Prompt {
  public:
   Reply AskYesAbort(const std::string&) override { return Reply::Yes; }
   void ShowError(const std::string&) override {}
-};
-
-struct Lists {
-  LineList patch, note, melodic, drum;
 };
 
 void Check(bool holds) {
@@ -33,26 +31,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MemoryFiles files;
   files.Put(path, std::vector<std::uint8_t>(data, data + size));
   AlwaysYes prompt;
-  const std::vector<TCardEntry> noCards;
-  const TINSfile document(noCards, prompt, files);
 
   for (const std::int32_t bankNumber : {0, 1}) {
-    std::string patchText;
-    bool patchSeen = false;
+    std::optional<std::vector<std::string>> patch;
     for (const TNoteNameMode mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) {
-      Lists lists;
-      lists.patch.Add("kept");
-      const TBankResult result =
-          document.ReadBank(mode, bankNumber, path, lists.patch, lists.note, lists.melodic, lists.drum);
-      Check(result == brDone || result == brSkipped);
-      if (result == brSkipped) {
-        Check(lists.patch.Count() == 1 && lists.note.Empty() && lists.melodic.Empty() && lists.drum.Empty());
+      const BankDocument read = ReadBankDocument(mode, bankNumber, path, prompt, files);
+      Check(read.result == brDone || read.result == brSkipped);
+      if (read.result == brSkipped) {
+        Check(read.text.empty());
         continue;
       }
-      Check(lists.patch.Count() >= 1 && lists.patch[0] == "kept");
-      if (patchSeen) Check(lists.patch.Text() == patchText);
-      patchText = lists.patch.Text();
-      patchSeen = true;
+      if (patch) Check(read.patch == *patch);
+      patch = read.patch;
     }
   }
   return 0;

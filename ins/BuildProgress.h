@@ -10,8 +10,8 @@
 
 class TBuildProgress {
  public:
-  TBuildProgress(std::span<const TCardEntry> cards, Prompt& prompt) : prompt_(prompt) {
-    for (const TCardEntry& card : cards) count_ += static_cast<int>(card.banks.size());
+  TBuildProgress(std::span<const Card> cards, Prompt& prompt) : prompt_(prompt) {
+    for (const Card& card : cards) count_ += static_cast<int>(card.entry.banks.size());
   }
 
   // Before each bank; false when the user has cancelled the build.

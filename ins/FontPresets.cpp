@@ -1,7 +1,6 @@
 #include "ins/FontPresets.h"
 
 #include <algorithm>
-#include <set>
 
 #include "ins/BankBody.h"
 #include "ins/BankRecords.h"
@@ -43,9 +42,8 @@ namespace {
 // Only what the card's document names: melodic banks that land on 0 to 127
 // and the drum bank.
 std::vector<FontPreset> Named(std::vector<FontPreset> presets, std::int32_t number) {
-  std::set<int> visited;
-  for (const VisitedBank bank : VisitedBanks(number)) visited.insert(bank.fileBank);
-  std::erase_if(presets, [&](const FontPreset& p) { return !visited.contains(p.fileBank); });
+  const BankLanding land = CardLanding(number);
+  std::erase_if(presets, [&](const FontPreset& p) { return !land(static_cast<std::uint16_t>(p.fileBank)); });
   return presets;
 }
 

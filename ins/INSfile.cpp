@@ -8,8 +8,15 @@
 #include "ins/SynthCardNames.h"
 #include "ins/UniqueNames.h"
 
-TINSfile::TINSfile(std::span<const TCardEntry> cards, Prompt& prompt, const FileOpener& files)
+TINSfile::TINSfile(std::span<const Card> cards, Prompt& prompt, const FileOpener& files)
     : Cards(cards), prompt_(prompt), files_(files) {}
+
+TINSfile::TINSfile(std::span<const TCardEntry> cards, Prompt& prompt, const FileOpener& files)
+    : prompt_(prompt), files_(files) {
+  owned_.reserve(cards.size());
+  for (const TCardEntry& card : cards) owned_.push_back(Card{card});
+  Cards = owned_;
+}
 
 namespace {
 
@@ -38,15 +45,15 @@ std::optional<InstrumentDocument> TINSfile::BuildDocument(TNoteNameMode mode) {
   TBuildProgress progress(Cards, prompt_);
 
   for (std::size_t c = 0; c < Cards.size(); ++c) {
-    const TCardEntry& card = Cards[c];
+    const TCardEntry& card = Cards[c].entry;
     CardNote& note = document.cards.emplace_back();
     note.name = card.name;
     CardDefinitions definitions;
-    const std::optional<SynthPlay>& play = c < plays_.size() ? plays_[c] : std::nullopt;
+    const std::optional<SynthPlay>& play = Cards[c].play;
     if (play) {
-      const auto readBank = [&](std::int32_t number, const std::string& path, BankNames& names) {
+      const auto readBank = [&](const BankLanding& landing, const std::string& path, BankNames& names) {
         if (!progress.Next(path)) return brAbort;
-        return ReadBank(mode, number, path, names);
+        return ReadBank(mode, landing, path, names);
       };
       const auto readPresets = [&](const std::string& path) { return ReadFontPresets(files_, path); };
       BankNames bank;

@@ -10,22 +10,20 @@
 
 #include "ins/BankReading.h"
 #include "ins/CardBanks.h"
-#include "ins/LineList.h"
 #include "ins/NameSections.h"
 #include "ins/SynthPlay.h"
+#include "ins/VisitedBanks.h"
 #include "platform/Prompt.h"
 #include "platform/ReadOnlyFile.h"
 
 class TINSfile {
  public:
   // Holds the cards without owning them; asks the prompt about bad bank
-  // files and reads them through files.
+  // files and reads them through files. A card that no synthesizer plays
+  // keeps every file's names, as a card of the card software does.
+  TINSfile(std::span<const Card> cards, Prompt& prompt, const FileOpener& files = DiskFiles());
+  // Cards that no synthesizer plays, copied.
   TINSfile(std::span<const TCardEntry> cards, Prompt& prompt, const FileOpener& files = DiskFiles());
-
-  // How a software synthesizer plays each card, by the card's index; a card
-  // without an entry keeps every file's names, as a card of the card
-  // software does.
-  void PlayAs(std::vector<std::optional<SynthPlay>> plays) { plays_ = std::move(plays); }
 
   // The whole text as saved (see InsText), or an empty text when the user aborted or cancelled the
   // build or nothing could be defined. Call it once per object.
@@ -35,20 +33,19 @@ class TINSfile {
   // build or nothing could be defined. Build writes it as .ins text.
   std::optional<InstrumentDocument> BuildDocument(TNoteNameMode mode);
 
-  // Reads one bank file loaded at bankNumber and appends its patch-name,
-  // note-name, melodic and drum definition lines. A file that cannot be read
-  // becomes a question: Abort gives brAbort, any other answer brSkipped, and
-  // then nothing is appended.
+  // Reads one bank file loaded at bankNumber into its patch-name and
+  // note-name sections and its melodic and drum definition lines. A file
+  // that cannot be read becomes a question: Abort gives brAbort, any other
+  // answer brSkipped, and then names are left as they were.
   TBankResult ReadBank(TNoteNameMode mode, std::int32_t bankNumber, const std::string& fileName,
-                       LineList& patchLines, LineList& noteLines, LineList& melodicLines,
-                       LineList& drumLines) const;
-  // The same, giving the bank's sections and definition lines as data.
-  TBankResult ReadBank(TNoteNameMode mode, std::int32_t bankNumber, const std::string& fileName,
+                       BankNames& names) const;
+  // The same for the banks landing puts on the card, each where it lands.
+  TBankResult ReadBank(TNoteNameMode mode, const BankLanding& landing, const std::string& fileName,
                        BankNames& names) const;
 
  private:
-  std::span<const TCardEntry> Cards;
+  std::vector<Card> owned_;
+  std::span<const Card> Cards;
   Prompt& prompt_;
   const FileOpener& files_;
-  std::vector<std::optional<SynthPlay>> plays_;
 };

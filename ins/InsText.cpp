@@ -155,11 +155,3 @@ std::string InsText(InstrumentDocument document, InsLineEnds ends) {
   SpellForCodePageReaders(output);
   return output;
 }
-
-void AppendBankLines(const BankNames& names, LineList& patchLines, LineList& noteLines, LineList& melodicLines,
-                     LineList& drumLines) {
-  AddSections(patchLines, names.patchSections);
-  AddSections(noteLines, names.noteSections);
-  AddDefinitionLines(melodicLines, names.melodic, names.patchSections, names.noteSections);
-  AddDefinitionLines(drumLines, names.drum, names.patchSections, names.noteSections);
-}

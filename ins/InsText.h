@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "ins/LineList.h"
 #include "ins/NameSections.h"
 
 // How the text ends its lines. Saved: every line in CR LF, and the document's
@@ -15,8 +14,3 @@ enum class InsLineEnds { Saved, AsBuilt };
 // The whole text. Takes the document, whose sections go as they are
 // written: pass a copy to keep it.
 std::string InsText(InstrumentDocument document, InsLineEnds ends = InsLineEnds::Saved);
-
-// One bank's sections and definition lines as the lines of the four parts,
-// appended to the lists.
-void AppendBankLines(const BankNames& names, LineList& patchLines, LineList& noteLines, LineList& melodicLines,
-                     LineList& drumLines);

@@ -6,7 +6,6 @@
 #include "ins/KeySamples.h"
 #include "ins/NameText.h"
 #include "ins/OneLineNames.h"
-#include "ins/VisitedBanks.h"
 
 namespace {
 
@@ -52,26 +51,32 @@ void AddKeyEntries(const KeySamples& keys, SectionList& sections) {
   }
 }
 
-// The banks whose presets the mode examines: only the drum bank for drum
-// banks only, every visited bank for the other two, none for an unknown mode.
-std::vector<VisitedBank> ExaminedBanks(TNoteNameMode mode, std::int32_t bankNumber) {
-  std::vector<VisitedBank> banks = VisitedBanks(bankNumber);
-  if (mode == nmDrumBanks) std::erase_if(banks, [](VisitedBank b) { return b.fileBank != sf::DrumBank; });
-  else if (mode != nmAutoDrums && mode != nmMultilayered) banks.clear();
-  return banks;
+// Whether the mode examines a bank's presets: only drum kits for drum banks
+// only, every visited bank for the other two, none for an unknown mode.
+bool Examined(TNoteNameMode mode, VisitedBank bank) {
+  switch (mode) {
+    case nmDrumBanks: return bank.DrumKits();
+    case nmAutoDrums:
+    case nmMultilayered: return true;
+  }
+  return false;
 }
 
 }  // namespace
 
-void AddNoteNames(const BankRecords& records, const PresetIndex& index, TNoteNameMode mode, std::int32_t bankNumber,
-                  const std::string& baseName, BankNames& names) {
+void AddNoteNames(const BankRecords& records, const PresetIndex& index, TNoteNameMode mode,
+                  std::span<const VisitedBank> banks, const std::string& baseName, BankNames& names) {
   KeyMapper mapper(records);
   KeySamples keys;
-  for (const VisitedBank bank : ExaminedBanks(mode, bankNumber)) {
-    if (!index.HasBank(bank.fileBank)) continue;
-    for (int program = 0; program < PresetIndex::Programs; ++program) {
+  const auto programOf = [&](std::uint32_t preset) { return Word(records.presets.Record(preset) + sf::PresetProgram); };
+  for (const VisitedBank bank : banks) {
+    if (!Examined(mode, bank)) continue;
+    const std::span<const std::uint32_t> presets = index.Presets(bank.fileBank);
+    for (std::size_t i = 0; i < presets.size();) {
+      const std::uint16_t program = programOf(presets[i]);
       bool opened = false;
-      for (const std::uint32_t preset : index.Presets(bank.fileBank, program)) {
+      for (; i < presets.size() && programOf(presets[i]) == program; ++i) {
+        const std::uint32_t preset = presets[i];
         mapper.MapKeys(preset, keys);
         if (keys.empty() || !Qualifies(mode, keys)) continue;
         if (!opened) {
@@ -80,7 +85,7 @@ void AddNoteNames(const BankRecords& records, const PresetIndex& index, TNoteNam
           names.noteSections.Open(HeadingName(std::string(name.Text()) + " (" + baseName + ")"));
           opened = true;
           (bank.fileBank == sf::DrumBank ? names.drum : names.melodic)
-              .push_back({DefinitionRef::Key, bank.midiBank, static_cast<std::uint16_t>(program), at});
+              .push_back({DefinitionRef::Key, bank.midiBank, program, at});
         }
         AddKeyEntries(keys, names.noteSections);
       }

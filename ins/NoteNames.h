@@ -4,13 +4,14 @@
 // of keys that play the same sample on one line, and a key definition that
 // puts it on the card's MIDI bank and program.
 
-#include <cstdint>
+#include <span>
 #include <string>
 
 #include "ins/BankReading.h"
 #include "ins/BankRecords.h"
 #include "ins/NameSections.h"
 #include "ins/PresetIndex.h"
+#include "ins/VisitedBanks.h"
 
-void AddNoteNames(const BankRecords& records, const PresetIndex& index, TNoteNameMode mode, std::int32_t bankNumber,
-                  const std::string& baseName, BankNames& names);
+void AddNoteNames(const BankRecords& records, const PresetIndex& index, TNoteNameMode mode,
+                  std::span<const VisitedBank> banks, const std::string& baseName, BankNames& names);

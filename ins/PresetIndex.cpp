@@ -1,51 +1,52 @@
 #include "ins/PresetIndex.h"
 
 #include <algorithm>
-
-namespace {
-
-struct Place {
-  int bank, program;
-  bool Visited() const { return bank < PresetIndex::Banks && program < PresetIndex::Programs; }
-};
-
-Place PlaceOf(const std::uint8_t* header) { return {Word(header + sf::PresetBank), Word(header + sf::PresetProgram)}; }
-
-}  // namespace
+#include <array>
+#include <bit>
+#include <numeric>
 
 PresetIndex::PresetIndex(const BankRecords& records) {
-  // A counting sort, which keeps file order within each place. Each preset's
-  // place is read again rather than kept: the header is at hand, and a list
-  // as long as the presets is not.
-  blockOf_.fill(NoBlock);
-  std::uint8_t blocks = 0;
+  // A counting sort by bank, then one by program within each bank: both
+  // stable, so file order stays within each place, in time and room in
+  // proportion to the presets however many banks they spread over. Each
+  // preset's place is read again rather than kept: the header is at hand.
+  const auto program = [&](std::size_t k) { return Word(records.presets.Record(k) + sf::PresetProgram); };
+  const auto bank = [&](std::size_t k) { return Word(records.presets.Record(k) + sf::PresetBank); };
+  std::array<std::uint64_t, 65536 / 64> present{};  // a bit per file bank
   for (std::size_t k = 0; k < records.presetCount; ++k)
-    if (const Place p = PlaceOf(records.presets.Record(k)); p.Visited() && blockOf_[p.bank] == NoBlock)
-      blockOf_[p.bank] = blocks++;
-  starts_.assign(blocks * Stride, 0);
+    if (program(k) < Programs) present[bank(k) / 64] |= std::uint64_t{1} << bank(k) % 64;
+  for (std::size_t word = 0; word < present.size(); ++word)
+    for (std::uint64_t bits = present[word]; bits != 0; bits &= bits - 1)
+      banks_.push_back(static_cast<std::uint16_t>(word * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
+
+  // Each bank's place among the banks, up to the highest a preset has.
+  std::vector<std::uint32_t> rankOf(banks_.empty() ? 0 : banks_.back() + 1);
+  for (std::size_t r = 0; r < banks_.size(); ++r) rankOf[banks_[r]] = static_cast<std::uint32_t>(r);
+  bankStarts_.assign(banks_.size() + 1, 0);
   for (std::size_t k = 0; k < records.presetCount; ++k)
-    if (const Place p = PlaceOf(records.presets.Record(k)); p.Visited()) ++starts_[Start(p.bank, p.program) + 1];
-  // Each block begins where the one before it ends.
-  for (std::size_t block = 0; block < blocks; ++block) {
-    std::uint32_t* starts = starts_.data() + block * Stride;
-    starts[0] = block == 0 ? 0 : starts[-1];
-    for (int program = 0; program < Programs; ++program) starts[program + 1] += starts[program];
-  }
-  presets_.resize(starts_.empty() ? 0 : starts_.back());
-  // Each place's start serves as its next slot while it fills, and so ends as
-  // the start of the place after it: one step back gives the starts again.
+    if (program(k) < Programs) ++bankStarts_[rankOf[bank(k)] + 1];
+  std::partial_sum(bankStarts_.begin(), bankStarts_.end(), bankStarts_.begin());
+  std::vector<std::uint32_t> next(bankStarts_.begin(), bankStarts_.end() - 1);
+  presets_.resize(bankStarts_.back());
   for (std::size_t k = 0; k < records.presetCount; ++k)
-    if (const Place p = PlaceOf(records.presets.Record(k)); p.Visited())
-      presets_[starts_[Start(p.bank, p.program)]++] = static_cast<std::uint32_t>(k);
-  for (std::size_t block = 0; block < blocks; ++block) {
-    std::uint32_t* starts = starts_.data() + block * Stride;
-    std::copy_backward(starts, starts + Programs, starts + Stride);
-    starts[0] = block == 0 ? 0 : starts[-1];
+    if (program(k) < Programs) presets_[next[rankOf[bank(k)]]++] = static_cast<std::uint32_t>(k);
+
+  std::vector<std::uint32_t> sorted;
+  for (std::size_t r = 0; r < banks_.size(); ++r) {
+    const std::span<std::uint32_t> inBank(presets_.data() + bankStarts_[r], bankStarts_[r + 1] - bankStarts_[r]);
+    if (inBank.size() < 2) continue;
+    std::array<std::uint32_t, Programs + 1> starts{};
+    for (const std::uint32_t k : inBank) ++starts[program(k) + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    sorted.resize(inBank.size());
+    for (const std::uint32_t k : inBank) sorted[starts[program(k)]++] = k;
+    std::copy(sorted.begin(), sorted.end(), inBank.begin());
   }
 }
 
-std::span<const std::uint32_t> PresetIndex::Presets(int fileBank, int program) const {
-  if (blockOf_[fileBank] == NoBlock) return {};
-  const std::size_t start = Start(fileBank, program);
-  return std::span<const std::uint32_t>(presets_).subspan(starts_[start], starts_[start + 1] - starts_[start]);
+std::span<const std::uint32_t> PresetIndex::Presets(int fileBank) const {
+  const auto at = std::lower_bound(banks_.begin(), banks_.end(), fileBank);
+  if (at == banks_.end() || *at != fileBank) return {};
+  const auto b = static_cast<std::size_t>(at - banks_.begin());
+  return std::span<const std::uint32_t>(presets_).subspan(bankStarts_[b], bankStarts_[b + 1] - bankStarts_[b]);
 }

@@ -1,10 +1,9 @@
-// Reading one bank file into instrument definition lines.
+// Reading one bank file into its sections and definition lines.
 
 #include "base/MessageText.h"
 #include "ins/BankBody.h"
 #include "ins/BankRecords.h"
 #include "ins/INSfile.h"
-#include "ins/InsText.h"
 #include "ins/NameText.h"
 #include "ins/NoteNames.h"
 #include "ins/PatchNames.h"
@@ -16,8 +15,8 @@ enum class BankFailure { None, CannotOpen, Corrupted };
 
 // The file is open only until its preset data is read, and the block lives
 // only as long as this call, so neither outlasts a failure.
-BankFailure ReadLines(const FileOpener& files, TNoteNameMode mode, std::int32_t bankNumber, const std::string& fileName,
-                      BankNames& names) {
+BankFailure ReadLines(const FileOpener& files, TNoteNameMode mode, const BankLanding& landing,
+                      const std::string& fileName, BankNames& names) {
   try {
     BankBody body;
     {
@@ -27,9 +26,10 @@ BankFailure ReadLines(const FileOpener& files, TNoteNameMode mode, std::int32_t 
     }
     const BankRecords records = LocateRecords(body.Data());
     const PresetIndex index(records);
+    const std::vector<VisitedBank> banks = VisitedBanks(index.Banks(), landing);
     const std::string baseName = BaseName(fileName);
-    AddPatchNames(records, index, bankNumber, baseName, names);
-    if (body.version >= 2) AddNoteNames(records, index, mode, bankNumber, baseName, names);
+    AddPatchNames(records, index, banks, baseName, names);
+    if (body.version >= 2) AddNoteNames(records, index, mode, banks, baseName, names);
     return BankFailure::None;
   } catch (const CorruptedBank&) {
     return BankFailure::Corrupted;
@@ -40,10 +40,15 @@ BankFailure ReadLines(const FileOpener& files, TNoteNameMode mode, std::int32_t 
 
 TBankResult TINSfile::ReadBank(TNoteNameMode mode, std::int32_t bankNumber, const std::string& fileName,
                                BankNames& names) const {
+  return ReadBank(mode, CardLanding(bankNumber), fileName, names);
+}
+
+TBankResult TINSfile::ReadBank(TNoteNameMode mode, const BankLanding& landing, const std::string& fileName,
+                               BankNames& names) const {
   BankFailure failure;
   {
     BankNames read;
-    failure = ReadLines(files_, mode, bankNumber, fileName, read);
+    failure = ReadLines(files_, mode, landing, fileName, read);
     if (failure == BankFailure::None) {
       names = std::move(read);
       return brDone;
@@ -56,13 +61,4 @@ TBankResult TINSfile::ReadBank(TNoteNameMode mode, std::int32_t bankNumber, cons
                                          "\nDo you want to SKIP processing this file?"
                                    : "Corrupted file " + MessageText(fileName) + "\nDo you want to SKIP processing it?";
   return prompt_.AskYesAbort(question) == Reply::Abort ? brAbort : brSkipped;
-}
-
-TBankResult TINSfile::ReadBank(TNoteNameMode mode, std::int32_t bankNumber, const std::string& fileName,
-                               LineList& patchLines, LineList& noteLines, LineList& melodicLines,
-                               LineList& drumLines) const {
-  BankNames names;
-  const TBankResult result = ReadBank(mode, bankNumber, fileName, names);
-  if (result == brDone) AppendBankLines(names, patchLines, noteLines, melodicLines, drumLines);
-  return result;
 }

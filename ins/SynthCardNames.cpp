@@ -52,6 +52,16 @@ std::vector<Placement> Placements(std::int32_t bank, BankSelectMode mode) {
   return {};
 }
 
+// A SoundFont at an offset brings its file bank b to bank b + offset; the
+// note walk visits only the banks a sequencer reaches.
+BankLanding SynthLanding(std::int32_t offset, BankSelectMode mode) {
+  return [offset, mode](std::uint16_t fileBank) -> std::optional<std::int32_t> {
+    const std::int64_t bank = std::int64_t{fileBank} + offset;
+    if (bank < 0 || bank > 16383 || Placements(static_cast<std::int32_t>(bank), mode).empty()) return std::nullopt;
+    return static_cast<std::int32_t>(bank);
+  };
+}
+
 void Place(BankNames& names, const Placement& place, DefinitionRef ref) {
   ref.bank = place.number;
   (place.drum ? names.drum : names.melodic).push_back(ref);
@@ -72,7 +82,8 @@ SynthCardResult AddSynthCardNames(const TCardEntry& card, const SynthPlay& play,
     const std::optional<PresetRemap> remap = i < play.remaps.size() ? play.remaps[i] : std::nullopt;
     fonts[i] = {bank.number, remap};
     // A moved preset's note names would stand at its own place: they are left out.
-    const TBankResult outcome = readBank(remap ? -1 : bank.number, bank.path, read[i]);
+    const TBankResult outcome = readBank(remap ? CardLanding(-1) : SynthLanding(bank.number, play.bankSelect),
+                                         bank.path, read[i]);
     if (outcome == brAbort) return {true, {}};
     if (outcome != brDone && !remap) continue;
     if (std::optional<std::vector<FontPreset>> found = readPresets(bank.path)) {
@@ -111,13 +122,14 @@ SynthCardResult AddSynthCardNames(const TCardEntry& card, const SynthPlay& play,
     at = end;
   }
 
-  // Melodic note names of every file first, then the drum ones, each file's
-  // in the order it gave them.
+  // Note names of every file's melodic banks first, then those of their drum
+  // banks, each file's in the order it gave them; each stands at the bank it
+  // landed on.
   for (const bool drums : {false, true}) {
     for (std::size_t i = 0; i < count; ++i) {
       for (const DefinitionRef& ref : drums ? read[i].drum : read[i].melodic) {
         if (ref.kind != DefinitionRef::Key) continue;
-        const std::int32_t bank = drums ? sf::DrumBank + ref.bank : ref.bank;
+        const std::int32_t bank = ref.bank;
         const auto found = winners.find({bank, ref.program});
         if (found == winners.end() || found->second.font != i) continue;
         const NameSectionView section = read[i].noteSections[ref.section];

@@ -17,10 +17,11 @@
 #include "ins/FontPresets.h"
 #include "ins/NameSections.h"
 #include "ins/SynthPlay.h"
+#include "ins/VisitedBanks.h"
 
-// Reads one bank file at a bank number into names, as the document reads
-// every bank file: brDone, brSkipped or brAbort.
-using ReadBankNames = std::function<TBankResult(std::int32_t number, const std::string& path, BankNames& names)>;
+// Reads one bank file into names, each of its banks where landing puts it,
+// as the document reads every bank file: brDone, brSkipped or brAbort.
+using ReadBankNames = std::function<TBankResult(const BankLanding& landing, const std::string& path, BankNames& names)>;
 // The presets of a file that was read.
 using ReadPresets = std::function<std::optional<std::vector<FontPreset>>(const std::string& path)>;
 

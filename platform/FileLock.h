@@ -5,6 +5,7 @@
 // since the file itself is replaced at every write: flock on Linux,
 // LockFileEx on Windows. It waits for the lock and holds it while it lives.
 
+#include <memory>
 #include <string>
 
 class FileLock {
@@ -15,10 +16,7 @@ class FileLock {
   FileLock& operator=(const FileLock&) = delete;
 
  private:
-  bool held_ = false;
-#ifdef _WIN32
-  void* handle_;
-#else
-  int descriptor_ = -1;
-#endif
+  // The lock file as each system holds it.
+  struct Held;
+  std::unique_ptr<Held> held_;
 };

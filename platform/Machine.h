@@ -11,12 +11,6 @@
 #include "platform/Library.h"
 #include "registry/Registry.h"
 
-#ifdef _WIN32
-inline constexpr char PathSeparator = '\\';
-#else
-inline constexpr char PathSeparator = '/';
-#endif
-
 class Machine {
  public:
   virtual ~Machine() = default;
@@ -44,6 +38,9 @@ class Machine {
 // ($WINEPREFIX, else ~/.wine) when there is one, else it is empty; a file
 // that cannot be read or is malformed throws RegistryFileError.
 std::unique_ptr<Machine> ThisMachine();
+// The file ThisMachine() reads the registry from, which no save may replace;
+// empty for none, and where the registry is the system's own (Windows).
+std::string MachineRegistryFile();
 
 // One text value of a key below HKEY_LOCAL_MACHINE (a leading backslash is
 // allowed), or nothing when the key does not open. A value that is not text

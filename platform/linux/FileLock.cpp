@@ -6,16 +6,19 @@
 
 #include <cerrno>
 
-FileLock::FileLock(const std::string& path)
-    : descriptor_(open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_NOCTTY | O_CLOEXEC, 0600)) {
-  if (descriptor_ < 0) return;
+struct FileLock::Held {
+  int descriptor = -1;
+};
+
+FileLock::FileLock(const std::string& path) : held_(std::make_unique<Held>()) {
+  held_->descriptor = open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_NOCTTY | O_CLOEXEC, 0600);
+  if (held_->descriptor < 0) return;
   int locked;
-  do locked = flock(descriptor_, LOCK_EX);
+  do locked = flock(held_->descriptor, LOCK_EX);
   while (locked != 0 && errno == EINTR);
-  held_ = locked == 0;
 }
 
 // Closing lets the lock go.
 FileLock::~FileLock() {
-  if (descriptor_ >= 0) close(descriptor_);
+  if (held_->descriptor >= 0) close(held_->descriptor);
 }

@@ -49,3 +49,5 @@ class LinuxMachine final : public Machine {
 }  // namespace
 
 std::unique_ptr<Machine> ThisMachine() { return std::make_unique<LinuxMachine>(); }
+
+std::string MachineRegistryFile() { return MachineRegistryFileName(); }

@@ -2,12 +2,17 @@
 
 #include "base/Environment.h"
 #include "platform/PathStatus.h"
+#include "platform/linux/ConfigFolder.h"
+
+std::string ConfigFolder(const std::function<std::string(const char* name)>& variable) {
+  if (std::string config = variable("XDG_CONFIG_HOME"); config.starts_with('/')) return config;
+  const std::string home = variable("HOME");
+  return home.empty() ? home : home + "/.config";
+}
 
 std::string UserConfigFolder() {
-  if (const std::string config = EnvironmentText("XDG_CONFIG_HOME"); config.starts_with('/'))
-    return config + "/bankscriber";
-  if (const std::string home = EnvironmentText("HOME"); !home.empty()) return home + "/.config/bankscriber";
-  return {};
+  const std::string folder = ConfigFolder([](const char* name) { return EnvironmentText(name); });
+  return folder.empty() ? folder : folder + "/bankscriber";
 }
 
 std::string UserDocumentsFolder() {

@@ -24,13 +24,18 @@ bool Lock(HANDLE file) {
 
 }  // namespace
 
-FileLock::FileLock(const std::string& path)
-    : handle_(CreateFileAt(path + ".lock", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                           OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL)) {
-  held_ = handle_ != INVALID_HANDLE_VALUE && Lock(static_cast<HANDLE>(handle_));
+struct FileLock::Held {
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  bool locked = false;
+};
+
+FileLock::FileLock(const std::string& path) : held_(std::make_unique<Held>()) {
+  held_->handle = CreateFileAt(path + ".lock", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                               OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL);
+  held_->locked = held_->handle != INVALID_HANDLE_VALUE && Lock(held_->handle);
 }
 
 FileLock::~FileLock() {
-  if (held_) UnlockFile(static_cast<HANDLE>(handle_), 0, 0, 1, 0);
-  if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(static_cast<HANDLE>(handle_));
+  if (held_->locked) UnlockFile(held_->handle, 0, 0, 1, 0);
+  if (held_->handle != INVALID_HANDLE_VALUE) CloseHandle(held_->handle);
 }

@@ -188,3 +188,5 @@ class WindowsMachine final : public Machine {
 }  // namespace
 
 std::unique_ptr<Machine> ThisMachine() { return std::make_unique<WindowsMachine>(); }
+
+std::string MachineRegistryFile() { return {}; }

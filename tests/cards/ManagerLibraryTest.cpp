@@ -179,7 +179,7 @@ TEST_F(ManagerLibrary, ADetectionReadsTheRegistryFileOnceInTheLibrary) {
     MachineWithLibraryFrom machine(EMULATED_LIBRARY_FOLDER);
     const auto cards = DetectCards(machine, prompt);
     ASSERT_EQ(cards->CardCount(), 64);
-    EXPECT_EQ(cards->CardName(63), "Card 63");
+    EXPECT_EQ(cards->Cards()[63].entry.name, "Card 63");
   }
   EXPECT_EQ(counter.Opens(), 2);
 
@@ -187,7 +187,7 @@ TEST_F(ManagerLibrary, ADetectionReadsTheRegistryFileOnceInTheLibrary) {
   MachineWithLibraryFrom machine(EMULATED_LIBRARY_FOLDER);
   const auto cards = DetectCards(machine, prompt);
   ASSERT_EQ(cards->CardCount(), 3);
-  EXPECT_EQ(cards->CardName(2), "Renamed 2");
+  EXPECT_EQ(cards->Cards()[2].entry.name, "Renamed 2");
   EXPECT_EQ(counter.Opens(), 3);  // the rewrite, the program's read; the library's
 }
 

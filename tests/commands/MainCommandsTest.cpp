@@ -303,11 +303,12 @@ TEST(MainCommands, ABuildThatShowsTellsWhichBanksTwoFilesDefine) {
 // also where its path holds the "; " that joins them for the user, and any
 // settings file detection looked at that gave no card.
 TEST(MainCommands, TheWindowsInputsNameEverySynthesizerSettingsFile) {
-  const TAweControl cards(
-      {{"AWE", {{0, "/sf2/a.sf2"}}}, {"FluidSynth", {{0, "/sf2/b.sf2"}}}}, {std::nullopt, SynthPlay{}},
-      {CardOrigin{}, CardOrigin{"/etc/fluidsynth.conf; /home/me; you/.fluidsynth",
-                                {"/etc/fluidsynth.conf", "/home/me; you/.fluidsynth"}}},
-      {"/home/me/.config/OmniMIDI/settings.json"});
+  const TAweControl cards({{{"AWE", {{0, "/sf2/a.sf2"}}}},
+                           {{"FluidSynth", {{0, "/sf2/b.sf2"}}},
+                            SynthPlay{},
+                            CardOrigin{"/etc/fluidsynth.conf; /home/me; you/.fluidsynth",
+                                       {"/etc/fluidsynth.conf", "/home/me; you/.fluidsynth"}}}},
+                          {"/home/me/.config/OmniMIDI/settings.json"});
   MainServices services;
   services.userCardsFile = "/home/me/cards.ini";
   const InputFiles inputs = WindowInputFiles(cards, services);

@@ -164,7 +164,7 @@ TEST_F(PresenterTest, AFailedOrEmptyBuildIsBuiltAgainAndSavesNothing) {
   machine.build = [&](int mode) -> BuiltText {
     busyDuringBuild = ScriptedView::busy;
     if (fail) throw std::runtime_error("Bank file is corrupted");
-    return mode == 0 ? "" : "text\r\n";
+    return BuiltText(mode == 0 ? "" : "text\r\n");
   };
   TMainPresenter& window = Open();
   window.Handle([&] { window.Save(); });

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "cards/AweControl.h"
+
 namespace fs = std::filesystem;
 
 TEST(SaveRules, FirstFolderComesFromCakewalksCommandOrTheLastOrTheDocuments) {
@@ -62,7 +64,7 @@ TEST(SaveRules, AnInputFileIsFoundByWhatItIsNotByItsName) {
       {folder / "Bankdump.ins", std::nullopt},
       {folder / "new.ins", std::nullopt},
   };
-  InputFiles inputs = BankInputFiles(cards);
+  InputFiles inputs = BankInputFiles(TAweControl(cards).Cards());
   for (const auto& c : cases) {
     const std::optional<InputFile> input = InputFileAt(inputs, c.target.string());
     EXPECT_EQ(input ? std::optional(input->path) : std::nullopt, c.bank) << c.target;

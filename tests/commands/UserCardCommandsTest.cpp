@@ -65,8 +65,9 @@ TEST(UserCardCommands, AddedFilesTakeTheNextFreeNumbersOnTheirCard) {
   ASSERT_TRUE(window.user.SetBankNumber({2, 0}, "-1", window.prompt));
   EXPECT_TRUE(window.Listing().ends_with("Drums\r\n  4294967295 - /sf2/kit.sf2\r\n"));
   EXPECT_TRUE(window.prompt.errors.empty());
-  EXPECT_EQ(ReadUserCardsFile(window.file.string()),
-            std::vector<TCardEntry>(window.main.Cards()->Cards().begin() + 1, window.main.Cards()->Cards().end()));
+  std::vector<TCardEntry> shown;
+  for (const Card& card : window.main.Cards()->Cards()) shown.push_back(card.entry);
+  EXPECT_EQ(ReadUserCardsFile(window.file.string()), std::vector<TCardEntry>(shown.begin() + 1, shown.end()));
 }
 
 TEST(UserCardCommands, EveryChangeIsSavedAndEmptiesThePreview) {
@@ -154,7 +155,7 @@ TEST(UserCardCommands, DetectedCardsAndRefusedChangesChangeNothing) {
   EXPECT_EQ(window.Listing(), listing);
   many.pop_back();
   EXPECT_TRUE(window.user.AddBankFiles(1, many, window.prompt));
-  EXPECT_EQ(window.main.Cards()->Card(1).BankNumber(255), 255);
+  EXPECT_EQ(window.main.Cards()->Cards()[1].entry.banks[255].number, 255);
 }
 
 TEST(UserCardCommands, RemovingACardWithBanksIsAskedFirst) {
@@ -361,7 +362,8 @@ TEST(UserCardCommands, TwoProgramsChangingOneFileAtOnceLoseNoChange) {
 #endif
 // A synthesizer's card keeps how it plays and where it came from through
 // every change of the user's own cards, so that its document and its tool
-// tip stay right.
+// tip stay right; the settings files detection looked at stay inputs that
+// no save may replace, also one that gave no card.
 TEST(UserCardCommands, SynthesizerCardsKeepTheirPlayAndSource) {
   const fs::path file = ScratchFile("synth");
   ScriptedPrompt prompt;
@@ -369,18 +371,21 @@ TEST(UserCardCommands, SynthesizerCardsKeepTheirPlayAndSource) {
   TUserCardCommands user(main, file.string());
   const MakeInventory detect = [](Prompt&) {
     return std::make_unique<TAweControl>(
-        std::vector<TCardEntry>{Detected[0], {"Qsynth: Qsynth1", {{8, "/sf2/gm.sf2"}}}},
-        std::vector<std::optional<SynthPlay>>{std::nullopt, SynthPlay{WinningFont::LastLoaded, BankSelectMode::Mma, {}}},
-        std::vector<CardOrigin>{{}, {"/home/me/.config/rncbc.org/Qsynth.conf", {"/home/me/.config/rncbc.org/Qsynth.conf"}}});
+        std::vector<Card>{{Detected[0]},
+                          {{"Qsynth: Qsynth1", {{8, "/sf2/gm.sf2"}}},
+                           SynthPlay{WinningFont::LastLoaded, BankSelectMode::Mma, {}},
+                           {"/home/me/.config/rncbc.org/Qsynth.conf", {"/home/me/.config/rncbc.org/Qsynth.conf"}}}},
+        std::vector<std::string>{"/home/me/.config/OmniMIDI/settings.json"});
   };
   user.Banks(detect, prompt);
   ASSERT_TRUE(user.AddBankFiles(-1, {"/sf2/a.sf2"}, prompt));
   const TAweControl& cards = *main.Cards();
   ASSERT_EQ(cards.CardCount(), 3);
-  ASSERT_GE(cards.Plays().size(), 2u);
-  EXPECT_FALSE(cards.Plays()[0]);
-  ASSERT_TRUE(cards.Plays()[1]);
-  EXPECT_EQ(cards.Plays()[1]->bankSelect, BankSelectMode::Mma);
+  EXPECT_FALSE(cards.Cards()[0].play);
+  ASSERT_TRUE(cards.Cards()[1].play);
+  EXPECT_EQ(cards.Cards()[1].play->bankSelect, BankSelectMode::Mma);
+  EXPECT_EQ(cards.SettingsFiles(), (std::vector<std::string>{"/home/me/.config/rncbc.org/Qsynth.conf",
+                                                             "/home/me/.config/OmniMIDI/settings.json"}));
   const std::vector<TreeCard> tree = main.Tree();
   EXPECT_EQ(tree[0].source, "");
   EXPECT_EQ(tree[1].source, "/home/me/.config/rncbc.org/Qsynth.conf");

@@ -177,11 +177,12 @@ MuseAsIns ReadMuseAsIns(const std::string& text) {
 
 // The formats of one document agree; the bank number beyond, when not -1,
 // is one the synthesizer card's melodic definition has to name.
-void ExpectAgreement(const std::vector<TCardEntry>& cards, const std::vector<std::optional<SynthPlay>>& plays, TNoteNameMode mode,
+void ExpectAgreement(const std::vector<TCardEntry>& cards, const std::optional<SynthPlay>& play, TNoteNameMode mode,
                      int beyond = -1) {
   ScriptedPrompt prompt{Reply::Yes};
-  TINSfile file(cards, prompt);
-  file.PlayAs(plays);
+  std::vector<Card> played;  // every card played by the synthesizer, or none
+  for (const TCardEntry& card : cards) played.push_back({card, play});
+  TINSfile file(played, prompt);
   const std::optional<InstrumentDocument> document = file.BuildDocument(mode);
   ASSERT_TRUE(document);
   const InsNames ins = ReadIns(InsText(*document));

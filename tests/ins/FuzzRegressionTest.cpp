@@ -7,7 +7,7 @@
 #include "ins/KeySamples.h"
 #include "ins/RangeOverlay.h"
 #include "tests/support/HardBanks.h"
-#include "tests/support/Lines.h"
+#include "tests/support/BankDocument.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/support/Sf2Writer.h"
@@ -17,9 +17,7 @@ namespace {
 using Strings = std::vector<std::string>;
 using Bytes = std::vector<std::uint8_t>;
 
-struct BankRead {
-  int result = -1;
-  LineList patch, note, melodic, drum;
+struct BankRead : BankDocument {
   ScriptedPrompt prompt;
 };
 
@@ -28,9 +26,7 @@ std::unique_ptr<BankRead> Read(const Bytes& file, TNoteNameMode mode) {
   auto read = std::make_unique<BankRead>();
   MemoryFiles files;
   files.Put(path, file);
-  const std::vector<TCardEntry> noCards;
-  const TINSfile document(noCards, read->prompt, files);
-  read->result = document.ReadBank(mode, 0, path, read->patch, read->note, read->melodic, read->drum);
+  static_cast<BankDocument&>(*read) = ReadBankDocument(mode, 0, path, read->prompt, files);
   return read;
 }
 
@@ -56,8 +52,8 @@ TEST(FuzzRegression, OverlappingRunsWalkEachRecordAboutOnce) {
 TEST(FuzzRegression, OverlappingZoneRangesGiveTheFirstSample) {
   const auto read = Read(OverlappingZonesBank(), nmAutoDrums);
   ASSERT_EQ(read->result, brDone);
-  EXPECT_EQ(Lines(read->note), (Strings{"", "[P0 (FUZZ)]", "0=S0"}));
-  EXPECT_EQ(Lines(read->melodic), (Strings{"Patch[0]=FUZZ/0", "Key[0,0]=P0 (FUZZ)"}));
+  EXPECT_EQ(read->note, (Strings{"", "[P0 (FUZZ)]", "0=S0"}));
+  EXPECT_EQ(read->melodic, (Strings{"Patch[0]=FUZZ/0", "Key[0,0]=P0 (FUZZ)"}));
 }
 
 // An instrument is walked once and remembered with every sample index it
@@ -91,7 +87,7 @@ TEST(FuzzRegression, ARememberedInstrumentLooksUpOnlySamplesThatTakeKeys) {
     const auto read = Read(w.Bytes(), nmDrumBanks);
     EXPECT_EQ(read->result, c.result);
     if (c.result == brDone) {
-      EXPECT_EQ(Lines(read->note)[2], "0=Low (0-59)");
+      EXPECT_EQ(read->note[2], "0=Low (0-59)");
     }
   }
 }

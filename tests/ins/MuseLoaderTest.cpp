@@ -90,11 +90,12 @@ void ExpectMuseAgrees(const std::vector<std::string>& files) {
   }
 }
 
-std::string Written(const std::vector<TCardEntry>& cards, const std::vector<std::optional<SynthPlay>>& plays,
+std::string Written(const std::vector<TCardEntry>& cards, const std::optional<SynthPlay>& play,
                     TNoteNameMode mode) {
   ScriptedPrompt prompt{Reply::Yes};
-  TINSfile file(cards, prompt);
-  file.PlayAs(plays);
+  std::vector<Card> played;  // every card played by the synthesizer, or none
+  for (const TCardEntry& card : cards) played.push_back({card, play});
+  TINSfile file(played, prompt);
   return MuseText(*file.BuildDocument(mode));
 }
 

@@ -1,4 +1,5 @@
-// One bank file into patch-name, note-name and definition lines.
+// One bank file read as a user's build reads it, into the patch-name, note-name
+// and definition lines of a one-bank document.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@
 
 #include "ins/BankBody.h"
 #include "ins/INSfile.h"
-#include "tests/support/Lines.h"
+#include "tests/support/BankDocument.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/support/Sf2Writer.h"
@@ -20,9 +21,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-struct BankRead {
-  int result = -1;
-  LineList patch, note, melodic, drum;
+struct BankRead : BankDocument {
   ScriptedPrompt prompt;
 };
 
@@ -33,9 +32,7 @@ std::unique_ptr<BankRead> Read(const std::vector<std::uint8_t>& file, TNoteNameM
   read->prompt = ScriptedPrompt(replies);
   MemoryFiles files;
   files.Put(path, file);
-  const std::vector<TCardEntry> noCards;
-  TINSfile document(noCards, read->prompt, files);
-  read->result = document.ReadBank(mode, bankNumber, path, read->patch, read->note, read->melodic, read->drum);
+  static_cast<BankDocument&>(*read) = ReadBankDocument(mode, bankNumber, path, read->prompt, files);
   return read;
 }
 
@@ -81,9 +78,9 @@ TEST(PatchNames, MelodicBankAtBankZeroAndFive) {
            {0, "Patch[0]=SYNTHGM/0", "Patch[0]=SYNTHGM/128"}, {5, "Patch[5]=SYNTHGM/0", "Patch[5]=SYNTHGM/128"}}) {
     const auto read = Read(SynthGm(), nmDrumBanks, bankNumber, "c:\\awe\\SFBANK\\SYNTHGM.SBK");
     EXPECT_EQ(read->result, brDone);
-    EXPECT_EQ(Lines(read->patch), names);
-    EXPECT_EQ(Lines(read->melodic), Strings{melodic});
-    EXPECT_EQ(Lines(read->drum).front(), drum);
+    EXPECT_EQ(read->patch, names);
+    EXPECT_EQ(read->melodic, Strings{melodic});
+    EXPECT_EQ(read->drum.front(), drum);
     EXPECT_TRUE(read->prompt.questions.empty());
   }
 }
@@ -108,8 +105,8 @@ TEST(PatchNames, BankNumberDecidesWhichFileBanksAreVisited) {
     SCOPED_TRACE(c.bankNumber);
     const auto read = Read(file, nmDrumBanks, c.bankNumber);
     EXPECT_EQ(read->result, brDone);
-    EXPECT_EQ(Lines(read->melodic), c.melodic);
-    EXPECT_EQ(Lines(read->drum), c.drum);
+    EXPECT_EQ(read->melodic, c.melodic);
+    EXPECT_EQ(read->drum, c.drum);
   }
 }
 
@@ -121,9 +118,9 @@ TEST(PatchNames, ProgramOrderWithinABankAndFileOrderForTwins) {
   w.AddPreset("Too high", 5, 128, {});
   w.AddPreset(std::string("\x01\x1f ", 3), 128, 0, {});
   const auto read = Read(w.Bytes(), nmDrumBanks, 0);
-  EXPECT_EQ(Lines(read->patch), (Strings{"", "[DRUMS/5]", "2=Spaced  out (DRUMS)", "7=Late (DRUMS)",
+  EXPECT_EQ(read->patch, (Strings{"", "[DRUMS/5]", "2=Spaced  out (DRUMS)", "7=Late (DRUMS)",
                                          "7=Twin A (DRUMS)", "", "[DRUMS/128]", "0=128-000 (DRUMS)"}));
-  EXPECT_EQ(Lines(read->melodic), Strings{"Patch[5]=DRUMS/5"});
+  EXPECT_EQ(read->melodic, Strings{"Patch[5]=DRUMS/5"});
 }
 
 TEST(NoteNames, DrumKitExampleInEveryMode) {
@@ -132,16 +129,16 @@ TEST(NoteNames, DrumKitExampleInEveryMode) {
   for (const TNoteNameMode mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) {
     SCOPED_TRACE(mode);
     const auto read = Read(Drums(), mode, 0);
-    EXPECT_EQ(Lines(read->note), names);
-    EXPECT_EQ(Lines(read->drum), (Strings{"Patch[0]=DRUMS/128", "Key[0,0]=Standard (DRUMS)"}));
+    EXPECT_EQ(read->note, names);
+    EXPECT_EQ(read->drum, (Strings{"Patch[0]=DRUMS/128", "Key[0,0]=Standard (DRUMS)"}));
   }
 }
 
 TEST(NoteNames, MultisampledStringsOnlyInMultilayeredMode) {
-  for (const TNoteNameMode mode : {nmDrumBanks, nmAutoDrums}) EXPECT_TRUE(Read(Strings2(), mode, 0)->note.Empty()) << mode;
+  for (const TNoteNameMode mode : {nmDrumBanks, nmAutoDrums}) EXPECT_TRUE(Read(Strings2(), mode, 0)->note.empty()) << mode;
   const auto read = Read(Strings2(), nmMultilayered, 3);
-  EXPECT_EQ(Lines(read->note), (Strings{"", "[Strings (DRUMS)]", "0=Str Low (0-59)", "60=Str High (60-127)"}));
-  EXPECT_EQ(Lines(read->melodic), (Strings{"Patch[3]=DRUMS/0", "Key[3,48]=Strings (DRUMS)"}));
+  EXPECT_EQ(read->note, (Strings{"", "[Strings (DRUMS)]", "0=Str Low (0-59)", "60=Str High (60-127)"}));
+  EXPECT_EQ(read->melodic, (Strings{"Patch[3]=DRUMS/0", "Key[3,48]=Strings (DRUMS)"}));
 }
 
 TEST(NoteNames, AutodetectionNeedsAKeyWhoseSampleNeitherNeighbourPlays) {
@@ -151,14 +148,14 @@ TEST(NoteNames, AutodetectionNeedsAKeyWhoseSampleNeitherNeighbourPlays) {
   w.AddPreset("Wide", 0, 0, {{Instrument(wide)}});
   w.AddPreset("Lone", 0, 1, {{Instrument(lone)}});
   const auto read = Read(w.Bytes(), nmAutoDrums, 0);
-  EXPECT_EQ(Lines(read->note), (Strings{"", "[Lone (DRUMS)]", "0=A (0-59)", "60=B", "61=A (61-127)"}));
-  EXPECT_EQ(Lines(read->melodic), (Strings{"Patch[0]=DRUMS/0", "Key[0,1]=Lone (DRUMS)"}));
+  EXPECT_EQ(read->note, (Strings{"", "[Lone (DRUMS)]", "0=A (0-59)", "60=B", "61=A (61-127)"}));
+  EXPECT_EQ(read->melodic, (Strings{"Patch[0]=DRUMS/0", "Key[0,1]=Lone (DRUMS)"}));
 }
 
 TEST(NoteNames, DrumBanksOnlyFollowsTheBankNumber) {
-  EXPECT_EQ(Lines(Read(Drums(), nmDrumBanks, 128)->drum).back(), "Key[128,0]=Standard (DRUMS)");
-  EXPECT_TRUE(Read(Drums(), nmDrumBanks, 129)->note.Empty());
-  EXPECT_TRUE(Read(SynthGm(), nmDrumBanks, 0)->melodic.Count() == 1) << "melodic presets get no Key line";
+  EXPECT_EQ(Read(Drums(), nmDrumBanks, 128)->drum.back(), "Key[128,0]=Standard (DRUMS)");
+  EXPECT_TRUE(Read(Drums(), nmDrumBanks, 129)->note.empty());
+  EXPECT_TRUE(Read(SynthGm(), nmDrumBanks, 0)->melodic.size() == 1) << "melodic presets get no Key line";
 }
 
 // Key maps: which sample plays on each key, shown through mode 2 on a preset
@@ -170,7 +167,7 @@ Strings KeyLines(const std::vector<Zone>& presetZones, const std::function<void(
                                                  w.AddKeyedInstrument("Edge", {{0, 127, "Edge"}})))}};
   zones.insert(zones.end(), presetZones.begin(), presetZones.end());
   w.AddPreset("P", 0, 0, zones);
-  Strings lines = Lines(Read(w.Bytes(), nmMultilayered, 0)->note);
+  Strings lines = Read(w.Bytes(), nmMultilayered, 0)->note;
   return lines.empty() ? lines : Strings(lines.begin() + 3, lines.end());  // past gap, header and key 0
 }
 
@@ -216,9 +213,9 @@ TEST(NoteNames, SamplesAreTheSameOnlyWhenAllTwentyNameBytesAre) {
               {41, 41, "Tom "}, {126, 127, "Tail"}});
   w.AddPreset("", 128, 0, {{Instrument(kit)}});
   const auto read = Read(w.Bytes(), nmDrumBanks, 0);
-  EXPECT_EQ(Lines(read->note), (Strings{"", "[128-000 (DRUMS)]", "36=Tom (36-37)", "38=Tom (38-39)", "40=",
+  EXPECT_EQ(read->note, (Strings{"", "[128-000 (DRUMS)]", "36=Tom (36-37)", "38=Tom (38-39)", "40=",
                                         "41=Tom", "126=Tail (126-127)"}));
-  EXPECT_EQ(Lines(read->drum).back(), "Key[0,0]=128-000 (DRUMS)");
+  EXPECT_EQ(read->drum.back(), "Key[0,0]=128-000 (DRUMS)");
 }
 
 TEST(NoteNames, TwinPresetsShareOneHeaderAndPresetsWithoutSamplesGiveNothing) {
@@ -230,8 +227,8 @@ TEST(NoteNames, TwinPresetsShareOneHeaderAndPresetsWithoutSamplesGiveNothing) {
   w.AddPreset("Empty", 128, 1, {});
   w.AddPreset("Silent", 128, 2, {{KeyRange(0, 127)}});
   const auto read = Read(w.Bytes(), nmDrumBanks, 0);
-  EXPECT_EQ(Lines(read->note), (Strings{"", "[Kit A (DRUMS)]", "35=Kick", "81=Triangle"}));
-  EXPECT_EQ(Lines(read->drum), (Strings{"Patch[0]=DRUMS/128", "Key[0,0]=Kit A (DRUMS)"}));
+  EXPECT_EQ(read->note, (Strings{"", "[Kit A (DRUMS)]", "35=Kick", "81=Triangle"}));
+  EXPECT_EQ(read->drum, (Strings{"Patch[0]=DRUMS/128", "Key[0,0]=Kit A (DRUMS)"}));
 }
 
 TEST(ReadBank, NoteNamesNeedVersionTwoOrMore) {
@@ -247,9 +244,9 @@ TEST(ReadBank, NoteNamesNeedVersionTwoOrMore) {
       SCOPED_TRACE(testing::Message() << "version " << int{c.version} << ", mode " << mode);
       const auto read = Read(w.Bytes(c.version), mode, 0);
       EXPECT_EQ(read->result, brDone);
-      EXPECT_EQ(Lines(read->patch), (Strings{"", "[DRUMS/128]", "0=Standard (DRUMS)"}));
+      EXPECT_EQ(read->patch, (Strings{"", "[DRUMS/128]", "0=Standard (DRUMS)"}));
       const Strings noteNames = {"", "[Standard (DRUMS)]", "35=Kick", "36=Snare"};
-      EXPECT_EQ(Lines(read->note), c.noteNames ? noteNames : Strings{});
+      EXPECT_EQ(read->note, c.noteNames ? noteNames : Strings{});
     }
   }
 }
@@ -262,8 +259,8 @@ TEST(ReadBank, IfilNeedNotComeFirstInTheInfoList) {
   std::copy(info.begin(), info.end(), file.begin() + 24);
   const auto read = Read(file, nmDrumBanks, 0);
   EXPECT_EQ(read->result, brDone);
-  EXPECT_FALSE(read->note.Empty());
-  EXPECT_EQ(read->note.Text(), Read(Drums(), nmDrumBanks, 0)->note.Text());
+  EXPECT_FALSE(read->note.empty());
+  EXPECT_EQ(read->note, Read(Drums(), nmDrumBanks, 0)->note);
 }
 
 // RIFF pads a chunk of odd size with a zero byte; some writers leave it out.
@@ -294,31 +291,23 @@ TEST(ReadBank, OddSizedInfoChunksWithOrWithoutPadByte) {
     file.insert(file.end(), drums.begin() + 50, drums.end());
     const auto read = Read(file, nmDrumBanks, 0);
     EXPECT_EQ(read->result, brDone);
-    EXPECT_EQ(Lines(read->note), Lines(Read(drums, nmDrumBanks, 0)->note));
+    EXPECT_EQ(read->note, Read(drums, nmDrumBanks, 0)->note);
   }
 }
 
-TEST(ReadBank, AppendsAfterTheCallersLinesAndKeepsEachNameOnItsLine) {
+TEST(ReadBank, KeepsEachNameOnItsLine) {
   Sf2Writer w;
   w.AddPreset("Two\rLines\n[x/0]", 0, 0, {});
-  const std::vector<std::uint8_t> file = w.Bytes();
-  MemoryFiles files;
-  files.Put("x.sf2", file);
-  ScriptedPrompt prompt;
-  const std::vector<TCardEntry> noCards;
-  TINSfile document(noCards, prompt, files);
-  LineList patch, note, melodic, drum;
-  patch.AppendText("first\r\n\r\n");
-  melodic.Add("kept");
-  ASSERT_EQ(document.ReadBank(nmDrumBanks, 0, "x.sf2", patch, note, melodic, drum), brDone);
-  EXPECT_EQ(Lines(patch), (Strings{"first", "", "", "[x/0]", "0=Two Lines [x/0] (x)"}));
-  EXPECT_EQ(Lines(melodic), (Strings{"kept", "Patch[0]=x/0"}));
+  const auto read = Read(w.Bytes(), nmDrumBanks, 0, "x.sf2");
+  ASSERT_EQ(read->result, brDone);
+  EXPECT_EQ(read->patch, (Strings{"", "[x/0]", "0=Two Lines [x/0] (x)"}));
+  EXPECT_EQ(read->melodic, (Strings{"Patch[0]=x/0"}));
 }
 
 TEST(ReadBank, OnlyTheTerminalPresetGivesNoLines) {
   const auto read = Read(Sf2Writer().Bytes(), nmMultilayered, 0);
   EXPECT_EQ(read->result, brDone);
-  EXPECT_TRUE(read->patch.Empty() && read->note.Empty() && read->melodic.Empty() && read->drum.Empty());
+  EXPECT_TRUE(read->text.empty());
 }
 
 // Offsets of the sub-chunk headers within the file.
@@ -361,7 +350,7 @@ TEST(ReadBank, DamagedFilesAskToSkipAndAppendNothing) {
     EXPECT_EQ(read->result, brSkipped);
     EXPECT_EQ(read->prompt.questions,
               Strings{"Corrupted file /home/me/banks/DRUMS.sf2\nDo you want to SKIP processing it?"});
-    EXPECT_TRUE(read->patch.Empty() && read->note.Empty() && read->melodic.Empty() && read->drum.Empty());
+    EXPECT_TRUE(read->text.empty());
   }
 }
 
@@ -412,13 +401,11 @@ TEST(ReadBank, PresetDataIsReadOnlyAsFarAsRecordsReach) {
     ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(pdta + 8 + Huge)), 0);
     BoundedDiskFiles files;
     ScriptedPrompt prompt;
-    const std::vector<TCardEntry> noCards;
-    TINSfile document(noCards, prompt, files);
-    LineList patch, note, melodic, drum;
-    EXPECT_EQ(document.ReadBank(nmDrumBanks, 0, path, patch, note, melodic, drum), c.result);
+    const BankDocument read = ReadBankDocument(nmDrumBanks, 0, path, prompt, files);
+    EXPECT_EQ(read.result, c.result);
     EXPECT_LE(files.largestRead, MaxPresetData);
     if (c.result == brDone) {
-      EXPECT_EQ(Lines(note), Lines(Read(Drums(), nmDrumBanks, 0)->note));
+      EXPECT_EQ(read.note, Read(Drums(), nmDrumBanks, 0)->note);
     }
     std::filesystem::remove(path);
   }
@@ -473,12 +460,10 @@ TEST(ReadBank, AFileCutShortBeforeItsPresetDataIsReadIsCorrupted) {
     const std::string path = WriteTempFile("CUT.sf2", w.Bytes());
     CutBeforeReadFiles files(nearEnd);
     ScriptedPrompt prompt;
-    const std::vector<TCardEntry> noCards;
-    TINSfile document(noCards, prompt, files);
-    LineList patch, note, melodic, drum;
-    EXPECT_EQ(document.ReadBank(nmMultilayered, 0, path, patch, note, melodic, drum), brSkipped);
+    const BankDocument read = ReadBankDocument(nmMultilayered, 0, path, prompt, files);
+    EXPECT_EQ(read.result, brSkipped);
     EXPECT_EQ(prompt.questions, Strings{"Corrupted file " + path + "\nDo you want to SKIP processing it?"});
-    EXPECT_TRUE(patch.Empty() && note.Empty() && melodic.Empty() && drum.Empty());
+    EXPECT_TRUE(read.text.empty());
   }
 }
 #endif
@@ -495,7 +480,7 @@ TEST(ReadBank, AnythingBeforeTheFormTypeAndUnusedBadSampleIndicesAreFine) {
   w.AddPreset("Kit", 128, 0, {{Instrument(static_cast<std::uint16_t>(kit))}});
   const auto read = Read(w.Bytes(), nmDrumBanks, 0);
   EXPECT_EQ(read->result, brDone);
-  EXPECT_EQ(Lines(read->note).back(), "35=Kick");
+  EXPECT_EQ(read->note.back(), "35=Kick");
 }
 
 TEST(ReadBank, AnswersDecideBetweenSkipAndAbort) {
@@ -506,14 +491,10 @@ TEST(ReadBank, AnswersDecideBetweenSkipAndAbort) {
   for (const Case& c : {Case{Reply::Yes, brSkipped}, Case{Reply::Closed, brSkipped}, Case{Reply::Abort, brAbort}}) {
     MemoryFiles files;
     ScriptedPrompt prompt{c.reply};
-    const std::vector<TCardEntry> noCards;
-    TINSfile document(noCards, prompt, files);
-    LineList patch, note, melodic, drum;
-    patch.Add("before");
-    EXPECT_EQ(document.ReadBank(nmDrumBanks, 0, "d:\\missing.sf2", patch, note, melodic, drum), c.result);
+    const BankDocument read = ReadBankDocument(nmDrumBanks, 0, "d:\\missing.sf2", prompt, files);
+    EXPECT_EQ(read.result, c.result);
     EXPECT_EQ(prompt.questions, Strings{"Can't open d:\\missing.sf2\nDo you want to SKIP processing this file?"});
-    EXPECT_EQ(Lines(patch), Strings{"before"});
-    EXPECT_TRUE(note.Empty() && melodic.Empty() && drum.Empty());
+    EXPECT_TRUE(read.text.empty());
   }
 }
 
@@ -529,10 +510,8 @@ TEST(ReadBank, TheQuestionShowsAHostilePathEscapedAndCut) {
   for (const auto& [path, shown] : cases) {
     MemoryFiles files;
     ScriptedPrompt prompt;
-    const std::vector<TCardEntry> noCards;
-    TINSfile document(noCards, prompt, files);
-    LineList patch, note, melodic, drum;
-    EXPECT_EQ(document.ReadBank(nmDrumBanks, 0, path, patch, note, melodic, drum), brSkipped);
+    const BankDocument read = ReadBankDocument(nmDrumBanks, 0, path, prompt, files);
+    EXPECT_EQ(read.result, brSkipped);
     EXPECT_EQ(prompt.questions, Strings{"Can't open " + shown + "\nDo you want to SKIP processing this file?"});
   }
 }
@@ -556,10 +535,8 @@ TEST(ReadBank, WhatIsNoRegularFileCannotBeOpened) {
   for (const auto& [path, reason] : cases) {
     SCOPED_TRACE(path);
     ScriptedPrompt prompt;
-    const std::vector<TCardEntry> noCards;
-    TINSfile document(noCards, prompt);
-    LineList patch, note, melodic, drum;
-    EXPECT_EQ(document.ReadBank(nmDrumBanks, 0, path, patch, note, melodic, drum), brSkipped);
+    const BankDocument read = ReadBankDocument(nmDrumBanks, 0, path, prompt);
+    EXPECT_EQ(read.result, brSkipped);
     EXPECT_EQ(prompt.questions, Strings{"Can't open " + path + "\n" + reason + "\nDo you want to SKIP processing this file?"});
   }
   std::filesystem::remove(fifo);
@@ -574,10 +551,8 @@ TEST(ReadBank, ReadsOnlyHeadersVersionAndPresetData) {
   MemoryFiles files;
   files.Put("kit.sf2", file);
   ScriptedPrompt prompt;
-  const std::vector<TCardEntry> noCards;
-  TINSfile document(noCards, prompt, files);
-  LineList patch, note, melodic, drum;
-  ASSERT_EQ(document.ReadBank(nmDrumBanks, 0, "kit.sf2", patch, note, melodic, drum), brDone);
+  const BankDocument read = ReadBankDocument(nmDrumBanks, 0, "kit.sf2", prompt, files);
+  ASSERT_EQ(read.result, brDone);
   const std::size_t presetData = file.size() - Sf2Writer::PresetDataOffset(file) - 12;
   // Form type, INFO size, the ifil header and version byte, the sdta header,
   // the preset-data header, and the preset data; the list type is passed over.

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "ins/INSfile.h"
-#include "tests/support/Lines.h"
+#include "tests/support/BankDocument.h"
 #include "tests/support/ScriptedPrompt.h"
 
 namespace {
@@ -44,31 +44,26 @@ std::set<Preset> FluidSynthPresets(const std::string& path) {
   return presets;
 }
 
-struct Bank {
-  LineList patch, note, melodic, drum;
-  int result;
-  Bank(const std::string& path, TNoteNameMode mode, int bankNumber = 0) {
-    ScriptedPrompt prompt{Reply::Abort};
-    const std::vector<TCardEntry> noCards;
-    result = TINSfile(noCards, prompt).ReadBank(mode, bankNumber, path, patch, note, melodic, drum);
-  }
-};
+BankDocument Bank(const std::string& path, TNoteNameMode mode, int bankNumber = 0) {
+  ScriptedPrompt prompt{Reply::Abort};
+  return ReadBankDocument(mode, bankNumber, path, prompt);
+}
 
-std::set<Preset> OurPresets(const LineList& patchNames) {
+std::set<Preset> OurPresets(const std::vector<std::string>& patchNames) {
   const std::regex section(R"(\[.*/(\d+)\])"), name(R"((\d+)=(.*) \([^()]*\))");
   std::set<Preset> presets;
   int bank = -1;
   std::smatch match;
-  for (const std::string& line : Lines(patchNames)) {
+  for (const std::string& line : patchNames) {
     if (std::regex_match(line, match, section)) bank = std::stoi(match[1]);
     else if (std::regex_match(line, match, name)) presets.insert({bank, std::stoi(match[1]), match[2]});
   }
   return presets;
 }
 
-std::vector<std::string> SectionHeads(const LineList& lines) {
+std::vector<std::string> SectionHeads(const std::vector<std::string>& lines) {
   std::vector<std::string> heads;
-  for (const std::string& line : Lines(lines))
+  for (const std::string& line : lines)
     if (line.starts_with("[")) heads.push_back(line);
   return heads;
 }
@@ -83,13 +78,13 @@ TEST_P(RealBank, PresetNamesAgreeWithFluidSynthAndNoteLinesAreWellFormed) {
   const std::regex single(R"((\d+)=.*)"), run(R"((\d+)=.* \((\d+)-(\d+)\))");
   for (const TNoteNameMode mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) {
     SCOPED_TRACE(mode);
-    const Bank bank(path, mode);
+    const BankDocument bank = Bank(path, mode);
     ASSERT_EQ(bank.result, brDone);
     EXPECT_EQ(OurPresets(bank.patch), expected);
     // Keys rise within every section, and every run is a real range.
     int previous = -1;
     std::smatch match;
-    for (const std::string& line : Lines(bank.note)) {
+    for (const std::string& line : bank.note) {
       if (line.empty() || line.starts_with("[")) {
         previous = -1;
         continue;
@@ -115,24 +110,24 @@ TEST(RealBanks, GeneralMidiBankInEachMode) {
   const std::vector<std::string> kits = {"[Standard (TimGM6mb)]", "[Room (TimGM6mb)]",  "[Power (TimGM6mb)]",
                                          "[Electronic (TimGM6mb)]", "[TR 808 (TimGM6mb)]", "[Jazz (TimGM6mb)]",
                                          "[Brush (TimGM6mb)]",   "[Orchestra (TimGM6mb)]"};
-  const Bank drums(path, nmDrumBanks, 0);
+  const BankDocument drums = Bank(path, nmDrumBanks, 0);
   EXPECT_EQ(SectionHeads(drums.note), kits);
-  EXPECT_EQ(Lines(drums.melodic), std::vector<std::string>{"Patch[0]=TimGM6mb/0"});
+  EXPECT_EQ(drums.melodic, std::vector<std::string>{"Patch[0]=TimGM6mb/0"});
   EXPECT_EQ(drums.drum[0], "Patch[0]=TimGM6mb/128");
   EXPECT_EQ(drums.drum[1], "Key[0,0]=Standard (TimGM6mb)");
-  EXPECT_EQ(drums.drum.Count(), 1 + static_cast<int>(kits.size())) << "the patch line and one key line per kit";
+  EXPECT_EQ(drums.drum.size(), 1 + kits.size()) << "the patch line and one key line per kit";
 
   // Autodetection finds the kits and two melodic presets with a lone key.
-  const Bank autodetected(path, nmAutoDrums, 0);
+  const BankDocument autodetected = Bank(path, nmAutoDrums, 0);
   std::vector<std::string> autoHeads = {"[AltoSax (TB) v2.3 (TimGM6mb)]", "[Recorder (TimGM6mb)]"};
   autoHeads.insert(autoHeads.end(), kits.begin(), kits.end());
   EXPECT_EQ(SectionHeads(autodetected.note), autoHeads);
-  EXPECT_EQ(Lines(autodetected.melodic), (std::vector<std::string>{"Patch[0]=TimGM6mb/0",
+  EXPECT_EQ(autodetected.melodic, (std::vector<std::string>{"Patch[0]=TimGM6mb/0",
                                                                    "Key[0,65]=AltoSax (TB) v2.3 (TimGM6mb)",
                                                                    "Key[0,74]=Recorder (TimGM6mb)"}));
   // Multisampled presets, the kits among them, at bank 5: every section
   // names a preset of the file, and every key definition a section.
-  const Bank multi(path, nmMultilayered, 5);
+  const BankDocument multi = Bank(path, nmMultilayered, 5);
   std::set<std::string> presetHeads;
   for (const auto& [bank, program, name] : FluidSynthPresets(path)) presetHeads.insert("[" + name + " (TimGM6mb)]");
   const std::vector<std::string> multiHeads = SectionHeads(multi.note);
@@ -140,8 +135,8 @@ TEST(RealBanks, GeneralMidiBankInEachMode) {
   for (const std::string& kit : kits) EXPECT_NE(std::find(multiHeads.begin(), multiHeads.end(), kit), multiHeads.end());
   EXPECT_GT(multiHeads.size(), autoHeads.size());
   std::size_t keyDefinitions = 0;
-  for (const LineList* defs : {&multi.melodic, &multi.drum})
-    for (const std::string& line : Lines(*defs)) keyDefinitions += line.starts_with("Key[");
+  for (const std::vector<std::string>* defs : {&multi.melodic, &multi.drum})
+    for (const std::string& line : *defs) keyDefinitions += line.starts_with("Key[");
   EXPECT_EQ(keyDefinitions, multiHeads.size());
   EXPECT_EQ(multi.melodic[0], "Patch[5]=TimGM6mb/0");
   EXPECT_EQ(multi.drum[1], "Key[5,0]=Standard (TimGM6mb)");
@@ -150,14 +145,14 @@ TEST(RealBanks, GeneralMidiBankInEachMode) {
 TEST(RealBanks, DrumKitBankInEachMode) {
   const std::string path = Sf2Folder + "Red_Zeppelin_4_LV2.sf2";
   // Its kit lies in melodic bank 0, so drum banks only gives no note names.
-  const Bank drums(path, nmDrumBanks, 1);
-  EXPECT_TRUE(drums.note.Empty());
-  EXPECT_EQ(Lines(drums.patch), (std::vector<std::string>{"", "[Red_Zeppelin_4_LV2/0]",
+  const BankDocument drums = Bank(path, nmDrumBanks, 1);
+  EXPECT_TRUE(drums.note.empty());
+  EXPECT_EQ(drums.patch, (std::vector<std::string>{"", "[Red_Zeppelin_4_LV2/0]",
                                                           "0=Red_Zeppelin_4pc (Red_Zeppelin_4_LV2)"}));
-  EXPECT_EQ(Lines(drums.melodic), std::vector<std::string>{"Patch[1]=Red_Zeppelin_4_LV2/0"});
+  EXPECT_EQ(drums.melodic, std::vector<std::string>{"Patch[1]=Red_Zeppelin_4_LV2/0"});
   for (const TNoteNameMode mode : {nmAutoDrums, nmMultilayered}) {
-    const Bank kit(path, mode, 1);
-    const std::vector<std::string> notes = Lines(kit.note);
+    const BankDocument kit = Bank(path, mode, 1);
+    const std::vector<std::string> notes = kit.note;
     ASSERT_GT(notes.size(), 20u);
     EXPECT_EQ(notes[1], "[Red_Zeppelin_4pc (Red_Zeppelin_4_LV2)]");
     EXPECT_EQ(notes[2], "36=36-Ludwig26Kick-1");

@@ -7,6 +7,7 @@
 #include <fluidsynth.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -38,8 +39,16 @@ using Named = std::map<std::tuple<char, int, int>, std::string>;
 
 struct DocumentNames {
   Named named;
+  Named keyed;  // the note-name section at each place
+  std::map<std::string, std::vector<std::string>> noteLines;  // by section
   int bankSelMethod = 1;
 };
+
+// A section's name without the " #2" that tells apart two of one name.
+std::string Unnumbered(const std::string &section) {
+  static const std::regex number(R"( #\d+$)");
+  return std::regex_replace(section, number, "");
+}
 
 // What the document names: each definition's Patch lines point at sections.
 DocumentNames ReadDocument(const std::string &text, const std::string &card) {
@@ -50,7 +59,8 @@ DocumentNames ReadDocument(const std::string &text, const std::string &card) {
   std::string line, section;
   char definition = 0;
   const std::regex programLine(R"((\d+)=(.*))"),
-      patchLine(R"(Patch\[(\d+)\]=(.*))"), methodLine(R"(BankSelMethod=(\d))");
+      patchLine(R"(Patch\[(\d+)\]=(.*))"), keyLine(R"(Key\[(\d+),(\d+)\]=(.*))"),
+      methodLine(R"(BankSelMethod=(\d))");
   std::smatch m;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r')
@@ -64,8 +74,11 @@ DocumentNames ReadDocument(const std::string &text, const std::string &card) {
       document.bankSelMethod = std::stoi(m[1]);
     } else if (definition && std::regex_match(line, m, patchLine)) {
       patches[definition][std::stoi(m[1])] = m[2];
+    } else if (definition && std::regex_match(line, m, keyLine)) {
+      document.keyed[{definition, std::stoi(m[1]), std::stoi(m[2])}] = m[3];
     } else if (std::regex_match(line, m, programLine)) {
       sections[section][std::stoi(m[1])] = m[2];
+      document.noteLines[section].push_back(line);
     }
   }
   for (const auto &[kind, banks] : patches)
@@ -83,16 +96,20 @@ struct Font {
 std::string Path(const std::string &file) { return file.starts_with('/') ? file : Sf2 + file; }
 
 // A SoundFont with banks far above 128, as FluidSynth plays them at an
-// offset that brings them down: programs 0 and 5 in each.
+// offset that brings them down: programs 0 and 5 in each, each laying three
+// samples named for its bank and program ("Lo 200:5", "Hit 200:5" on key 60
+// alone, "Hi 200:5"), so that every mode gives it note names.
 std::string EdgeFont() {
   const std::string path = (std::filesystem::temp_directory_path() / ("edge-" + std::to_string(::getpid()) + ".sf2")).string();
   Sf2Writer writer;
-  const int sample = writer.AddSample("S");
-  const int instrument = writer.AddInstrument("I", {{SampleId(static_cast<std::uint16_t>(sample))}});
   for (const int bank : {0, 129, 200, 300, 16383, 16455, 30000})
-    for (const int program : {0, 5})
-      writer.AddPreset("Edge " + std::to_string(bank) + ":" + std::to_string(program), static_cast<std::uint16_t>(bank),
-                       static_cast<std::uint16_t>(program), {{Instrument(static_cast<std::uint16_t>(instrument))}});
+    for (const int program : {0, 5}) {
+      const std::string place = std::to_string(bank) + ":" + std::to_string(program);
+      const int instrument =
+          writer.AddKeyedInstrument(place, {{0, 59, "Lo " + place}, {60, 60, "Hit " + place}, {61, 127, "Hi " + place}});
+      writer.AddPreset("Edge " + place, static_cast<std::uint16_t>(bank), static_cast<std::uint16_t>(program),
+                       {{Instrument(static_cast<std::uint16_t>(instrument))}});
+    }
   const std::vector<std::uint8_t> bytes = writer.Bytes();
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   return path;
@@ -128,6 +145,7 @@ public:
   struct Played {
     int bank;  // the synthesizer bank of the preset, after its offset
     std::string name;  // "Name (base)"
+    int fileBank;
   };
 
   // What plays after the bank select a sequencer sends for bank number on
@@ -149,7 +167,8 @@ public:
         loaded_.at(fluid_sfont_get_id(fluid_preset_get_sfont(preset)));
     return Played{fluid_preset_get_banknum(preset) + font.offset,
                   Trimmed(fluid_preset_get_name(preset)) + " (" +
-                      BaseName(font.file) + ")"};
+                      BaseName(font.file) + ")",
+                  fluid_preset_get_banknum(preset)};
   }
 
 private:
@@ -178,13 +197,19 @@ struct Mode {
   BankSelectMode mode;
   const char *name;      // FluidSynth's
   std::size_t least;     // places named at the least
+  TNoteNameMode notes;
 };
+
+std::string NotesName(TNoteNameMode notes) {
+  return notes == nmDrumBanks ? "drums" : notes == nmAutoDrums ? "auto" : "multi";
+}
 
 // One test per mode, each FluidSynth with its own fonts loaded.
 class SynthJudge : public testing::TestWithParam<Mode> {};
 
 TEST_P(SynthJudge, FluidSynthPlaysWhatTheDocumentNames) {
-  const auto [mode, name, least] = GetParam();
+  const auto [mode, name, least, notes] = GetParam();
+  const TNoteNameMode noteMode = notes;  // a lambda uses it: clang captures no structured binding in C++20
   fluid_set_log_function(FLUID_WARN, NoteFallback, nullptr);
   for (const int level : {FLUID_INFO, FLUID_DBG})
     fluid_set_log_function(level, nullptr, nullptr);
@@ -201,11 +226,10 @@ TEST_P(SynthJudge, FluidSynthPlaysWhatTheDocumentNames) {
   TCardEntry card{"Synth", {}};
   for (const Font &font : fonts)
     card.banks.push_back({font.offset, Path(font.file)});
-  const std::vector<TCardEntry> cards = {card};
+  const std::vector<Card> cards = {{card, SynthPlay{WinningFont::LastLoaded, mode, {}}}};
   ScriptedPrompt prompt;
   TINSfile document(cards, prompt);
-  document.PlayAs({SynthPlay{WinningFont::LastLoaded, mode, {}}});
-  const std::string text = document.Build(mode == BankSelectMode::Gm ? nmDrumBanks : nmMultilayered);
+  const std::string text = document.Build(noteMode);
   ASSERT_FALSE(text.empty());
   EXPECT_EQ(DocumentFaults(text), std::vector<std::string>{});
   const DocumentNames doc = ReadDocument(text, "Synth");
@@ -223,6 +247,37 @@ TEST_P(SynthJudge, FluidSynthPlaysWhatTheDocumentNames) {
     if (played)
       covered.insert({kind, played->bank, program});
   }
+  // Every note-name section is the one of the preset that plays there, and
+  // an edge preset's holds its own samples.
+  std::set<std::tuple<char, int, int>> keyCovered;
+  for (const auto &[place, section] : doc.keyed) {
+    const auto [kind, bank, program] = place;
+    const std::optional<Judge::Played> played =
+        judge.Play(kind == 'x' ? 0 : 9, bank, doc.bankSelMethod, program);
+    EXPECT_TRUE(played && played->name == Unnumbered(section))
+        << Where(kind, bank, program) << " has the keys of " << section << ", FluidSynth plays "
+        << (played ? played->name : "a fallback");
+    if (played && played->name == Unnumbered(section))
+      keyCovered.insert({kind, played->bank, program});
+    if (played && played->name.starts_with("Edge ")) {
+      // "60=Hit 200:5", "0=Lo 200:5 (0-59)"
+      const std::string mark = " " + played->name.substr(5, played->name.find(' ', 5) - 5);
+      for (const std::string &line : doc.noteLines.at(section))
+        EXPECT_TRUE(line.ends_with(mark) || line.find(mark + " (") != std::string::npos) << section << ": " << line;
+    }
+  }
+  // Which presets have note names: drum kits (the file's, or what the
+  // offset brings to the drum bank) in the drum banks mode; in the others
+  // each edge preset, and every preset that has them somewhere.
+  const auto keysDue = [&](const Judge::Played &played) {
+    if (noteMode == nmDrumBanks && played.fileBank != 128 && played.bank != 128)
+      return false;
+    if (played.name.starts_with("Edge "))
+      return true;
+    return std::any_of(doc.keyed.begin(), doc.keyed.end(),
+                       [&](const auto &keyed) { return Unnumbered(keyed.second) == played.name; });
+  };
+  std::size_t keyedEdges = 0;
   // Everything that plays is named.
   std::size_t plays = 0;
   for (const auto &[kind, channel] : {std::pair{'x', 0}, std::pair{'d', 9}}) {
@@ -235,18 +290,31 @@ TEST_P(SynthJudge, FluidSynthPlaysWhatTheDocumentNames) {
         EXPECT_TRUE(covered.contains({kind, played->bank, program}))
             << Where(kind, bank, program) << " plays " << played->name << " (bank "
             << played->bank << "), which the document does not name";
+        if (keysDue(*played)) {
+          EXPECT_TRUE(keyCovered.contains({kind, played->bank, program}))
+              << Where(kind, bank, program) << " plays " << played->name << " (bank " << played->bank
+              << "), whose keys the document does not name there";
+          keyedEdges += played->name.starts_with("Edge ");
+        }
       }
     }
   }
   EXPECT_GT(covered.size(), least);
   EXPECT_GT(plays, 0u);
+  EXPECT_GT(keyedEdges, 0u);
   std::filesystem::remove(edge);
 }
 
 INSTANTIATE_TEST_SUITE_P(BankSelectModes, SynthJudge,
-                         testing::Values(Mode{BankSelectMode::Gs, "gs", 300}, Mode{BankSelectMode::Gm, "gm", 128},
-                                         Mode{BankSelectMode::Gm2, "gm2", 300}, Mode{BankSelectMode::Mma, "mma", 400},
-                                         Mode{BankSelectMode::Xg, "xg", 300}),
-                         [](const testing::TestParamInfo<Mode> &info) { return std::string(info.param.name); });
+                         testing::Values(Mode{BankSelectMode::Gs, "gs", 300, nmMultilayered},
+                                         Mode{BankSelectMode::Gs, "gs", 300, nmAutoDrums},
+                                         Mode{BankSelectMode::Gm, "gm", 128, nmDrumBanks},
+                                         Mode{BankSelectMode::Gm2, "gm2", 300, nmMultilayered},
+                                         Mode{BankSelectMode::Mma, "mma", 400, nmMultilayered},
+                                         Mode{BankSelectMode::Mma, "mma", 400, nmDrumBanks},
+                                         Mode{BankSelectMode::Xg, "xg", 300, nmAutoDrums}),
+                         [](const testing::TestParamInfo<Mode> &info) {
+                           return std::string(info.param.name) + "_" + NotesName(info.param.notes);
+                         });
 
 } // namespace

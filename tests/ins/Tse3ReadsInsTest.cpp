@@ -54,11 +54,12 @@ std::vector<std::string> Read(const TSE3::Ins::InstrumentData& data) {
   return names;
 }
 
-void ExpectTse3Reads(const std::vector<TCardEntry>& cards, const std::vector<std::optional<SynthPlay>>& plays,
+void ExpectTse3Reads(const std::vector<TCardEntry>& cards, const std::optional<SynthPlay>& play,
                      TNoteNameMode mode) {
   ScriptedPrompt prompt{Reply::Abort};
-  TINSfile file(cards, prompt);
-  file.PlayAs(plays);
+  std::vector<Card> played;  // every card played by the synthesizer, or none
+  for (const TCardEntry& card : cards) played.push_back({card, play});
+  TINSfile file(played, prompt);
   const std::optional<InstrumentDocument> document = file.BuildDocument(mode);
   ASSERT_TRUE(document);
   const std::string path = WriteTempFile("tse3.ins", {});

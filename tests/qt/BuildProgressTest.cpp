@@ -80,8 +80,8 @@ class BuildProgressTest final : public QObject {
     // Each bank is announced before it is read; the dialog shows it then.
     const BuildText build = [&](const TAweControl& cards, Prompt& prompt, int) {
       int bank = 0;
-      for (const TCardEntry& card : cards.Cards())
-        for (const TBankEntry& entry : card.banks) {
+      for (const Card& card : cards.Cards())
+        for (const TBankEntry& entry : card.entry.banks) {
           if (!prompt.Progress(++bank, 3, entry.path)) return std::string();
           seen.push_back(Look(*shown));
         }

@@ -182,8 +182,10 @@ class MainFormTest final : public QObject {
     MainServices services = machine.Services();
     services.makeInventory = [&](Prompt&) {
       return std::make_unique<TAweControl>(
-          std::vector<TCardEntry>{{"FluidSynth", {{0, marked + "1.sf2"}, {0, marked + "2.sf2"}}}},
-          std::vector<std::optional<SynthPlay>>{SynthPlay{}}, std::vector<CardOrigin>{{marked + ".conf", {marked + ".conf"}}});
+          std::vector<Card>{{{"FluidSynth", {{0, marked + "1.sf2"}, {0, marked + "2.sf2"}}},
+                             SynthPlay{},
+                             {marked + ".conf", {marked + ".conf"}}}},
+          std::vector<std::string>{});
     };
     ScriptedMessages messages;
     ScriptedSaveDialog dialog;

@@ -375,8 +375,12 @@ TEST_CASE(SynthesizerCardsAndCollidingBanksAreMarkedInTheTree) {
                       {"FluidSynth", {{0, sf2 + "TimGM6mb.sf2"}}}});
   MainServices services = window.machine.Services();
   services.makeInventory = [&window](Prompt&) {
-    return std::make_unique<TAweControl>(window.machine.cards, std::vector<std::optional<SynthPlay>>{std::nullopt, SynthPlay{}},
-                                         std::vector<CardOrigin>{{}, {"C:\\users\\me\\fluidsynth.cfg", {"C:\\users\\me\\fluidsynth.cfg"}}});
+    return std::make_unique<TAweControl>(
+        std::vector<Card>{{window.machine.cards[0]},
+                          {window.machine.cards[1],
+                           SynthPlay{},
+                           {"C:\\users\\me\\fluidsynth.cfg", {"C:\\users\\me\\fluidsynth.cfg"}}}},
+        std::vector<std::string>{});
   };
   TMainForm& form = window.TestForm::Open(std::move(services));
   CHECK_EQ(window.Mark(window.Node(0)), 0u);

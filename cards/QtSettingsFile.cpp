@@ -1,4 +1,4 @@
-#include "platform/QtIni.h"
+#include "cards/QtSettingsFile.h"
 
 #include <cstdint>
 #include <vector>

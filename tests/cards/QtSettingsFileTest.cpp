@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/QtIni.h"
+#include "cards/QtSettingsFile.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "platform/QtRegistry.h"
+#include "cards/QtSettingsRegistry.h"
 
 #include <cstdint>
 #include <cstring>
 
-#include "platform/QtIni.h"
+#include "cards/QtSettingsFile.h"
 
 namespace {
 

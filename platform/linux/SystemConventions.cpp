@@ -1,0 +1,4 @@
+#include "platform/SystemConventions.h"
+
+const char PathSeparator = '/';
+const std::string_view TextLineEnd = "\n";
