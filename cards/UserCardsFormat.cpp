@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "base/MessageText.h"
-#include "cards/AweControl.h"
+#include "cards/CardInventory.h"
 #include "cards/UserCards.h"
 #include "platform/SystemConventions.h"
 

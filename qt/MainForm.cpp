@@ -105,8 +105,8 @@ TMainForm::TMainForm(MainServices services, MessageLayer& messages, SaveDialogLa
 }
 
 void TMainForm::CreateControls() {
-  bvSpace = new QWidget(this);
-  bvSpace->setObjectName("bvSpace");
+  Band = new QWidget(this);
+  Band->setObjectName("bvSpace");
 
   edFocus = new FocusEdit(Of(MainControl::Focus).caption, this);
   edFocus->setObjectName(Of(MainControl::Focus).name);
@@ -211,9 +211,9 @@ void TMainForm::CreateMenus() {
   connect(AboutItem, &QAction::triggered, this, [this] { Handle([this] { ShowAbout(); }); });
   BandMenu = new QMenu(this);
   BandMenu->addAction(AboutItem);
-  bvSpace->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(bvSpace, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { BandMenu->popup(bvSpace->mapToGlobal(at)); });
+  Band->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Band, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { BandMenu->popup(Band->mapToGlobal(at)); });
 }
 
 void TMainForm::SetTabOrder() {
@@ -235,7 +235,7 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   const int inner = width() - 2 * BorderWidth;
   const int band = scale_.Y(BandHeight);
-  bvSpace->setGeometry(BorderWidth, BorderWidth, inner, band);
+  Band->setGeometry(BorderWidth, BorderWidth, inner, band);
   const QRect below(BorderWidth, BorderWidth + band, inner, height() - 2 * BorderWidth - band);
   AweTree->setGeometry(below);
   PreviewText->setGeometry(below);

@@ -34,7 +34,7 @@ class TMainForm final : public QWidget, private MainView {
   TMainForm(MainServices services, MessageLayer& messages, SaveDialogLayer& saveDialog, QWidget* parent = nullptr);
 
   // The controls, in creation order: a later one lies above an earlier one.
-  QWidget* bvSpace;
+  QWidget* Band;
   QLineEdit* edFocus;
   QTreeWidget* AweTree;
   QListView* PreviewText;
@@ -67,7 +67,7 @@ class TMainForm final : public QWidget, private MainView {
   // drawn, so that it appears at once however long detection takes.
   void Start() { presenter_.Start(); }
 
-  TNoteNameMode NoteNameMode() const override;
+  NoteNameMode ChosenMode() const override;
   void ShowAbout();
 
   // Runs a command as a handler does: what it throws is shown, and the

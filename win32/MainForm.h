@@ -72,7 +72,7 @@ class TMainForm final : private MainView {
   // What the About command shows modally.
   void SetAboutBox(std::function<void()> showAbout) { showAbout_ = std::move(showAbout); }
 
-  TNoteNameMode NoteNameMode() const override;
+  NoteNameMode ChosenMode() const override;
 
   // The message loop's part: what the window does with a queued message
   // before and instead of dispatching it.

@@ -115,7 +115,7 @@ class MainFormTest final : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.resize(400, 300);
     const int band = scale.Y(MainDesign::BandHeight), border = MainDesign::BorderWidth;
-    QTRY_COMPARE(form.bvSpace->geometry(), QRect(border, border, 400 - 2 * border, band));
+    QTRY_COMPARE(form.Band->geometry(), QRect(border, border, 400 - 2 * border, band));
     QCOMPARE(form.AweTree->geometry(), QRect(border, border + band, 400 - 2 * border, 300 - 2 * border - band));
     QCOMPARE(form.PreviewText->geometry(), form.AweTree->geometry());
     QVERIFY(form.AweTree->geometry().contains(form.edFocus->geometry()));
@@ -173,7 +173,7 @@ class MainFormTest final : public QObject {
     FakeMachine machine;
     MainServices services = machine.Services();
     services.makeInventory = [&](Prompt&) {
-      return std::make_unique<TAweControl>(
+      return std::make_unique<CardInventory>(
           std::vector<Card>{{{"FluidSynth", {{0, marked + "1.sf2"}, {0, marked + "2.sf2"}}},
                              SynthPlay{},
                              {marked + ".conf", {marked + ".conf"}}}},
@@ -282,19 +282,19 @@ class MainFormTest final : public QObject {
 
     const struct {
       QRadioButton* choice;
-      TNoteNameMode mode;
+      NoteNameMode mode;
       int builds;
     } steps[] = {
-        {form.rbDrums, nmDrumBanks, 1},  {form.rbDrums, nmDrumBanks, 1},  {form.rbAuto, nmAutoDrums, 2},
-        {form.rbAuto, nmAutoDrums, 2},   {form.rbDrums, nmDrumBanks, 3},  {form.rbMultilayered, nmMultilayered, 4},
+        {form.rbDrums, NoteNameMode::DrumBanks, 1},  {form.rbDrums, NoteNameMode::DrumBanks, 1},  {form.rbAuto, NoteNameMode::AutoDrums, 2},
+        {form.rbAuto, NoteNameMode::AutoDrums, 2},   {form.rbDrums, NoteNameMode::DrumBanks, 3},  {form.rbMultilayered, NoteNameMode::Multilayered, 4},
     };
     for (const auto& step : steps) {
       step.choice->setChecked(true);
-      QCOMPARE(form.NoteNameMode(), step.mode);
+      QCOMPARE(form.ChosenMode(), step.mode);
       QTest::mouseClick(form.btnPreview, Qt::LeftButton);
       QCOMPARE(machine.builds, step.builds);
       QCOMPARE(form.Commands().LastMode(), step.mode);
-      QCOMPARE(Lines(form.PreviewText), QStringList({"mode " + QString::number(step.mode)}));
+      QCOMPARE(Lines(form.PreviewText), QStringList({"mode " + QString::number(static_cast<int>(step.mode))}));
       QVERIFY(InPreviewView(form));
       QCOMPARE(QApplication::focusWidget(), form.btnPreview);
     }
@@ -309,10 +309,10 @@ class MainFormTest final : public QObject {
     machine.cards = DemoCards;
     QCursor seenDuringBuild;
     bool fail = true;
-    machine.build = [&](int mode) -> std::string {
+    machine.build = [&](NoteNameMode mode) -> std::string {
       seenDuringBuild = *QGuiApplication::overrideCursor();
       if (fail) throw std::runtime_error("Bank file is corrupted");
-      return mode == 0 ? "" : "text\r\n";
+      return mode == NoteNameMode::DrumBanks ? "" : "text\r\n";
     };
     ScriptedMessages messages;
     ScriptedSaveDialog dialog;
@@ -356,7 +356,7 @@ class MainFormTest final : public QObject {
   void namesInAnEightBitCodePageShowAsTheirLetters() {
     FakeMachine machine;
     machine.cards = {{"Caf\xC3\xA9 card", {{0, "/sf2/caf\xC3\xA9.sf2"}}}};
-    machine.build = [](int) { return std::string("0=Pi\xE9no\r\n1=Caf\xC3\xA9\r\n"); };
+    machine.build = [](NoteNameMode) { return std::string("0=Pi\xE9no\r\n1=Caf\xC3\xA9\r\n"); };
     ScriptedMessages messages;
     ScriptedSaveDialog dialog;
     TMainForm form(machine.Services(), messages, dialog);
@@ -386,9 +386,9 @@ class MainFormTest final : public QObject {
     QTest::keyClick(form.AweTree, Qt::Key_F1);
     QCOMPARE(about.shown, 2);
     // The band's context menu carries the command.
-    QSignalSpy asked(form.bvSpace, &QWidget::customContextMenuRequested);
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(200, 40), form.bvSpace->mapToGlobal(QPoint(200, 40)));
-    QApplication::sendEvent(form.bvSpace, &menu);
+    QSignalSpy asked(form.Band, &QWidget::customContextMenuRequested);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(200, 40), form.Band->mapToGlobal(QPoint(200, 40)));
+    QApplication::sendEvent(form.Band, &menu);
     QCOMPARE(asked.count(), 1);
     QVERIFY(form.BandMenu->isVisible());
     form.BandMenu->actions().first()->trigger();
