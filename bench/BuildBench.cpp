@@ -36,7 +36,7 @@
 
 #include "bench/MinimalRead.h"
 #include "bench/WorstCase.h"
-#include "ins/INSfile.h"
+#include "ins/DocumentBuilder.h"
 
 // Every allocation through operator new is counted, to show how many a build makes.
 namespace {
@@ -100,8 +100,8 @@ class CountingFiles : public FileOpener {
 std::string Build(const std::string& path, int mode, const FileOpener& files = DiskFiles()) {
   const std::vector<TCardEntry> cards{{"Bench Card", {{0, path}}}};
   Unattended prompt;
-  TINSfile document(cards, prompt, files);
-  return document.Build(static_cast<TNoteNameMode>(mode));
+  DocumentBuilder document(cards, prompt, files);
+  return document.Build(static_cast<NoteNameMode>(mode));
 }
 
 // Drops the file's pages from the page cache, so that the next read goes to the disk.
@@ -200,6 +200,7 @@ struct Subject {
 };
 
 constexpr int Modes = 3;
+constexpr int MultiMode = 2;  // the number of mode multi
 const char* const ModeNames[Modes] = {"drums", "auto", "multi"};
 
 // Times the minimal read and the build in each mode, interleaved, with the
@@ -218,7 +219,7 @@ void TimeSideBySide(const std::vector<Subject>& subjects, int reps, bool cold) {
             [&] { size = c == 0 ? ReadPresetData(subjects[s].path).size : Build(subjects[s].path, c - 1).size(); },
             cold ? CLOCK_MONOTONIC : CLOCK_PROCESS_CPUTIME_ID);
         sink += size;
-        if (c == 1 + nmMultilayered) output[s] = size;
+        if (c == 1 + MultiMode) output[s] = size;
         if (rep >= 0) times[s][c].push_back(t);
       }
 
@@ -365,7 +366,7 @@ void MeasureNoteHeavy(const std::string& path, const std::string& cli) {
   std::printf("\nNote-heavy bank (%llu bytes, preset data %zu KB), mode multi\n",
               static_cast<unsigned long long>(std::filesystem::file_size(path)), presetData / 1024);
   std::size_t output = 0;
-  const double seconds = Seconds([&] { output = Build(path, nmMultilayered).size(); });
+  const double seconds = Seconds([&] { output = Build(path, MultiMode).size(); });
   std::printf("  document %zu KB, built in %.0f ms (%.2f ns per byte of output)\n", output / 1024, seconds * 1e3,
               seconds * 1e9 / static_cast<double>(output));
   std::printf("  build peak: %ld KB above the process's start\n", PeakKb({"build", "2", path}));
@@ -379,7 +380,7 @@ void CountBytesRead(const std::vector<Subject>& subjects) {
   std::printf("%-24s %14s %12s %8s %12s\n", "file", "file bytes", "read bytes", "reads", "pdta bytes");
   for (const Subject& s : subjects) {
     CountingFiles files;
-    Build(s.path, nmMultilayered, files);
+    Build(s.path, MultiMode, files);
     std::printf("%-24s %14llu %12llu %8llu %12zu\n", s.name.c_str(), static_cast<unsigned long long>(s.fileSize),
                 static_cast<unsigned long long>(files.bytesRead), static_cast<unsigned long long>(files.reads),
                 s.presetData);

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "cards/UserCards.h"
-#include "ins/INSfile.h"
+#include "ins/DocumentBuilder.h"
 #include "qt/MainForm.h"
 
 namespace {
@@ -61,13 +61,13 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   const std::vector<TCardEntry> cards = ReadUserCardsFile(argv[1]);
-  const auto mode = static_cast<TNoteNameMode>(argc > 2 ? std::atoi(argv[2]) : 2);
+  const auto mode = static_cast<NoteNameMode>(argc > 2 ? std::atoi(argv[2]) : 2);
   const int repetitions = argc > 3 ? std::atoi(argv[3]) : 3;
 
   QuietMessages messages;
   NoSaveDialog dialog;
   MainServices services;
-  services.makeInventory = [&](Prompt&) { return std::make_unique<TAweControl>(cards); };
+  services.makeInventory = [&](Prompt&) { return std::make_unique<CardInventory>(cards); };
   services.buildText = BuildDocument;
   services.cakewalkCommand = [] { return std::optional<std::string>(); };
 
@@ -75,8 +75,8 @@ int main(int argc, char** argv) {
   std::size_t cliSize = 0, windowSize = 0;
   for (int repetition = 0; repetition < repetitions; ++repetition) {
     const Times cli = Timed([&] {
-      const TAweControl inventory(cards);
-      cliSize = TINSfile(inventory.Cards(), messages).Build(mode).size();
+      const CardInventory inventory(cards);
+      cliSize = DocumentBuilder(inventory.Cards(), messages).Build(mode).size();
     });
     cliWall.push_back(cli.wall);
     cliProcessor.push_back(cli.processor);
@@ -85,9 +85,9 @@ int main(int argc, char** argv) {
     form.Start();
     form.show();
     QApplication::processEvents();
-    form.rbMultilayered->setChecked(mode == nmMultilayered);
-    form.rbAuto->setChecked(mode == nmAutoDrums);
-    form.rbDrums->setChecked(mode == nmDrumBanks);
+    form.rbMultilayered->setChecked(mode == NoteNameMode::Multilayered);
+    form.rbAuto->setChecked(mode == NoteNameMode::AutoDrums);
+    form.rbDrums->setChecked(mode == NoteNameMode::DrumBanks);
     const Times window = Timed([&] {
       form.Presenter().Preview();
       QApplication::processEvents();  // the list drawn

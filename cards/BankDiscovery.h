@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/AweControl.h"
+#include "cards/CardInventory.h"
 #include "platform/Machine.h"
 
 // A card whose settings list more banks than a card holds.

@@ -31,14 +31,14 @@ std::vector<TCardEntry> EnumerateCards(Machine& machine, AweManagerEntry manager
 
 }  // namespace
 
-std::unique_ptr<TAweControl> DetectCards(Machine& machine, Prompt& /*prompt*/) {
+std::unique_ptr<CardInventory> DetectCards(Machine& machine, Prompt& /*prompt*/) {
   std::vector<TCardEntry> cards;
   {
     const std::unique_ptr<Library> library = machine.OpenLibrary(AweManagerLibrary);
     // Most machines have no card software: no error, and no card.
-    if (!library) return std::make_unique<TAweControl>();
+    if (!library) return std::make_unique<CardInventory>();
     const auto manager = reinterpret_cast<AweManagerEntry>(library->Find(AweManagerEntryName));
     if (manager) cards = EnumerateCards(machine, manager);
   }
-  return std::make_unique<TAweControl>(std::move(cards));
+  return std::make_unique<CardInventory>(std::move(cards));
 }

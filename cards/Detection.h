@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "cards/AweControl.h"
+#include "cards/CardInventory.h"
 #include "platform/Machine.h"
 #include "platform/Prompt.h"
 
@@ -13,4 +13,4 @@
 // software (WhatWasLookedFor says it when nothing at all is found). Any
 // exception of the bank discovery ends the whole detection; nothing of it
 // is kept and the library is released.
-std::unique_ptr<TAweControl> DetectCards(Machine& machine, Prompt& prompt);
+std::unique_ptr<CardInventory> DetectCards(Machine& machine, Prompt& prompt);

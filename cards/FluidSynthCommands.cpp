@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "base/MessageText.h"
-#include "cards/AweControl.h"
+#include "cards/CardInventory.h"
 #include "cards/SynthCards.h"
 #include "platform/SettingsFile.h"
 

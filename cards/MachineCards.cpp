@@ -15,12 +15,12 @@ std::string Listed(const std::vector<std::string>& paths) {
 
 }  // namespace
 
-std::unique_ptr<TAweControl> DetectMachineCards(Machine& machine, Prompt& prompt) {
-  std::unique_ptr<TAweControl> cards = DetectCards(machine, prompt);
+std::unique_ptr<CardInventory> DetectMachineCards(Machine& machine, Prompt& prompt) {
+  std::unique_ptr<CardInventory> cards = DetectCards(machine, prompt);
   SynthSearch synths = DetectSynthCards(machine, prompt);
   std::vector<Card> found;
   for (SynthCard& synth : synths.cards) found.push_back(std::move(synth).Record());
-  cards->Add(TAweControl(std::move(found), std::move(synths.read)));
+  cards->Add(CardInventory(std::move(found), std::move(synths.read)));
   return cards;
 }
 

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "cards/AweControl.h"
+#include "cards/CardInventory.h"
 #include "platform/Machine.h"
 #include "platform/Prompt.h"
 
-std::unique_ptr<TAweControl> DetectMachineCards(Machine& machine, Prompt& prompt);
+std::unique_ptr<CardInventory> DetectMachineCards(Machine& machine, Prompt& prompt);
 
 // What detection looked for and where, said when it found nothing: a first
 // line, then one line per place, the user's own cards file last.

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <map>
 
-#include "cards/AweControl.h"
+#include "cards/CardInventory.h"
 #include "cards/JsonReader.h"
 #include "cards/SynthCards.h"
 #include "base/MessageText.h"

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "base/MessageText.h"
-#include "cards/AweControl.h"
+#include "cards/CardInventory.h"
 #include "cards/SynthCards.h"
 #include "cards/QtSettingsFile.h"
 #include "cards/QtSettingsRegistry.h"

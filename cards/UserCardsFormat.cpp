@@ -4,7 +4,7 @@
 
 #include "base/Hex.h"
 #include "base/MessageText.h"
-#include "cards/AweControl.h"
+#include "cards/CardInventory.h"
 #include "cards/UserCards.h"
 #include "platform/SystemConventions.h"
 

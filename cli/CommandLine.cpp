@@ -42,10 +42,10 @@ const char* const Usage =
 
 namespace {
 
-TNoteNameMode ParseMode(const std::string& text) {
-  if (text == "0" || text == "drums") return nmDrumBanks;
-  if (text == "1" || text == "auto") return nmAutoDrums;
-  if (text == "2" || text == "multi") return nmMultilayered;
+NoteNameMode ParseMode(const std::string& text) {
+  if (text == "0" || text == "drums") return NoteNameMode::DrumBanks;
+  if (text == "1" || text == "auto") return NoteNameMode::AutoDrums;
+  if (text == "2" || text == "multi") return NoteNameMode::Multilayered;
   throw UsageError("Unknown mode '" + text + "': use 0, 1, 2, drums, auto or multi");
 }
 

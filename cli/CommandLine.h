@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "cards/AweControl.h"
+#include "cards/CardInventory.h"
 #include "commands/SaveRules.h"
 #include "ins/BankReading.h"
 #include "platform/Prompt.h"
@@ -35,7 +35,7 @@ struct SynthFile {
 using CardSource = std::variant<TCardEntry, DetectedCards, CardsFile, SynthFile>;
 
 struct CommandLine {
-  TNoteNameMode mode = nmDrumBanks;
+  NoteNameMode mode = NoteNameMode::DrumBanks;
   std::optional<Reply> onError;  // answers every question when set
   OutputKind output = OutputKind::Preview;
   // The file format written: --format's, else the one -o's extension names,

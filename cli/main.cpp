@@ -16,7 +16,7 @@
 #include "commands/MainCommands.h"
 #include "commands/SaveRules.h"
 #include "ins/ProgramVersion.h"
-#include "ins/INSfile.h"
+#include "ins/DocumentBuilder.h"
 #include "ins/InsText.h"
 #include "ins/MidnamText.h"
 #include "ins/MuseText.h"
@@ -43,8 +43,8 @@ struct DetectionFailed {};
 // cards, the synthesizers, then the user's own. A failure of the detection is
 // reported here and ends the program; a cards file that cannot be read leaves
 // the user's cards out, as in the window.
-void AddMachineCards(TAweControl& cards, Prompt& prompt) {
-  std::unique_ptr<TAweControl> found;
+void AddMachineCards(CardInventory& cards, Prompt& prompt) {
+  std::unique_ptr<CardInventory> found;
   try {
     found = DetectMachineCards(*ThisMachine(), prompt);
   } catch (const std::exception& error) {
@@ -88,7 +88,7 @@ std::vector<TCardEntry> FileCards(const std::string& path) {
 }
 
 // The cards of a synthesizer's settings file named on the command line.
-void AddSynthFileCards(TAweControl& cards, const SynthFile& file) {
+void AddSynthFileCards(CardInventory& cards, const SynthFile& file) {
   switch (file.kind) {
     case SynthFile::Qsynth:
       for (SynthCard& synth : QsynthFileCards(file.path)) cards.Add(std::move(synth).Record());
@@ -99,8 +99,8 @@ void AddSynthFileCards(TAweControl& cards, const SynthFile& file) {
 }
 
 // Every card in the order of the options that name them.
-TAweControl Inventory(const CommandLine& line, Prompt& prompt) {
-  TAweControl cards;
+CardInventory Inventory(const CommandLine& line, Prompt& prompt) {
+  CardInventory cards;
   for (const CardSource& source : line.cards) {
     if (const auto* card = std::get_if<TCardEntry>(&source))
       cards.Add(Card{*card});
@@ -122,7 +122,7 @@ bool Detects(const CommandLine& line) {
 // Every file the text or listing is made from, each with what it is: the
 // bank files, the synthesizers' settings files, the files detection reads,
 // and the cards and settings files named on the command line.
-InputFiles RunInputFiles(const CommandLine& line, const TAweControl& cards) {
+InputFiles RunInputFiles(const CommandLine& line, const CardInventory& cards) {
   InputFiles inputs = InventoryInputFiles(cards, Detects(line) ? MachineCardFiles() : CardFiles{});
   for (const CardSource& source : line.cards) {
     if (const auto* file = std::get_if<CardsFile>(&source)) inputs.push_back({file->path, CardsFileKind});
@@ -140,9 +140,9 @@ std::vector<NamedText> OneFile(std::string text) {
   return files;
 }
 
-std::vector<NamedText> OutputFiles(const CommandLine& line, const TAweControl& cards, ConsolePrompt& prompt) {
+std::vector<NamedText> OutputFiles(const CommandLine& line, const CardInventory& cards, ConsolePrompt& prompt) {
   if (line.output == OutputKind::Banks) return OneFile(cards.BanksText());
-  TINSfile builder(cards.Cards(), prompt);
+  DocumentBuilder builder(cards.Cards(), prompt);
   std::optional<InstrumentDocument> document = builder.BuildDocument(line.mode);
   if (!document) return {};
   if (line.format == SaveType::Ins)
@@ -153,7 +153,7 @@ std::vector<NamedText> OutputFiles(const CommandLine& line, const TAweControl& c
   std::vector<NamedText> files = ReaperFiles(*document, *line.outputFile);
   // Bank files alone: say so, and where kits may be found.
   if (std::all_of(files.begin(), files.end(), [](const NamedText& file) { return file.fileName.ends_with(".reabank"); }))
-    Say(line.mode == nmDrumBanks
+    Say(line.mode == NoteNameMode::DrumBanks
             ? "No note names were written: the drum bank holds no drum kit; --mode auto finds kits in other banks"
             : "No note names were written: no preset lays out its keys in this mode");
   for (NamedText& file : files) file.fileName = std::string(PathPart(*line.outputFile)) + file.fileName;
@@ -170,7 +170,7 @@ std::optional<std::string> OverInputFile(const std::vector<NamedText>& files, co
   return std::nullopt;
 }
 
-std::string WhyEmpty(const CommandLine& line, const TAweControl& cards, const ConsolePrompt& prompt) {
+std::string WhyEmpty(const CommandLine& line, const CardInventory& cards, const ConsolePrompt& prompt) {
   if (line.output == OutputKind::Banks) return "No cards to list";
   if (prompt.aborted) return "Aborted: no instrument definition written";
   return NothingToDefineText(cards);
@@ -227,7 +227,7 @@ int main(int argc, char** argv) {
   try {
     // Questions are asked only of a user at a terminal.
     ConsolePrompt prompt(line.onError, InputIsTerminal() ? stdin : nullptr, stderr);
-    const TAweControl cards = Inventory(line, prompt);
+    const CardInventory cards = Inventory(line, prompt);
     if (Detects(line) && cards.CardCount() == 0) {
       SayNothingFound();
       return 1;

@@ -1,9 +1,9 @@
-#include "ins/INSfile.h"
+#include "ins/DocumentBuilder.h"
 #include "ins/InsText.h"
 #include "commands/MainCommands.h"
 
-BuiltText BuildDocument(const TAweControl& cards, Prompt& prompt, TNoteNameMode mode) {
-  TINSfile builder(cards.Cards(), prompt);
+BuiltText BuildDocument(const CardInventory& cards, Prompt& prompt, NoteNameMode mode) {
+  DocumentBuilder builder(cards.Cards(), prompt);
   std::optional<InstrumentDocument> document = builder.BuildDocument(mode);
   if (!document) return {};
   // The text is written from a copy: the document stays for Save's other formats.

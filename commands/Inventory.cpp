@@ -7,13 +7,13 @@
 
 CardFiles MachineCardFiles() { return {UserCardsPath(), MachineRegistryFile()}; }
 
-std::unique_ptr<TAweControl> MachineInventory(TAweControl detected, std::vector<TCardEntry> own) {
-  auto cards = std::make_unique<TAweControl>(std::move(detected));
-  cards->Add(TAweControl(std::move(own)));
+std::unique_ptr<CardInventory> MachineInventory(CardInventory detected, std::vector<TCardEntry> own) {
+  auto cards = std::make_unique<CardInventory>(std::move(detected));
+  cards->Add(CardInventory(std::move(own)));
   return cards;
 }
 
-InputFiles InventoryInputFiles(const TAweControl& cards, const CardFiles& files) {
+InputFiles InventoryInputFiles(const CardInventory& cards, const CardFiles& files) {
   InputFiles inputs = BankInputFiles(cards.Cards());
   for (std::string& settings : cards.SettingsFiles()) inputs.push_back({std::move(settings), SynthSettingsFileKind});
   if (!files.userCards.empty()) inputs.push_back({files.userCards, CardsFileKind});
@@ -21,7 +21,7 @@ InputFiles InventoryInputFiles(const TAweControl& cards, const CardFiles& files)
   return inputs;
 }
 
-std::vector<std::vector<std::string>> InventoryWarnings(const TAweControl& cards) {
+std::vector<std::vector<std::string>> InventoryWarnings(const CardInventory& cards) {
   std::vector<std::vector<std::string>> warnings;
   for (const Card& card : cards.Cards()) warnings.push_back(CollisionWarnings(card.entry));
   return warnings;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/AweControl.h"
+#include "cards/CardInventory.h"
 #include "platform/InputFiles.h"
 
 // Where the machine's cards are kept besides what detection reads.
@@ -20,12 +20,12 @@ CardFiles MachineCardFiles();
 
 // The machine's cards as they are listed: the detected ones, then the
 // user's own.
-std::unique_ptr<TAweControl> MachineInventory(TAweControl detected, std::vector<TCardEntry> own);
+std::unique_ptr<CardInventory> MachineInventory(CardInventory detected, std::vector<TCardEntry> own);
 
 // Every file the cards' text or listing is made from, each an input no save
 // may replace: the bank files, the synthesizers' settings files, then the
 // files the machine's cards are kept in.
-InputFiles InventoryInputFiles(const TAweControl& cards, const CardFiles& files);
+InputFiles InventoryInputFiles(const CardInventory& cards, const CardFiles& files);
 
 // For each card, the warnings of its banks that give one bank and program.
-std::vector<std::vector<std::string>> InventoryWarnings(const TAweControl& cards);
+std::vector<std::vector<std::string>> InventoryWarnings(const CardInventory& cards);

@@ -45,7 +45,7 @@ BanksOutcome TMainCommands::Banks(const MakeInventory& make, Prompt& prompt) {
   return TakeListing() ? BanksOutcome::Changed : BanksOutcome::Unchanged;
 }
 
-bool TMainCommands::Replace(std::unique_ptr<TAweControl> cards) {
+bool TMainCommands::Replace(std::unique_ptr<CardInventory> cards) {
   RefuseWhileBuilding();
   cards_ = std::move(cards);
   return TakeListing();
@@ -66,7 +66,7 @@ void TMainCommands::RefuseWhileBuilding() const {
   if (building_) throw std::logic_error(BuildingMessage);
 }
 
-BuildOutcome TMainCommands::Rebuild(TNoteNameMode mode, const BuildText& build, Prompt& prompt) {
+BuildOutcome TMainCommands::Rebuild(NoteNameMode mode, const BuildText& build, Prompt& prompt) {
   RefuseWhileBuilding();
   lines_.Clear();
   document_.reset();
@@ -88,7 +88,7 @@ BuildOutcome TMainCommands::Rebuild(TNoteNameMode mode, const BuildText& build, 
   return watch.endedByUser ? BuildOutcome::EndedByUser : BuildOutcome::NothingToDefine;
 }
 
-std::string NothingToDefineText(const TAweControl& cards) {
+std::string NothingToDefineText(const CardInventory& cards) {
   std::string numbers;
   int shown = 0;
   for (const Card& card : cards.Cards()) {

@@ -11,14 +11,14 @@
 #include <string_view>
 #include <vector>
 
-#include "cards/AweControl.h"
+#include "cards/CardInventory.h"
 #include "ins/BankReading.h"
 #include "ins/LineList.h"
 #include "ins/NameSections.h"
 #include "platform/Prompt.h"
 
 // Makes a fresh inventory of the machine's cards; may throw.
-using MakeInventory = std::function<std::unique_ptr<TAweControl>(Prompt&)>;
+using MakeInventory = std::function<std::unique_ptr<CardInventory>(Prompt&)>;
 // What a build gives: the .ins text, and the document it was written from,
 // which Save writes in the other formats; a build that only gives text
 // leaves those formats nothing to write.
@@ -30,7 +30,7 @@ struct BuiltText {
   std::shared_ptr<const InstrumentDocument> document;
 };
 // Builds the instrument definition for an inventory in a note-name mode.
-using BuildText = std::function<BuiltText(const TAweControl&, Prompt&, TNoteNameMode mode)>;
+using BuildText = std::function<BuiltText(const CardInventory&, Prompt&, NoteNameMode mode)>;
 
 enum class BanksOutcome { NoCard, Unchanged, Changed };
 // How a build ended: its text shown, ended by the user (Abort, or the
@@ -57,7 +57,7 @@ inline constexpr const char* NothingToDefineMessage = "Nothing to define: no ban
 // The message of a build that defined nothing, and why when a bank number
 // names no MIDI bank: above 128 or below 0 on a card that no synthesizer
 // plays.
-std::string NothingToDefineText(const TAweControl& cards);
+std::string NothingToDefineText(const CardInventory& cards);
 // Why the cards stay as they are while a build reads them.
 inline constexpr const char* BuildingMessage =
     "The cards can't change while the instrument definitions are being built.\nTry again once the build has ended.";
@@ -73,17 +73,17 @@ class TMainCommands {
   // Puts in an inventory that the user changed; an empty one is no error.
   // True when its listing changed: the preview is then emptied, and the tree
   // is to be redrawn.
-  bool Replace(std::unique_ptr<TAweControl> cards);
+  bool Replace(std::unique_ptr<CardInventory> cards);
 
   bool HasCards() const { return cards_ && cards_->CardCount() > 0; }
   // A build is reading the inventory: nothing may replace it until the build
   // ends (Banks and Replace then throw std::logic_error).
   bool Building() const { return building_; }
   // The shown lines are the text of a build in this mode.
-  bool PreviewIsCurrent(TNoteNameMode mode) const { return mode == lastMode_ && !lines_.Empty(); }
+  bool PreviewIsCurrent(NoteNameMode mode) const { return mode == lastMode_ && !lines_.Empty(); }
   // Builds anew. The lines are empty first and stay empty when the build
   // throws, so that the next Preview builds again.
-  BuildOutcome Rebuild(TNoteNameMode mode, const BuildText& build, Prompt& prompt);
+  BuildOutcome Rebuild(NoteNameMode mode, const BuildText& build, Prompt& prompt);
 
   // The text for the clipboard: the inventory's listing while the tree is
   // shown, otherwise the preview lines, each ending in CR LF.
@@ -104,15 +104,15 @@ class TMainCommands {
   std::string CardTip(int i) const;
 
   // The three fields of the window, and the preview lines.
-  const TAweControl* Cards() const { return cards_.get(); }
+  const CardInventory* Cards() const { return cards_.get(); }
   const std::string& LastBanksText() const { return lastBanksText_; }
-  TNoteNameMode LastMode() const { return lastMode_; }
+  NoteNameMode LastMode() const { return lastMode_; }
   const LineList& Lines() const { return lines_; }
 
  private:
-  std::unique_ptr<TAweControl> cards_;
+  std::unique_ptr<CardInventory> cards_;
   std::string lastBanksText_;
-  TNoteNameMode lastMode_ = nmDrumBanks;
+  NoteNameMode lastMode_ = NoteNameMode::DrumBanks;
   bool building_ = false;
   bool TakeListing();
   void RefuseWhileBuilding() const;
@@ -130,5 +130,5 @@ std::vector<std::string> StartingPreview();
 // the example of a card when the card software is there to fill one.
 std::vector<TreeCard> NothingFoundTree(const std::vector<std::string>& lookedFor, bool cardSoftware);
 
-// The real builder: a TINSfile made for the inventory, built once, released.
-BuiltText BuildDocument(const TAweControl& cards, Prompt& prompt, TNoteNameMode mode);
+// The real builder: a DocumentBuilder made for the inventory, built once, released.
+BuiltText BuildDocument(const CardInventory& cards, Prompt& prompt, NoteNameMode mode);

@@ -35,6 +35,8 @@ inline constexpr int BandHeight = 81;
 inline constexpr int BorderWidth = 1;
 // How long a hint stays, in milliseconds.
 inline constexpr int HintDuration = 5000;
+// The tree's indent per level, in pixels of the screen, never scaled.
+inline constexpr int TreeIndent = 19;
 
 // The system menu's items: a separator, then the About command.
 inline constexpr unsigned AboutSeparatorId = 28673;

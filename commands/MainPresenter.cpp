@@ -44,7 +44,7 @@ void TMainPresenter::Preview() {
   view_.ShowPreviewView();
   view_.Focus(MainButton::Preview);
   if (!commands_.HasCards()) return;
-  const TNoteNameMode mode = view_.NoteNameMode();
+  const NoteNameMode mode = view_.ChosenMode();
   if (commands_.PreviewIsCurrent(mode)) return;
   view_.ShowLines(nullptr);
   BuildOutcome outcome;

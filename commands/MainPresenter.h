@@ -43,7 +43,7 @@ class MainView {
   // Makes the node at place current; place names a node of the drawn tree.
   virtual void SelectNode(TreePlace place) = 0;
   virtual void Focus(MainButton button) = 0;
-  virtual TNoteNameMode NoteNameMode() const = 0;
+  virtual NoteNameMode ChosenMode() const = 0;
   // For as long as the answer lives: the hourglass, and the progress a build
   // or a save reports to.
   virtual std::unique_ptr<Prompt> BusyScope(ProgressKind kind) = 0;

@@ -37,7 +37,7 @@ std::vector<NamedText> SaveFiles(const SaveContent& content, SaveType type, cons
   return files;
 }
 
-std::optional<Saved> SaveThroughDialog(const SaveContent& content, const TAweControl& cards, TSaveDialogState& state,
+std::optional<Saved> SaveThroughDialog(const SaveContent& content, const CardInventory& cards, TSaveDialogState& state,
                                        const MainServices& services, SaveDialogLayer& dialog, MessageLayer& messages,
                                        const std::function<std::unique_ptr<Prompt>()>& busy) {
   const SaveMemory last = ReadSaveMemory(services.saveMemoryFile);
@@ -94,6 +94,6 @@ std::string SavedCaption(const Saved& saved) {
   return caption;
 }
 
-InputFiles WindowInputFiles(const TAweControl& cards, const MainServices& services) {
+InputFiles WindowInputFiles(const CardInventory& cards, const MainServices& services) {
   return InventoryInputFiles(cards, {services.userCardsFile, services.registryFile});
 }

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cards/AweControl.h"
+#include "cards/CardInventory.h"
 #include "commands/MainServices.h"
 #include "commands/MessageLayer.h"
 #include "commands/SaveRules.h"
@@ -54,7 +54,7 @@ struct Saved {
   std::string path;
   std::size_t besideIt = 0;
 };
-std::optional<Saved> SaveThroughDialog(const SaveContent& content, const TAweControl& cards, TSaveDialogState& state,
+std::optional<Saved> SaveThroughDialog(const SaveContent& content, const CardInventory& cards, TSaveDialogState& state,
                                        const MainServices& services, SaveDialogLayer& dialog, MessageLayer& messages,
                                        const std::function<std::unique_ptr<Prompt>()>& busy = {});
 // The window's caption after a save: where the file went, and on REAPER's
@@ -69,4 +69,4 @@ std::vector<NamedText> SaveFiles(const SaveContent& content, SaveType type, cons
 inline constexpr const char* NoDocumentReason = "Only the Cakewalk instrument definition was built";
 
 // The files a window's text is built from, each with what it is.
-InputFiles WindowInputFiles(const TAweControl& cards, const MainServices& services);
+InputFiles WindowInputFiles(const CardInventory& cards, const MainServices& services);

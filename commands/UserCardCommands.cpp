@@ -53,10 +53,10 @@ BanksOutcome TUserCardCommands::Banks(const MakeInventory& detect, Prompt& promp
   }
   return main_.Banks(
       [&](Prompt& asked) {
-        detected_ = TAweControl();
+        detected_ = CardInventory();
         std::exception_ptr failed;
         try {
-          if (const std::unique_ptr<TAweControl> found = detect(asked)) detected_ = std::move(*found);
+          if (const std::unique_ptr<CardInventory> found = detect(asked)) detected_ = std::move(*found);
         } catch (...) {
           failed = std::current_exception();
         }
@@ -172,7 +172,7 @@ std::optional<TreePlace> TUserCardCommands::FindAgain(TreePlace place, const std
   return found;
 }
 
-std::unique_ptr<TAweControl> TUserCardCommands::Inventory() const {
+std::unique_ptr<CardInventory> TUserCardCommands::Inventory() const {
   return MachineInventory(detected_, user_);
 }
 

@@ -94,13 +94,13 @@ class TUserCardCommands {
   // name, the bank of the same number and file, nearest its old place first.
   std::optional<TreePlace> FindAgain(TreePlace place, const std::vector<TCardEntry>& cards) const;
   // The detected cards, then the user's.
-  std::unique_ptr<TAweControl> Inventory() const;
+  std::unique_ptr<CardInventory> Inventory() const;
   std::vector<TCardEntry>::size_type UserIndex(int card) const;
 
   TMainCommands& main_;
   std::string file_;
   FileState state_ = FileState::Unread;
   std::string unreadable_;
-  TAweControl detected_;
+  CardInventory detected_;
   std::vector<TCardEntry> user_;
 };

@@ -34,10 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   for (const std::int32_t bankNumber : {0, 1}) {
     std::optional<std::vector<std::string>> patch;
-    for (const TNoteNameMode mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) {
+    for (const NoteNameMode mode : {NoteNameMode::DrumBanks, NoteNameMode::AutoDrums, NoteNameMode::Multilayered}) {
       const BankDocument read = ReadBankDocument(mode, bankNumber, path, prompt, files);
-      Check(read.result == brDone || read.result == brSkipped);
-      if (read.result == brSkipped) {
+      Check(read.result == BankResult::Done || read.result == BankResult::Skipped);
+      if (read.result == BankResult::Skipped) {
         Check(read.text.empty());
         continue;
       }

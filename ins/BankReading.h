@@ -3,7 +3,7 @@
 // and how reading one file ended.
 
 // Which presets get note names.
-enum TNoteNameMode { nmDrumBanks = 0, nmAutoDrums = 1, nmMultilayered = 2 };
+enum class NoteNameMode { DrumBanks, AutoDrums, Multilayered };
 
 // How reading one bank file ended.
-enum TBankResult { brDone = 0, brAbort = 1, brSkipped = 2 };
+enum class BankResult { Done, Aborted, Skipped };

@@ -79,11 +79,11 @@ void AddSections(Lines& lines, const SectionList& sections) {
   for (std::size_t s = 0; s < sections.Size(); ++s) AddSection(lines, sections[s]);
 }
 
-const char* ModeComment(TNoteNameMode mode) {
+const char* ModeComment(NoteNameMode mode) {
   switch (mode) {
-    case nmDrumBanks: return ";\n;  - note names extracted for drum banks only\n";
-    case nmAutoDrums: return ";\n;  - note names extracted for autodetected drums\n";
-    case nmMultilayered: return ";\n;  - note names extracted for all multisampled instruments\n";
+    case NoteNameMode::DrumBanks: return ";\n;  - note names extracted for drum banks only\n";
+    case NoteNameMode::AutoDrums: return ";\n;  - note names extracted for autodetected drums\n";
+    case NoteNameMode::Multilayered: return ";\n;  - note names extracted for all multisampled instruments\n";
     default: return "";
   }
 }

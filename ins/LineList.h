@@ -1,5 +1,5 @@
 #pragma once
-// An ordered list of text lines, each of which may carry an owned object.
+// An ordered list of text lines.
 // Its text form is every line followed by CR LF; set from a text, it splits
 // at CR LF, CR or LF and stops at a NUL character.
 //

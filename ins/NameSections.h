@@ -125,7 +125,7 @@ struct CardNote {
 // The whole instrument definition: every section once, and each card's
 // definitions (cards without definition lines have none).
 struct InstrumentDocument {
-  TNoteNameMode mode = nmDrumBanks;
+  NoteNameMode mode = NoteNameMode::DrumBanks;
   std::vector<CardNote> cards;
   SectionList patchSections, noteSections;
   std::vector<CardDefinitions> definitions;

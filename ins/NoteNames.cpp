@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ins/INSfile.h"
+#include "ins/DocumentBuilder.h"
 #include "ins/KeySamples.h"
 #include "ins/NameText.h"
 #include "ins/OneLineNames.h"
@@ -29,10 +29,10 @@ bool HasTwoSamples(const KeySamples& keys) {
                      [&](const SampleRun& run) { return !SameSample(keys.front().sample, run.sample); });
 }
 
-bool Qualifies(TNoteNameMode mode, const KeySamples& keys) {
+bool Qualifies(NoteNameMode mode, const KeySamples& keys) {
   switch (mode) {
-    case nmAutoDrums: return HasLoneKey(keys);
-    case nmMultilayered: return HasTwoSamples(keys);
+    case NoteNameMode::AutoDrums: return HasLoneKey(keys);
+    case NoteNameMode::Multilayered: return HasTwoSamples(keys);
     default: return true;
   }
 }
@@ -53,18 +53,18 @@ void AddKeyEntries(const KeySamples& keys, SectionList& sections) {
 
 // Whether the mode examines a bank's presets: only drum kits for drum banks
 // only, every visited bank for the other two, none for an unknown mode.
-bool Examined(TNoteNameMode mode, VisitedBank bank) {
+bool Examined(NoteNameMode mode, VisitedBank bank) {
   switch (mode) {
-    case nmDrumBanks: return bank.DrumKits();
-    case nmAutoDrums:
-    case nmMultilayered: return true;
+    case NoteNameMode::DrumBanks: return bank.DrumKits();
+    case NoteNameMode::AutoDrums:
+    case NoteNameMode::Multilayered: return true;
   }
   return false;
 }
 
 }  // namespace
 
-void AddNoteNames(const BankRecords& records, const PresetIndex& index, TNoteNameMode mode,
+void AddNoteNames(const BankRecords& records, const PresetIndex& index, NoteNameMode mode,
                   std::span<const VisitedBank> banks, const std::string& baseName, BankNames& names) {
   KeyMapper mapper(records);
   KeySamples keys;

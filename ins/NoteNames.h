@@ -13,5 +13,5 @@
 #include "ins/PresetIndex.h"
 #include "ins/VisitedBanks.h"
 
-void AddNoteNames(const BankRecords& records, const PresetIndex& index, TNoteNameMode mode,
+void AddNoteNames(const BankRecords& records, const PresetIndex& index, NoteNameMode mode,
                   std::span<const VisitedBank> banks, const std::string& baseName, BankNames& names);

@@ -6,7 +6,7 @@
 #include "ins/NameText.h"
 #include "ins/OneLineNames.h"
 #include "ins/Formats.h"
-#include "ins/INSfile.h"
+#include "ins/DocumentBuilder.h"
 
 namespace {
 
@@ -82,10 +82,10 @@ SynthCardResult AddSynthCardNames(const TCardEntry& card, const SynthPlay& play,
     const std::optional<PresetRemap> remap = i < play.remaps.size() ? play.remaps[i] : std::nullopt;
     fonts[i] = {bank.number, remap};
     // A moved preset's note names would stand at its own place: they are left out.
-    const TBankResult outcome = readBank(remap ? CardLanding(-1) : SynthLanding(bank.number, play.bankSelect),
+    const BankResult outcome = readBank(remap ? CardLanding(-1) : SynthLanding(bank.number, play.bankSelect),
                                          bank.path, read[i]);
-    if (outcome == brAbort) return {true, {}};
-    if (outcome != brDone && !remap) continue;
+    if (outcome == BankResult::Aborted) return {true, {}};
+    if (outcome != BankResult::Done && !remap) continue;
     if (std::optional<std::vector<FontPreset>> found = readPresets(bank.path)) {
       presets[i] = std::move(*found);
       result.read[i] = true;

@@ -20,8 +20,8 @@
 #include "ins/VisitedBanks.h"
 
 // Reads one bank file into names, each of its banks where landing puts it,
-// as the document reads every bank file: brDone, brSkipped or brAbort.
-using ReadBankNames = std::function<TBankResult(const BankLanding& landing, const std::string& path, BankNames& names)>;
+// as the document reads every bank file: BankResult::Done, BankResult::Skipped or BankResult::Aborted.
+using ReadBankNames = std::function<BankResult(const BankLanding& landing, const std::string& path, BankNames& names)>;
 // The presets of a file that was read.
 using ReadPresets = std::function<std::optional<std::vector<FontPreset>>(const std::string& path)>;
 

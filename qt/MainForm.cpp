@@ -17,6 +17,43 @@ using namespace MainDesign;
 constexpr int FrameWidth = 8;
 constexpr int FrameHeight = 27;
 
+// Qt's keys for the keys the rules name.
+constexpr struct {
+  int qt;
+  MainKey key;
+} Keys[] = {{Qt::Key_PageUp, MainKey::PageUp}, {Qt::Key_PageDown, MainKey::PageDown}, {Qt::Key_Home, MainKey::Home},
+            {Qt::Key_End, MainKey::End},       {Qt::Key_Up, MainKey::Up},             {Qt::Key_Down, MainKey::Down},
+            {Qt::Key_F1, MainKey::F1}};
+
+MainKey KeyOf(int qtKey) {
+  for (const auto& k : Keys)
+    if (k.qt == qtKey) return k.key;
+  return MainKey::Other;
+}
+
+int QtKeyOf(MainKey key) {
+  for (const auto& k : Keys)
+    if (k.key == key) return k.qt;
+  return 0;
+}
+
+QAbstractSlider::SliderAction SliderActionOf(PreviewScroll scroll) {
+  switch (scroll) {
+    case PreviewScroll::PageUp: return QAbstractSlider::SliderPageStepSub;
+    case PreviewScroll::PageDown: return QAbstractSlider::SliderPageStepAdd;
+    case PreviewScroll::Top: return QAbstractSlider::SliderToMinimum;
+    case PreviewScroll::Bottom: return QAbstractSlider::SliderToMaximum;
+    case PreviewScroll::LineUp: return QAbstractSlider::SliderSingleStepSub;
+    case PreviewScroll::LineDown: return QAbstractSlider::SliderSingleStepAdd;
+  }
+  return QAbstractSlider::SliderNoAction;
+}
+
+// Ctrl+C as typed, or as the key with Ctrl held where no text comes.
+bool IsCtrlC(const QKeyEvent& key) {
+  return key.text() == QString(QChar(3)) || (key.key() == Qt::Key_C && (key.modifiers() & Qt::ControlModifier));
+}
+
 // The edit under the views that holds the focus while the preview is shown.
 // Entering it never selects its text.
 class FocusEdit final : public QLineEdit {
@@ -68,8 +105,8 @@ TMainForm::TMainForm(MainServices services, MessageLayer& messages, SaveDialogLa
 }
 
 void TMainForm::CreateControls() {
-  bvSpace = new QWidget(this);
-  bvSpace->setObjectName("bvSpace");
+  Band = new QWidget(this);
+  Band->setObjectName("bvSpace");
 
   edFocus = new FocusEdit(Of(MainControl::Focus).caption, this);
   edFocus->setObjectName(Of(MainControl::Focus).name);
@@ -84,7 +121,7 @@ void TMainForm::CreateControls() {
   AweTree->setObjectName(Of(MainControl::Tree).name);
   Place(AweTree, MainControl::Tree);
   AweTree->setHeaderHidden(true);
-  AweTree->setIndentation(19);
+  AweTree->setIndentation(TreeIndent);
   AweTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
   PreviewText = new QListView(this);
@@ -154,7 +191,9 @@ void TMainForm::CreateMenus() {
   // The shortcut belongs to the controls that carry the menu, not the window.
   CopyTextItem->setShortcutContext(Qt::WidgetShortcut);
   connect(CopyTextItem, &QAction::triggered, this, [this] { Handle([this] { presenter_.Copy(); }); });
-  for (QWidget* view : {static_cast<QWidget*>(AweTree), static_cast<QWidget*>(PreviewText)}) {
+  for (const ControlDesign& design : Controls) {
+    if (!MainKeys::CarriesCopyMenu(design.control)) continue;
+    QWidget* view = Control(design.control);
     view->addAction(CopyTextItem);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
   }
@@ -166,15 +205,15 @@ void TMainForm::CreateMenus() {
   // the context menu of the top band.
   AboutItem = new QAction(AboutItemText, this);
   AboutItem->setObjectName("AboutItem");
-  AboutItem->setShortcut(QKeySequence(Qt::Key_F1));
+  AboutItem->setShortcut(QKeySequence(QtKeyOf(MainKeys::AboutKey)));
   AboutItem->setShortcutContext(Qt::WindowShortcut);
   addAction(AboutItem);
   connect(AboutItem, &QAction::triggered, this, [this] { Handle([this] { ShowAbout(); }); });
   BandMenu = new QMenu(this);
   BandMenu->addAction(AboutItem);
-  bvSpace->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(bvSpace, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { BandMenu->popup(bvSpace->mapToGlobal(at)); });
+  Band->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Band, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { BandMenu->popup(Band->mapToGlobal(at)); });
 }
 
 void TMainForm::SetTabOrder() {
@@ -196,7 +235,7 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   const int inner = width() - 2 * BorderWidth;
   const int band = scale_.Y(BandHeight);
-  bvSpace->setGeometry(BorderWidth, BorderWidth, inner, band);
+  Band->setGeometry(BorderWidth, BorderWidth, inner, band);
   const QRect below(BorderWidth, BorderWidth + band, inner, height() - 2 * BorderWidth - band);
   AweTree->setGeometry(below);
   PreviewText->setGeometry(below);
@@ -208,54 +247,46 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: {
       const auto& key = static_cast<const QKeyEvent&>(*event);
-      FormKeyDown(key.key());
-      if (watched == btnBanks || watched == btnPreview) btnCtrlCKeyPress(key);
+      ScrollPreview(KeyOf(key.key()));
+      // The views copy through their menu's shortcut; the buttons here.
+      const std::optional<MainControl> control = DesignOf(watched);
+      if (control && MainKeys::CopiesOnCtrlC(*control) && !MainKeys::CarriesCopyMenu(*control) && IsCtrlC(key))
+        Handle([this] { presenter_.Copy(); });
       break;  // the key still reaches the control
     }
     case QEvent::FocusIn:
-      if (watched == PreviewText) PreviewTextEnter();
+      if (watched == PreviewText) PassFocus(MainControl::List);
       break;
-    case QEvent::FocusOut:
-      if (watched == btnBanks || watched == btnPreview || watched == btnSave) buttonsOnExit();
+    case QEvent::FocusOut: {
+      const std::optional<MainControl> control = DesignOf(watched);
+      if (control && MainKeys::IsButton(*control) && QApplication::focusWidget() == RadioGroup)
+        PassFocus(MainControl::RadioGroup);
       break;
+    }
     default:
       break;
   }
   return QWidget::eventFilter(watched, event);
 }
 
-void TMainForm::FormKeyDown(int key) {
-  if (PreviewText->isHidden()) return;
-  QScrollBar* bar = PreviewText->verticalScrollBar();
-  switch (key) {
-    case Qt::Key_PageUp: bar->triggerAction(QAbstractSlider::SliderPageStepSub); break;
-    case Qt::Key_PageDown: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
-    case Qt::Key_End: bar->triggerAction(QAbstractSlider::SliderToMaximum); break;
-    case Qt::Key_Home: bar->triggerAction(QAbstractSlider::SliderToMinimum); break;
-    case Qt::Key_Up: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
-    case Qt::Key_Down: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
-    default: break;
-  }
+std::optional<MainControl> TMainForm::DesignOf(const QObject* widget) const {
+  for (const ControlDesign& design : Controls)
+    if (Control(design.control) == widget) return design.control;
+  return std::nullopt;
 }
 
-void TMainForm::PreviewTextEnter() { edFocus->setFocus(); }
-
-void TMainForm::buttonsOnExit() {
-  // Arrow keys may land on the group box itself; the choice inside it is
-  // where the focus belongs.
-  if (QApplication::focusWidget() != RadioGroup) return;
-  if (rbDrums->isChecked())
-    rbDrums->setFocus();
-  else if (rbAuto->isChecked())
-    rbAuto->setFocus();
-  else
-    rbMultilayered->setFocus();
+void TMainForm::ScrollPreview(MainKey key) {
+  const std::optional<PreviewScroll> scroll = MainKeys::ScrollOf(key);
+  if (!scroll || PreviewText->isHidden()) return;
+  PreviewText->verticalScrollBar()->triggerAction(SliderActionOf(*scroll));
 }
 
-void TMainForm::btnCtrlCKeyPress(const QKeyEvent& key) {
-  const bool ctrlC = key.text() == QString(QChar(3)) ||
-                     (key.key() == Qt::Key_C && (key.modifiers() & Qt::ControlModifier));
-  if (ctrlC) Handle([this] { presenter_.Copy(); });
+void TMainForm::PassFocus(MainControl landed) {
+  const auto chosen = [this](MainControl choice) {
+    return static_cast<const QRadioButton*>(Control(choice))->isChecked();
+  };
+  const MainControl target = MainKeys::FocusFor(landed, chosen);
+  if (target != landed) Control(target)->setFocus();
 }
 
 void TMainForm::ShowAbout() {

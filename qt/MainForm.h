@@ -23,6 +23,7 @@
 #include "qt/PreviewModel.h"
 #include "qt/SaveFileDialog.h"
 #include "commands/MainDesign.h"
+#include "commands/MainKeys.h"
 #include "commands/MainPresenter.h"
 #include "qt/UserCardsView.h"
 
@@ -33,7 +34,7 @@ class TMainForm final : public QWidget, private MainView {
   TMainForm(MainServices services, MessageLayer& messages, SaveDialogLayer& saveDialog, QWidget* parent = nullptr);
 
   // The controls, in creation order: a later one lies above an earlier one.
-  QWidget* bvSpace;
+  QWidget* Band;
   QLineEdit* edFocus;
   QTreeWidget* AweTree;
   QListView* PreviewText;
@@ -66,7 +67,7 @@ class TMainForm final : public QWidget, private MainView {
   // drawn, so that it appears at once however long detection takes.
   void Start() { presenter_.Start(); }
 
-  TNoteNameMode NoteNameMode() const override;
+  NoteNameMode ChosenMode() const override;
   void ShowAbout();
 
   // Runs a command as a handler does: what it throws is shown, and the
@@ -86,10 +87,11 @@ class TMainForm final : public QWidget, private MainView {
   void CreateRadioGroup();
   void CreateMenus();
   void SetTabOrder();
-  void FormKeyDown(int key);
-  void PreviewTextEnter();
-  void buttonsOnExit();
-  void btnCtrlCKeyPress(const QKeyEvent& key);
+  // The design's name of a control, none for any other widget.
+  std::optional<MainControl> DesignOf(const QObject* widget) const;
+  void ScrollPreview(MainKey key);
+  // Moves the focus from where it landed to where the rules want it.
+  void PassFocus(MainControl landed);
 
   // The view the presenter drives.
   void ShowBanksView() override;

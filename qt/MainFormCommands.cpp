@@ -8,7 +8,7 @@
 #include "qt/BuildProgressDialog.h"
 #include "qt/DisplayText.h"
 #include "qt/MainForm.h"
-#include "ins/INSfile.h"
+#include "ins/DocumentBuilder.h"
 
 namespace {
 
@@ -87,10 +87,10 @@ void TMainForm::Focus(MainButton button) {
   }
 }
 
-TNoteNameMode TMainForm::NoteNameMode() const {
-  if (rbDrums->isChecked()) return nmDrumBanks;
-  if (rbAuto->isChecked()) return nmAutoDrums;
-  return nmMultilayered;
+NoteNameMode TMainForm::ChosenMode() const {
+  if (rbDrums->isChecked()) return NoteNameMode::DrumBanks;
+  if (rbAuto->isChecked()) return NoteNameMode::AutoDrums;
+  return NoteNameMode::Multilayered;
 }
 
 std::unique_ptr<Prompt> TMainForm::BusyScope(ProgressKind kind) {

@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QTimer>
 
-#include "qt/AbtBox.h"
+#include "qt/AboutBox.h"
 #include "qt/Application.h"
 #include "qt/MachineServices.h"
 #include "qt/MainForm.h"

@@ -6,7 +6,7 @@
 
 #include "commands/WindowOptions.h"
 
-#include "qt/AbtBox.h"
+#include "qt/AboutBox.h"
 #include "qt/Application.h"
 #include "qt/MachineServices.h"
 #include "qt/MainForm.h"

@@ -201,10 +201,10 @@ LRESULT TAboutBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       Paint();
       return 0;
     case WM_MOUSEMOVE:
-      OnContact(PointOf(lParam)) ? Label2MouseMove() : Panel1MouseMove();
+      OnContact(PointOf(lParam)) ? UnderlineContact() : PlainContact();
       return 0;
     case WM_SETCURSOR:
-      if (reinterpret_cast<HWND>(wParam) == okButton_ && HIWORD(lParam) == WM_MOUSEMOVE) Panel1MouseMove();
+      if (reinterpret_cast<HWND>(wParam) == okButton_ && HIWORD(lParam) == WM_MOUSEMOVE) PlainContact();
       if (reinterpret_cast<HWND>(wParam) == hwnd_ && LOWORD(lParam) == HTCLIENT) {
         POINT point;
         GetCursorPos(&point);
@@ -224,7 +224,7 @@ LRESULT TAboutBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (contactPressed_) {
         contactPressed_ = false;
         ReleaseCapture();
-        if (OnContact(PointOf(lParam))) Label2Click();
+        if (OnContact(PointOf(lParam))) OpenContact();
       }
       return 0;
     case WM_COMMAND:
@@ -246,21 +246,21 @@ bool TAboutBox::OnContact(POINT point) const {
   return PtInRect(&place, point) != FALSE;
 }
 
-void TAboutBox::Label2MouseMove() {
+void TAboutBox::UnderlineContact() {
   if (underlined_) return;
   underlined_ = true;
   const RECT place = LabelNamed(AboutDesign::ContactLabel).place;
   InvalidateRect(hwnd_, &place, TRUE);
 }
 
-void TAboutBox::Panel1MouseMove() {
+void TAboutBox::PlainContact() {
   if (!underlined_) return;
   underlined_ = false;
   const RECT place = LabelNamed(AboutDesign::ContactLabel).place;
   InvalidateRect(hwnd_, &place, TRUE);
 }
 
-void TAboutBox::Label2Click() {
+void TAboutBox::OpenContact() {
   if (!readme.empty()) openTarget(hwnd_, readme);
   Close(IDCANCEL);
 }

@@ -58,9 +58,9 @@ class TAboutBox {
   void Paint();
   void DrawLabel(HDC dc, const Label& label);
   bool OnContact(POINT point) const;
-  void Label2MouseMove();
-  void Panel1MouseMove();
-  void Label2Click();
+  void UnderlineContact();
+  void PlainContact();
+  void OpenContact();
   void Close(int result);
 
   HWND owner_;

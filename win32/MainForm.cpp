@@ -126,7 +126,7 @@ void TMainForm::CreateViews() {
                        WS_VISIBLE | WS_TABSTOP | WS_GROUP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
                            TVS_DISABLEDRAGDROP | TVS_SHOWSELALWAYS | TVS_INFOTIP,
                        idTree, WS_EX_CLIENTEDGE);
-  SendMessageA(AweTree, TVM_SETINDENT, 19, 0);
+  SendMessageA(AweTree, TVM_SETINDENT, TreeIndent, 0);
   PreviewText = NewControl("LISTBOX", MainControl::List, WS_VSCROLL | WS_GROUP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
                            idPreviewText, WS_EX_CLIENTEDGE);
   SendMessageA(PreviewText, LB_SETITEMHEIGHT, 0, 13);
@@ -274,7 +274,7 @@ void TMainForm::OnCommand(int id, int code) {
           if (id == idSave) presenter_.Save();
         });
       }
-      if (code == BN_KILLFOCUS) buttonsOnExit();
+      if (code == BN_KILLFOCUS && GetFocus() == RadioGroup) PassFocus(MainControl::RadioGroup);
       break;
     case idDrums:
     case idAuto:
@@ -283,7 +283,7 @@ void TMainForm::OnCommand(int id, int code) {
       if (code == BN_CLICKED) CheckRadioButton(hwnd_, idDrums, idMultilayered, id);
       break;
     case idPreviewText:
-      if (code == LBN_SETFOCUS) PreviewTextEnter();
+      if (code == LBN_SETFOCUS) PassFocus(MainControl::List);
       break;
     case idCopyTextItem:
       Handle([this] { presenter_.Copy(); });

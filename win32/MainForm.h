@@ -5,10 +5,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "commands/MainDesign.h"
+#include "commands/MainKeys.h"
 #include "commands/MainPresenter.h"
 #include "win32/UserCardsView.h"
 #include "win32/WinApi.h"
@@ -70,7 +72,7 @@ class TMainForm final : private MainView {
   // What the About command shows modally.
   void SetAboutBox(std::function<void()> showAbout) { showAbout_ = std::move(showAbout); }
 
-  TNoteNameMode NoteNameMode() const override;
+  NoteNameMode ChosenMode() const override;
 
   // The message loop's part: what the window does with a queued message
   // before and instead of dispatching it.
@@ -97,11 +99,12 @@ class TMainForm final : private MainView {
   bool AppMessage(const MSG& msg);
   void ShowAbout();
   bool KeyPreview(const MSG& msg);
-  void FormKeyDown(WPARAM key);
-  void PreviewTextEnter();
+  // The design's name of a control, none for any other window.
+  std::optional<MainControl> DesignOf(HWND control) const;
+  void ScrollPreview(MainKey key);
   void NoteLinesLeftOut(int count);
-  void buttonsOnExit();
-  void btnCtrlCKeyPress(WPARAM character);
+  // Moves the focus from where it landed to where the rules want it.
+  void PassFocus(MainControl landed);
   void SelectNext(HWND from, bool forward, bool tabStopsOnly);
   bool IsTabStop(HWND control) const;
   bool Belongs(HWND control) const;

@@ -1,7 +1,7 @@
 // The main window as the presenter's view: what each of its steps does to
 // the system's controls.
 
-#include "ins/INSfile.h"
+#include "ins/DocumentBuilder.h"
 #include "win32/BuildProgressDialog.h"
 #include "win32/Clipboard.h"
 #include "win32/MainForm.h"
@@ -110,10 +110,10 @@ void TMainForm::Focus(MainButton button) {
   }
 }
 
-TNoteNameMode TMainForm::NoteNameMode() const {
-  if (SendMessageA(rbDrums, BM_GETCHECK, 0, 0) == BST_CHECKED) return nmDrumBanks;
-  if (SendMessageA(rbAuto, BM_GETCHECK, 0, 0) == BST_CHECKED) return nmAutoDrums;
-  return nmMultilayered;
+NoteNameMode TMainForm::ChosenMode() const {
+  if (SendMessageA(rbDrums, BM_GETCHECK, 0, 0) == BST_CHECKED) return NoteNameMode::DrumBanks;
+  if (SendMessageA(rbAuto, BM_GETCHECK, 0, 0) == BST_CHECKED) return NoteNameMode::AutoDrums;
+  return NoteNameMode::Multilayered;
 }
 
 std::unique_ptr<Prompt> TMainForm::BusyScope(ProgressKind kind) {

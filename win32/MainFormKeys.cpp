@@ -1,5 +1,6 @@
 // The message loop's part of the main window: the About command of the
-// system menus and F1, key preview, Ctrl+C, and the focus rules.
+// system menus and F1, key preview, Ctrl+C, and the focus rules, each the
+// rules of commands/MainKeys.h mapped to the system's keys and controls.
 
 #include <array>
 #include <iterator>
@@ -11,6 +12,34 @@ namespace {
 bool Pressed(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
 bool Shown(HWND control) { return (GetWindowLongA(control, GWL_STYLE) & WS_VISIBLE) != 0; }
+
+bool Chosen(HWND radio) { return SendMessageA(radio, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+// The system's virtual keys for the keys the rules name.
+constexpr struct {
+  WPARAM system;
+  MainKey key;
+} Keys[] = {{VK_PRIOR, MainKey::PageUp}, {VK_NEXT, MainKey::PageDown}, {VK_HOME, MainKey::Home},
+            {VK_END, MainKey::End},      {VK_UP, MainKey::Up},         {VK_DOWN, MainKey::Down},
+            {VK_F1, MainKey::F1}};
+
+MainKey KeyOf(WPARAM systemKey) {
+  for (const auto& k : Keys)
+    if (k.system == systemKey) return k.key;
+  return MainKey::Other;
+}
+
+WPARAM ScrollCodeOf(PreviewScroll scroll) {
+  switch (scroll) {
+    case PreviewScroll::PageUp: return SB_PAGEUP;
+    case PreviewScroll::PageDown: return SB_PAGEDOWN;
+    case PreviewScroll::Top: return SB_TOP;
+    case PreviewScroll::Bottom: return SB_BOTTOM;
+    case PreviewScroll::LineUp: return SB_LINEUP;
+    case PreviewScroll::LineDown: return SB_LINEDOWN;
+  }
+  return SB_ENDSCROLL;
+}
 
 }  // namespace
 
@@ -45,19 +74,22 @@ void TMainForm::ShowAbout() {
 }
 
 bool TMainForm::KeyPreview(const MSG& msg) {
+  const std::optional<MainControl> control = DesignOf(msg.hwnd);
   if (msg.message == WM_CHAR) {
-    if (msg.hwnd == btnBanks || msg.hwnd == btnPreview) btnCtrlCKeyPress(msg.wParam);
+    // Ctrl+C as typed; the views copy through their menu's shortcut below.
+    if (control && MainKeys::CopiesOnCtrlC(*control) && !MainKeys::CarriesCopyMenu(*control) && msg.wParam == 3)
+      Handle([this] { presenter_.Copy(); });
     return false;
   }
   if (msg.message != WM_KEYDOWN) return false;
   const WPARAM key = msg.wParam;
-  if (key == VK_F1) {  // anywhere in the window, as the Qt window has it
+  if (KeyOf(key) == MainKeys::AboutKey) {  // anywhere in the window, as the Qt window has it
     ShowAbout();
     return true;
   }
-  FormKeyDown(key);
-  const bool onButton = msg.hwnd == btnBanks || msg.hwnd == btnPreview || msg.hwnd == btnSave;
-  const bool onRadio = msg.hwnd == rbDrums || msg.hwnd == rbAuto || msg.hwnd == rbMultilayered;
+  ScrollPreview(KeyOf(key));
+  const bool onButton = control && MainKeys::IsButton(*control);
+  const bool onRadio = control && MainDesign::InRadioGroup(*control);
   if (key == VK_TAB && !Pressed(VK_CONTROL) && !Pressed(VK_MENU)) {
     SelectNext(GetFocus(), !Pressed(VK_SHIFT), true);
     return true;
@@ -66,9 +98,7 @@ bool TMainForm::KeyPreview(const MSG& msg) {
     SelectNext(msg.hwnd, key == VK_RIGHT || key == VK_DOWN, false);
     // A radio button reached by the arrows is chosen, as in every dialog.
     const HWND now = GetFocus();
-    if ((now == rbDrums || now == rbAuto || now == rbMultilayered) &&
-        SendMessageA(now, BM_GETCHECK, 0, 0) != BST_CHECKED)
-      SendMessageA(now, BM_CLICK, 0, 0);
+    if ((now == rbDrums || now == rbAuto || now == rbMultilayered) && !Chosen(now)) SendMessageA(now, BM_CLICK, 0, 0);
     return true;
   }
   if (onButton && key == VK_RETURN) {
@@ -76,7 +106,7 @@ bool TMainForm::KeyPreview(const MSG& msg) {
     return true;
   }
   // The shortcuts of the tree's popup menu.
-  if (msg.hwnd == AweTree && key == 'C' && Pressed(VK_CONTROL) && !Pressed(VK_MENU)) {
+  if (control && MainKeys::CarriesCopyMenu(*control) && key == 'C' && Pressed(VK_CONTROL) && !Pressed(VK_MENU)) {
     Handle([this] { presenter_.Copy(); });
     return true;
   }
@@ -84,43 +114,28 @@ bool TMainForm::KeyPreview(const MSG& msg) {
   return false;
 }
 
-void TMainForm::FormKeyDown(WPARAM key) {
-  if (!Shown(PreviewText)) return;
-  int scroll;
-  switch (key) {
-    case VK_PRIOR: scroll = SB_PAGEUP; break;
-    case VK_NEXT: scroll = SB_PAGEDOWN; break;
-    case VK_END: scroll = SB_BOTTOM; break;
-    case VK_HOME: scroll = SB_TOP; break;
-    case VK_UP: scroll = SB_LINEUP; break;
-    case VK_DOWN: scroll = SB_LINEDOWN; break;
-    default: return;
-  }
-  SendMessageA(PreviewText, WM_VSCROLL, scroll, 0);
+std::optional<MainControl> TMainForm::DesignOf(HWND control) const {
+  if (!control) return std::nullopt;
+  for (const ControlDesign& design : MainDesign::Controls)
+    if (Control(design.control) == control) return design.control;
+  return std::nullopt;
 }
 
-void TMainForm::PreviewTextEnter() { SetFocus(edFocus); }
-
-void TMainForm::buttonsOnExit() {
-  // Arrow keys may land on the group box itself; the choice inside it is
-  // where the focus belongs.
-  if (GetFocus() != RadioGroup) return;
-  if (SendMessageA(rbDrums, BM_GETCHECK, 0, 0) == BST_CHECKED)
-    SetFocus(rbDrums);
-  else if (SendMessageA(rbAuto, BM_GETCHECK, 0, 0) == BST_CHECKED)
-    SetFocus(rbAuto);
-  else
-    SetFocus(rbMultilayered);
+void TMainForm::ScrollPreview(MainKey key) {
+  const std::optional<PreviewScroll> scroll = MainKeys::ScrollOf(key);
+  if (!scroll || !Shown(PreviewText)) return;
+  SendMessageA(PreviewText, WM_VSCROLL, ScrollCodeOf(*scroll), 0);
 }
 
-void TMainForm::btnCtrlCKeyPress(WPARAM character) {
-  if (character == 3) Handle([this] { presenter_.Copy(); });
+void TMainForm::PassFocus(MainControl landed) {
+  const auto chosen = [this](MainControl choice) { return Chosen(Control(choice)); };
+  const MainControl target = MainKeys::FocusFor(landed, chosen);
+  if (target != landed) SetFocus(Control(target));
 }
 
 bool TMainForm::IsTabStop(HWND control) const {
   // Of the radio buttons only the chosen one is a stop.
-  if (control == rbDrums || control == rbAuto || control == rbMultilayered)
-    return SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
+  if (control == rbDrums || control == rbAuto || control == rbMultilayered) return Chosen(control);
   return (GetWindowLongA(control, GWL_STYLE) & WS_TABSTOP) != 0;
 }
 

@@ -240,7 +240,7 @@ TEST(BankLimit, TwoHundredFiftySixFitAndOneMoreFails) {
   const std::vector<TBankEntry> banks = ReadBanks(machine, "Card");
   ASSERT_EQ(banks.size(), 256u);
   EXPECT_EQ(banks.front().path, "/gm.sf2");
-  EXPECT_EQ(TAweControl({{"Card", banks}}).Cards()[0].entry.banks[255].number, banks.back().number);
+  EXPECT_EQ(CardInventory({{"Card", banks}}).Cards()[0].entry.banks[255].number, banks.back().number);
 
   machine.registry->SetText(UserBank, "B256", "/256");
   try {

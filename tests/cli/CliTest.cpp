@@ -66,7 +66,7 @@ TEST(CommandLine, ParsesCardsBanksAndOptions) {
   const CommandLine line = ParseCommandLine({"--mode", "multi", "--on-error", "abort", "--banks", "-o", "x.ins",
                                              "--card", "A", "--bank", "-5=a.sf2", "--bank", "7=c:\\b=c.sf2",
                                              "--card", "B"});
-  EXPECT_EQ(line.mode, 2);
+  EXPECT_EQ(line.mode, NoteNameMode::Multilayered);
   EXPECT_EQ(line.onError, Reply::Abort);
   EXPECT_EQ(line.output, OutputKind::Banks);
   EXPECT_EQ(line.outputFile, "x.ins");
@@ -91,7 +91,7 @@ TEST(CommandLine, KeepsTheCardsInTheOrderGiven) {
 TEST(CommandLine, TakesJoinedValuesAndEndsTheOptionsAtTwoDashes) {
   const CommandLine line = ParseCommandLine(
       {"--mode=auto", "--card=A", "--bank=1=a=b.sf2", "-ox.txt", "--on-error=skip", "--bank", "2=-", "--"});
-  EXPECT_EQ(line.mode, nmAutoDrums);
+  EXPECT_EQ(line.mode, NoteNameMode::AutoDrums);
   EXPECT_EQ(line.onError, Reply::Yes);
   EXPECT_EQ(line.outputFile, "x.txt");
   const auto& card = std::get<TCardEntry>(line.cards.at(0));

@@ -18,16 +18,16 @@ const std::vector<TCardEntry> OneCard = {{"SB AWE64 Gold [660]", {{0, "/sf2/synt
 const std::vector<TCardEntry> OtherCard = {{"SB AWE64 Gold [660]", {{0, "/sf2/synthgm.sf2"}}}};
 
 MakeInventory Inventory(std::vector<TCardEntry> cards) {
-  return [cards](Prompt&) { return std::make_unique<TAweControl>(cards); };
+  return [cards](Prompt&) { return std::make_unique<CardInventory>(cards); };
 }
 
 // Counts builds and answers a text that names the mode.
 struct CountingBuild {
   int builds = 0;
   BuildText Function() {
-    return [this](const TAweControl&, Prompt&, int mode) {
+    return [this](const CardInventory&, Prompt&, NoteNameMode mode) {
       ++builds;
-      return "mode " + std::to_string(mode) + "\r\n";
+      return "mode " + std::to_string(static_cast<int>(mode)) + "\r\n";
     };
   }
 };
@@ -52,12 +52,12 @@ TEST(MainCommands, StartsWithAnExampleOfTheSectionsABuildWrites) {
   TMainCommands commands;
   EXPECT_EQ(commands.Cards(), nullptr);
   EXPECT_EQ(commands.LastBanksText(), "");
-  EXPECT_EQ(commands.LastMode(), 0);
+  EXPECT_EQ(commands.LastMode(), NoteNameMode::DrumBanks);
   EXPECT_EQ(commands.Lines()[0], "ERROR: Can't find AWE32 or AWE64...");
   // A document built from a real bank has the example's sections, in its order.
   RecordingPrompt prompt;
-  const TAweControl cards(std::vector<TCardEntry>{{"Card", {{0, "/usr/share/sounds/sf2/TimGM6mb.sf2"}}}});
-  const std::string built = BuildDocument(cards, prompt, nmDrumBanks).text;
+  const CardInventory cards(std::vector<TCardEntry>{{"Card", {{0, "/usr/share/sounds/sf2/TimGM6mb.sf2"}}}});
+  const std::string built = BuildDocument(cards, prompt, NoteNameMode::DrumBanks).text;
   ASSERT_FALSE(built.empty());
   LineList document;
   document.SetText(built);
@@ -80,7 +80,7 @@ TEST(MainCommands, StartingTreeExampleLooksLikeADrawnCard) {
     card.banks.push_back({std::stoi(bank.substr(0, dash)), bank.substr(dash + 3)});
   }
   TMainCommands commands;
-  ASSERT_TRUE(commands.Replace(std::make_unique<TAweControl>(std::vector<TCardEntry>{card})));
+  ASSERT_TRUE(commands.Replace(std::make_unique<CardInventory>(std::vector<TCardEntry>{card})));
   ASSERT_EQ(commands.Tree().size(), 1u);
   EXPECT_EQ(commands.Tree()[0].name, example.name);
   EXPECT_EQ(commands.Tree()[0].banks, example.banks);
@@ -91,7 +91,7 @@ TEST(MainCommands, NothingToDefineNamesTheBankNumbersThatNameNoBank) {
   const auto cards = [](std::vector<std::int32_t> numbers) {
     TCardEntry card{"A", {}};
     for (const std::int32_t number : numbers) card.banks.push_back({number, "/a.sf2"});
-    return TAweControl({card});
+    return CardInventory({card});
   };
   const std::string why = std::string(NothingToDefineMessage) + "\nNo patch is named at a bank number above 128 or below 0: ";
   const std::pair<std::vector<std::int32_t>, std::string> cases[] = {
@@ -122,7 +122,7 @@ TEST(MainCommands, BanksRedrawsOnlyWhenTheListingChanged) {
   EXPECT_EQ(commands.Banks(Inventory(OneCard), prompt), BanksOutcome::Changed);
   EXPECT_EQ(commands.LastBanksText(), "SB AWE64 Gold [660]\r\n  000 - /sf2/synthgm.sf2\r\n  1000 - /sf2/big.sf2\r\n");
   EXPECT_TRUE(commands.Lines().Empty());
-  commands.Rebuild(nmDrumBanks, build.Function(), prompt);
+  commands.Rebuild(NoteNameMode::DrumBanks, build.Function(), prompt);
 
   int made = 0;
   const MakeInventory counted = [&](Prompt& p) {
@@ -131,10 +131,10 @@ TEST(MainCommands, BanksRedrawsOnlyWhenTheListingChanged) {
   };
   EXPECT_EQ(commands.Banks(counted, prompt), BanksOutcome::Unchanged);
   EXPECT_EQ(made, 1) << "the inventory is made anew every time";
-  EXPECT_TRUE(commands.PreviewIsCurrent(nmDrumBanks)) << "an unchanged listing keeps the preview";
+  EXPECT_TRUE(commands.PreviewIsCurrent(NoteNameMode::DrumBanks)) << "an unchanged listing keeps the preview";
 
   EXPECT_EQ(commands.Banks(Inventory(OtherCard), prompt), BanksOutcome::Changed);
-  EXPECT_FALSE(commands.PreviewIsCurrent(nmDrumBanks)) << "a changed listing discards the preview";
+  EXPECT_FALSE(commands.PreviewIsCurrent(NoteNameMode::DrumBanks)) << "a changed listing discards the preview";
   EXPECT_TRUE(prompt.errors.empty());
 }
 
@@ -152,7 +152,7 @@ TEST(MainCommands, FailingDetectionLeavesNoInventory) {
   RecordingPrompt prompt;
   TMainCommands commands;
   commands.Banks(Inventory(OneCard), prompt);
-  const MakeInventory failing = [](Prompt&) -> std::unique_ptr<TAweControl> { throw std::runtime_error("no"); };
+  const MakeInventory failing = [](Prompt&) -> std::unique_ptr<CardInventory> { throw std::runtime_error("no"); };
   EXPECT_THROW(commands.Banks(failing, prompt), std::runtime_error);
   EXPECT_TRUE(prompt.errors.empty());  // the failure's own message, not that no card was found
   EXPECT_EQ(commands.Cards(), nullptr);
@@ -166,16 +166,16 @@ TEST(MainCommands, BuildsAgainOnlyForAnotherModeOrAnEmptyList) {
   CountingBuild build;
   commands.Banks(Inventory(OneCard), prompt);
   // Preview twice in mode 0, then 1, then back to 0: three builds.
-  for (TNoteNameMode mode : {nmDrumBanks, nmDrumBanks, nmAutoDrums, nmAutoDrums, nmDrumBanks})
+  for (NoteNameMode mode : {NoteNameMode::DrumBanks, NoteNameMode::DrumBanks, NoteNameMode::AutoDrums, NoteNameMode::AutoDrums, NoteNameMode::DrumBanks})
     if (!commands.PreviewIsCurrent(mode)) commands.Rebuild(mode, build.Function(), prompt);
   EXPECT_EQ(build.builds, 3);
-  EXPECT_EQ(commands.LastMode(), 0);
+  EXPECT_EQ(commands.LastMode(), NoteNameMode::DrumBanks);
   EXPECT_EQ(LinesOf(commands.Lines()), std::vector<std::string>{"mode 0"});
 
-  const BuildText empty = [](const TAweControl&, Prompt&, int) { return std::string(); };
-  commands.Rebuild(nmMultilayered, empty, prompt);
+  const BuildText empty = [](const CardInventory&, Prompt&, NoteNameMode) { return std::string(); };
+  commands.Rebuild(NoteNameMode::Multilayered, empty, prompt);
   EXPECT_TRUE(commands.Lines().Empty());
-  EXPECT_FALSE(commands.PreviewIsCurrent(nmMultilayered)) << "an empty build is built again in the same mode";
+  EXPECT_FALSE(commands.PreviewIsCurrent(NoteNameMode::Multilayered)) << "an empty build is built again in the same mode";
   EXPECT_FALSE(commands.SaveText());
 }
 
@@ -183,11 +183,11 @@ TEST(MainCommands, FailingBuildLeavesTheListEmpty) {
   RecordingPrompt prompt;
   TMainCommands commands;
   commands.Banks(Inventory(OneCard), prompt);
-  const BuildText failing = [](const TAweControl&, Prompt&, int) -> std::string { throw std::runtime_error("bad"); };
-  EXPECT_THROW(commands.Rebuild(nmAutoDrums, failing, prompt), std::runtime_error);
+  const BuildText failing = [](const CardInventory&, Prompt&, NoteNameMode) -> std::string { throw std::runtime_error("bad"); };
+  EXPECT_THROW(commands.Rebuild(NoteNameMode::AutoDrums, failing, prompt), std::runtime_error);
   EXPECT_TRUE(commands.Lines().Empty());
-  EXPECT_EQ(commands.LastMode(), 1);
-  EXPECT_FALSE(commands.PreviewIsCurrent(nmAutoDrums));
+  EXPECT_EQ(commands.LastMode(), NoteNameMode::AutoDrums);
+  EXPECT_FALSE(commands.PreviewIsCurrent(NoteNameMode::AutoDrums));
 }
 
 // Answers every question and every progress step the same way.
@@ -207,7 +207,7 @@ TEST(MainCommands, AnEmptyBuildTellsWhetherTheUserEndedIt) {
   // The build asks one question between two progress steps, as a bad bank
   // file does, and stops where the answers end it.
   const auto build = [](bool givesText) -> BuildText {
-    return [givesText](const TAweControl&, Prompt& prompt, int) {
+    return [givesText](const CardInventory&, Prompt& prompt, NoteNameMode) {
       if (!prompt.Progress(1, 2, "a.sf2")) return std::string();
       if (prompt.AskYesAbort("Can't open a.sf2") == Reply::Abort) return std::string();
       if (!prompt.Progress(2, 2, "b.sf2")) return std::string();
@@ -229,7 +229,7 @@ TEST(MainCommands, AnEmptyBuildTellsWhetherTheUserEndedIt) {
     AnsweringPrompt prompt(c.reply, c.goOn);
     TMainCommands commands;
     commands.Banks(Inventory(OneCard), prompt);
-    EXPECT_EQ(commands.Rebuild(nmDrumBanks, build(c.givesText), prompt), c.outcome) << int(c.reply) << c.goOn << c.givesText;
+    EXPECT_EQ(commands.Rebuild(NoteNameMode::DrumBanks, build(c.givesText), prompt), c.outcome) << int(c.reply) << c.goOn << c.givesText;
   }
 }
 
@@ -237,8 +237,8 @@ TEST(MainCommands, SaveAndCopyTextsEndEveryLineInCrLf) {
   RecordingPrompt prompt;
   TMainCommands commands;
   commands.Banks(Inventory(OneCard), prompt);
-  const BuildText mixed = [](const TAweControl&, Prompt&, int) { return std::string("a\nb\r\n\r\nc\r\n\r\n"); };
-  commands.Rebuild(nmDrumBanks, mixed, prompt);
+  const BuildText mixed = [](const CardInventory&, Prompt&, NoteNameMode) { return std::string("a\nb\r\n\r\nc\r\n\r\n"); };
+  commands.Rebuild(NoteNameMode::DrumBanks, mixed, prompt);
   EXPECT_EQ(commands.SaveText().value(), "a\r\nb\r\n\r\nc\r\n");
   EXPECT_EQ(commands.CopyText(false), "a\r\nb\r\n\r\nc\r\n");
   EXPECT_EQ(commands.CopyText(true), commands.LastBanksText());
@@ -271,7 +271,7 @@ TEST(MainCommands, PreviewDropsOneTrailingEmptyLine) {
   TMainCommands commands;
   commands.Banks(Inventory(OneCard), prompt);
   for (const auto& c : cases) {
-    commands.Rebuild(nmDrumBanks, [&](const TAweControl&, Prompt&, int) { return std::string(c.built); }, prompt);
+    commands.Rebuild(NoteNameMode::DrumBanks, [&](const CardInventory&, Prompt&, NoteNameMode) { return std::string(c.built); }, prompt);
     EXPECT_EQ(LinesOf(commands.Lines()), c.lines) << c.built;
   }
 }
@@ -287,14 +287,14 @@ TEST(MainCommands, ABuildThatShowsTellsWhichBanksTwoFilesDefine) {
   TMainCommands commands;
   commands.Banks(Inventory(cards), prompt);
   CountingBuild build;
-  commands.Rebuild(nmDrumBanks, build.Function(), prompt);
+  commands.Rebuild(NoteNameMode::DrumBanks, build.Function(), prompt);
   ASSERT_EQ(commands.CollisionWarnings().size(), 2u);
   EXPECT_EQ(commands.CollisionWarnings()[0],
             std::vector<std::string>{"Warning: AWE64 Gold, bank 010 comes from " + sf2 + "FluidR3_GM.sf2 (programs 125) and " +
                                      sf2 + "Red_Zeppelin_4_LV2.sf2 (programs 0)"});
   EXPECT_TRUE(commands.CollisionWarnings()[1].empty());
   EXPECT_TRUE(prompt.errors.empty());
-  commands.Rebuild(nmAutoDrums, [](const TAweControl&, Prompt&, int) { return std::string(); }, prompt);
+  commands.Rebuild(NoteNameMode::AutoDrums, [](const CardInventory&, Prompt&, NoteNameMode) { return std::string(); }, prompt);
   EXPECT_TRUE(commands.CollisionWarnings().empty());
 }
 
@@ -303,7 +303,7 @@ TEST(MainCommands, ABuildThatShowsTellsWhichBanksTwoFilesDefine) {
 // also where its path holds the "; " that joins them for the user, and any
 // settings file detection looked at that gave no card.
 TEST(MainCommands, TheWindowsInputsNameEverySynthesizerSettingsFile) {
-  const TAweControl cards({{{"AWE", {{0, "/sf2/a.sf2"}}}},
+  const CardInventory cards({{{"AWE", {{0, "/sf2/a.sf2"}}}},
                            {{"FluidSynth", {{0, "/sf2/b.sf2"}}},
                             SynthPlay{},
                             CardOrigin{"/etc/fluidsynth.conf; /home/me; you/.fluidsynth",

@@ -40,7 +40,7 @@ class ScriptedView final : public MainView {
     selected = place;
   }
   void Focus(MainButton button) override { focus = button; }
-  TNoteNameMode NoteNameMode() const override { return mode; }
+  NoteNameMode ChosenMode() const override { return mode; }
   std::unique_ptr<Prompt> BusyScope(ProgressKind) override {
     Step("busy");
     return std::make_unique<BusyPrompt<Hourglass, ScriptedMessages>>();
@@ -62,7 +62,7 @@ class ScriptedView final : public MainView {
   std::vector<std::string> lines;
   std::optional<TreePlace> selected;
   std::optional<MainButton> focus;
-  TNoteNameMode mode = nmDrumBanks;
+  NoteNameMode mode = NoteNameMode::DrumBanks;
   std::string clipboard;
   std::string caption;
 
@@ -140,18 +140,18 @@ TEST_F(PresenterTest, PreviewBuildsOnlyForANewModeOrAnEmptyList) {
   TMainPresenter& window = Open();
   Taken();
   const struct {
-    TNoteNameMode mode;
+    NoteNameMode mode;
     int builds;
-  } steps[] = {{nmDrumBanks, 1}, {nmDrumBanks, 1}, {nmAutoDrums, 2}, {nmAutoDrums, 2}, {nmDrumBanks, 3}, {nmMultilayered, 4}};
+  } steps[] = {{NoteNameMode::DrumBanks, 1}, {NoteNameMode::DrumBanks, 1}, {NoteNameMode::AutoDrums, 2}, {NoteNameMode::AutoDrums, 2}, {NoteNameMode::DrumBanks, 3}, {NoteNameMode::Multilayered, 4}};
   for (const auto& step : steps) {
     view.mode = step.mode;
     window.Preview();
     EXPECT_EQ(machine.builds, step.builds);
-    EXPECT_EQ(view.lines, (std::vector<std::string>{"mode " + std::to_string(step.mode)}));
+    EXPECT_EQ(view.lines, (std::vector<std::string>{"mode " + std::to_string(static_cast<int>(step.mode))}));
     EXPECT_EQ(view.focus, MainButton::Preview);
   }
   // A build lets go of the lines first, runs busy, then shows and marks.
-  view.mode = nmAutoDrums;
+  view.mode = NoteNameMode::AutoDrums;
   Taken();
   window.Preview();
   EXPECT_EQ(Taken(), (Steps{"preview", "no lines", "busy", "lines", "collisions"}));
@@ -161,10 +161,10 @@ TEST_F(PresenterTest, PreviewBuildsOnlyForANewModeOrAnEmptyList) {
 TEST_F(PresenterTest, AFailedOrEmptyBuildIsBuiltAgainAndSavesNothing) {
   bool fail = true;
   int busyDuringBuild = 0;
-  machine.build = [&](int mode) -> BuiltText {
+  machine.build = [&](NoteNameMode mode) -> BuiltText {
     busyDuringBuild = ScriptedView::busy;
     if (fail) throw std::runtime_error("Bank file is corrupted");
-    return BuiltText(mode == 0 ? "" : "text\r\n");
+    return BuiltText(mode == NoteNameMode::DrumBanks ? "" : "text\r\n");
   };
   TMainPresenter& window = Open();
   window.Handle([&] { window.Save(); });
@@ -186,7 +186,7 @@ TEST_F(PresenterTest, AFailedOrEmptyBuildIsBuiltAgainAndSavesNothing) {
   EXPECT_TRUE(dialog.opened.empty());
   EXPECT_EQ(view.focus, MainButton::Save);
 
-  view.mode = nmAutoDrums;
+  view.mode = NoteNameMode::AutoDrums;
   window.Save();
   EXPECT_EQ(machine.builds, 4);
   ASSERT_EQ(dialog.opened.size(), 1u) << "a build that shows lines opens the dialog";
@@ -194,7 +194,7 @@ TEST_F(PresenterTest, AFailedOrEmptyBuildIsBuiltAgainAndSavesNothing) {
 }
 
 TEST_F(PresenterTest, CopyTakesTheShownViewsText) {
-  machine.build = [](int) { return BuiltText("a\nb\r\n"); };
+  machine.build = [](NoteNameMode) { return BuiltText("a\nb\r\n"); };
   TMainPresenter& window = Open();
   window.Copy();
   EXPECT_EQ(view.clipboard,

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "cards/AweControl.h"
+#include "cards/CardInventory.h"
 
 namespace fs = std::filesystem;
 
@@ -64,7 +64,7 @@ TEST(SaveRules, AnInputFileIsFoundByWhatItIsNotByItsName) {
       {folder / "Bankdump.ins", std::nullopt},
       {folder / "new.ins", std::nullopt},
   };
-  InputFiles inputs = BankInputFiles(TAweControl(cards).Cards());
+  InputFiles inputs = BankInputFiles(CardInventory(cards).Cards());
   for (const auto& c : cases) {
     const std::optional<InputFile> input = InputFileAt(inputs, c.target.string());
     EXPECT_EQ(input ? std::optional(input->path) : std::nullopt, c.bank) << c.target;

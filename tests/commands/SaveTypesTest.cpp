@@ -11,7 +11,7 @@
 
 #include "commands/SaveCommand.h"
 #include "commands/SaveMemory.h"
-#include "ins/INSfile.h"
+#include "ins/DocumentBuilder.h"
 #include "ins/MidnamText.h"
 #include "ins/MuseText.h"
 #include "tests/support/FolderTest.h"
@@ -32,8 +32,8 @@ struct SavingCommands : FolderTest {
     if (!fs::exists(TimGM)) GTEST_SKIP() << "needs timgm6mb-soundfont";
     FolderTest::SetUp();
     machine.cards = {{"SB AWE32 MIDI Synth [620]", {{0, TimGM}}}};
-    commands.Replace(std::make_unique<TAweControl>(machine.cards));
-    ASSERT_EQ(commands.Rebuild(nmDrumBanks, BuildDocument, prompt), BuildOutcome::Shown);
+    commands.Replace(std::make_unique<CardInventory>(machine.cards));
+    ASSERT_EQ(commands.Rebuild(NoteNameMode::DrumBanks, BuildDocument, prompt), BuildOutcome::Shown);
     shown = std::string(commands.Lines().Text());
   }
   void Save(const fs::path& path, SaveType type) {
@@ -44,7 +44,7 @@ struct SavingCommands : FolderTest {
   // The document as a build of its own gives it.
   InstrumentDocument Built() {
     ScriptedPrompt quiet;
-    return *TINSfile(machine.cards, quiet).BuildDocument(nmDrumBanks);
+    return *DocumentBuilder(machine.cards, quiet).BuildDocument(NoteNameMode::DrumBanks);
   }
 
   FakeMachine machine;
@@ -111,8 +111,8 @@ TEST_F(SavingCommands, ANoteFileThatWouldReplaceABankFileStopsTheWholeSave) {
   // unprivileged programs, and its hard links stay on one drive).
   const std::string copy = (folder_ / "TimGM6mb.sf2").string();
   fs::copy_file(TimGM, copy);
-  commands.Replace(std::make_unique<TAweControl>(std::vector<TCardEntry>{{"SB AWE32 MIDI Synth [620]", {{0, copy}}}}));
-  ASSERT_EQ(commands.Rebuild(nmDrumBanks, BuildDocument, prompt), BuildOutcome::Shown);
+  commands.Replace(std::make_unique<CardInventory>(std::vector<TCardEntry>{{"SB AWE32 MIDI Synth [620]", {{0, copy}}}}));
+  ASSERT_EQ(commands.Rebuild(NoteNameMode::DrumBanks, BuildDocument, prompt), BuildOutcome::Shown);
   const fs::path bank = folder_ / "cards.reabank";
   const std::string text(commands.Lines().Text());
   const std::vector<NamedText> files = SaveFiles({text, commands.SaveDocument()}, SaveType::Reaper, bank.string());
@@ -152,7 +152,7 @@ TEST(SaveTypes, ABuildWithoutADocumentSavesOnlyTheInsText) {
   const std::string midnam = (folder / "a.midnam").string();
   dialog.nextFileNames = {SaveChoice(midnam, SaveType::Midnam), SaveChoice((folder / "a.ins").string())};
   const SaveContent textOnly{"[A]\r\n", nullptr};
-  const TAweControl noCards;
+  const CardInventory noCards;
   SaveThroughDialog(textOnly, noCards, state, machine.Services(), dialog, messages);
   SaveThroughDialog(textOnly, noCards, state, machine.Services(), dialog, messages);
 

@@ -27,7 +27,7 @@ const std::vector<TCardEntry> Detected = {{"SB AWE64 Gold [660]", {{0, "/sf2/syn
 fs::path ScratchFile(const std::string& name) { return FreshFolder("bankscriber-user", name) / "cards.ini"; }
 
 MakeInventory Detect(std::vector<TCardEntry> cards) {
-  return [cards](Prompt&) { return std::make_unique<TAweControl>(cards); };
+  return [cards](Prompt&) { return std::make_unique<CardInventory>(cards); };
 }
 
 // The window's commands over a cards file, after a first Banks command.
@@ -75,7 +75,7 @@ TEST(UserCardCommands, EveryChangeIsSavedAndEmptiesThePreview) {
   ASSERT_TRUE(window.user.AddBankFiles(-1, {"/a.sf2", "/b.sf2"}, window.prompt));
   ASSERT_TRUE(window.user.NewCard("Second", window.prompt));
   int builds = 0;
-  const BuildText build = [&](const TAweControl&, Prompt&, int) { return "built " + std::to_string(++builds) + "\r\n"; };
+  const BuildText build = [&](const CardInventory&, Prompt&, NoteNameMode) { return "built " + std::to_string(++builds) + "\r\n"; };
   const struct {
     const char* what;
     std::function<bool()> change;
@@ -91,7 +91,7 @@ TEST(UserCardCommands, EveryChangeIsSavedAndEmptiesThePreview) {
       {"remove a card", [&] { return window.user.Remove({1}, window.prompt); }, "[Mine [1]]\n1=/b.sf2\n"},
   };
   for (const auto& step : steps) {
-    window.main.Rebuild(nmDrumBanks, build, window.prompt);
+    window.main.Rebuild(NoteNameMode::DrumBanks, build, window.prompt);
     ASSERT_FALSE(window.main.Lines().Empty());
     EXPECT_TRUE(step.change()) << step.what;
     EXPECT_TRUE(window.main.Lines().Empty()) << step.what;
@@ -101,7 +101,7 @@ TEST(UserCardCommands, EveryChangeIsSavedAndEmptiesThePreview) {
     EXPECT_EQ(text.substr(text.find('\n') + SystemLineEnds("\n").size() + 1), SystemLineEnds(step.file)) << step.what;
   }
   // Changes that change nothing keep the preview.
-  window.main.Rebuild(nmDrumBanks, build, window.prompt);
+  window.main.Rebuild(NoteNameMode::DrumBanks, build, window.prompt);
   EXPECT_FALSE(window.user.Move({1}, -1, window.prompt));
   EXPECT_FALSE(window.user.Move({1, 0}, 1, window.prompt));
   EXPECT_FALSE(window.user.RenameCard(1, "Mine [1]", window.prompt));
@@ -237,8 +237,8 @@ TEST(UserCardCommands, NoChangeReachesTheInventoryWhileABuildReadsIt) {
       [&] { return window.user.Remove({1}, window.prompt); },
       [&] { return window.user.Banks(Detect({}), window.prompt) == BanksOutcome::Changed; },
   };
-  const TAweControl* read = nullptr;
-  const BuildText build = [&](const TAweControl& cards, Prompt& prompt, int) {
+  const CardInventory* read = nullptr;
+  const BuildText build = [&](const CardInventory& cards, Prompt& prompt, NoteNameMode) {
     read = &cards;
     for (const auto& change : changes) {
       EXPECT_FALSE(change());
@@ -249,7 +249,7 @@ TEST(UserCardCommands, NoChangeReachesTheInventoryWhileABuildReadsIt) {
     }
     return std::string("built\r\n");
   };
-  EXPECT_EQ(window.main.Rebuild(nmDrumBanks, build, window.prompt), BuildOutcome::Shown);
+  EXPECT_EQ(window.main.Rebuild(NoteNameMode::DrumBanks, build, window.prompt), BuildOutcome::Shown);
   EXPECT_EQ(window.main.Cards(), read);
   EXPECT_EQ(Slurp(window.file), file);
   EXPECT_EQ(window.prompt.errors, std::vector<std::string>(changes.size(), BuildingMessage));
@@ -259,7 +259,7 @@ TEST(UserCardCommands, NoChangeReachesTheInventoryWhileABuildReadsIt) {
 
 TEST(UserCardCommands, AFailedDetectionStillListsTheUsersCards) {
   const fs::path file = ScratchFile("detection-fails");
-  const MakeInventory fails = [](Prompt&) -> std::unique_ptr<TAweControl> {
+  const MakeInventory fails = [](Prompt&) -> std::unique_ptr<CardInventory> {
     throw std::runtime_error("Can't read registry file 'demo.reg': not a regular file");
   };
   {
@@ -370,7 +370,7 @@ TEST(UserCardCommands, SynthesizerCardsKeepTheirPlayAndSource) {
   TMainCommands main;
   TUserCardCommands user(main, file.string());
   const MakeInventory detect = [](Prompt&) {
-    return std::make_unique<TAweControl>(
+    return std::make_unique<CardInventory>(
         std::vector<Card>{{Detected[0]},
                           {{"Qsynth: Qsynth1", {{8, "/sf2/gm.sf2"}}},
                            SynthPlay{WinningFont::LastLoaded, BankSelectMode::Mma, {}},
@@ -379,7 +379,7 @@ TEST(UserCardCommands, SynthesizerCardsKeepTheirPlayAndSource) {
   };
   user.Banks(detect, prompt);
   ASSERT_TRUE(user.AddBankFiles(-1, {"/sf2/a.sf2"}, prompt));
-  const TAweControl& cards = *main.Cards();
+  const CardInventory& cards = *main.Cards();
   ASSERT_EQ(cards.CardCount(), 3);
   EXPECT_FALSE(cards.Cards()[0].play);
   ASSERT_TRUE(cards.Cards()[1].play);

@@ -15,7 +15,7 @@
 #include <regex>
 
 #include "ins/ForeignText.h"
-#include "ins/INSfile.h"
+#include "ins/DocumentBuilder.h"
 #include "ins/InsText.h"
 #include "ins/MidnamText.h"
 #include "ins/MuseText.h"
@@ -177,12 +177,12 @@ MuseAsIns ReadMuseAsIns(const std::string& text) {
 
 // The formats of one document agree; the bank number beyond, when not -1,
 // is one the synthesizer card's melodic definition has to name.
-void ExpectAgreement(const std::vector<TCardEntry>& cards, const std::optional<SynthPlay>& play, TNoteNameMode mode,
+void ExpectAgreement(const std::vector<TCardEntry>& cards, const std::optional<SynthPlay>& play, NoteNameMode mode,
                      int beyond = -1) {
   ScriptedPrompt prompt{Reply::Yes};
   std::vector<Card> played;  // every card played by the synthesizer, or none
   for (const TCardEntry& card : cards) played.push_back({card, play});
-  TINSfile file(played, prompt);
+  DocumentBuilder file(played, prompt);
   const std::optional<InstrumentDocument> document = file.BuildDocument(mode);
   ASSERT_TRUE(document);
   const InsNames ins = ReadIns(InsText(*document));
@@ -195,27 +195,27 @@ void ExpectAgreement(const std::vector<TCardEntry>& cards, const std::optional<S
   }
 
   const std::string midnam = MidnamText(*document);
-  EXPECT_EQ(MidnamProblems(midnam), "") << "mode " << mode;
-  EXPECT_EQ(ReaderFaults(midnam), std::vector<std::string>{}) << "mode " << mode;
+  EXPECT_EQ(MidnamProblems(midnam), "") << "mode " << static_cast<int>(mode);
+  EXPECT_EQ(ReaderFaults(midnam), std::vector<std::string>{}) << "mode " << static_cast<int>(mode);
   const MidnamNames named = ReadMidnam(midnam);
-  EXPECT_EQ(named.patches, ins.patches) << "mode " << mode;
-  EXPECT_EQ(named.uses, ins.uses) << "mode " << mode;
-  EXPECT_EQ(named.notes, ins.notes) << "mode " << mode;
+  EXPECT_EQ(named.patches, ins.patches) << "mode " << static_cast<int>(mode);
+  EXPECT_EQ(named.uses, ins.uses) << "mode " << static_cast<int>(mode);
+  EXPECT_EQ(named.notes, ins.notes) << "mode " << static_cast<int>(mode);
 
   const ReaperNames reaper = ReadReaper(ReaperFiles(*document, "out.reabank"));
-  EXPECT_EQ(reaper.melodic, ins.melodic) << "mode " << mode;
-  EXPECT_EQ(reaper.melodicUses, ins.melodicUses) << "mode " << mode;
-  EXPECT_EQ(reaper.notes, ins.notes) << "mode " << mode;
+  EXPECT_EQ(reaper.melodic, ins.melodic) << "mode " << static_cast<int>(mode);
+  EXPECT_EQ(reaper.melodicUses, ins.melodicUses) << "mode " << static_cast<int>(mode);
+  EXPECT_EQ(reaper.notes, ins.notes) << "mode " << static_cast<int>(mode);
 
   const MuseAsIns muse = ReadMuseAsIns(MuseText(*document));
-  EXPECT_EQ(muse.patches, ins.patches) << "mode " << mode;
-  EXPECT_EQ(muse.keys, InsKeys(ins)) << "mode " << mode;
-  EXPECT_EQ(muse.ownNames, 0) << "mode " << mode;
+  EXPECT_EQ(muse.patches, ins.patches) << "mode " << static_cast<int>(mode);
+  EXPECT_EQ(muse.keys, InsKeys(ins)) << "mode " << static_cast<int>(mode);
+  EXPECT_EQ(muse.ownNames, 0) << "mode " << static_cast<int>(mode);
 }
 
 TEST(Formats, AgreeOnDebiansSoundFontsInEveryModeAndTheNameDocumentIsValid) {
   if (!HaveDebiansSoundFonts()) GTEST_SKIP() << "Debian's SoundFonts are not installed";
-  for (const TNoteNameMode mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) ExpectAgreement(TwoCards, {}, mode);
+  for (const NoteNameMode mode : {NoteNameMode::DrumBanks, NoteNameMode::AutoDrums, NoteNameMode::Multilayered}) ExpectAgreement(TwoCards, {}, mode);
 }
 
 // The synthesizer's banks beyond controller 0: above 127 in mma, the drum
@@ -225,7 +225,7 @@ TEST(Formats, AgreeOnASynthesizerCardInEachBankSelectMode) {
   for (const auto& [select, beyond] : {std::pair{BankSelectMode::Gs, -1}, std::pair{BankSelectMode::Mma, 130},
                                        std::pair{BankSelectMode::Xg, 127 * 128}, std::pair{BankSelectMode::Gm, -1}}) {
     SCOPED_TRACE("bank select mode " + std::to_string(static_cast<int>(select)));
-    ExpectAgreement({SynthCard}, {SynthPlay{WinningFont::LastLoaded, select, {}}}, nmMultilayered, beyond);
+    ExpectAgreement({SynthCard}, {SynthPlay{WinningFont::LastLoaded, select, {}}}, NoteNameMode::Multilayered, beyond);
   }
 }
 

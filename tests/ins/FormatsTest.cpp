@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ins/ForeignText.h"
-#include "ins/INSfile.h"
+#include "ins/DocumentBuilder.h"
 #include "ins/InsText.h"
 #include "ins/MidnamText.h"
 #include "ins/ProgramVersion.h"

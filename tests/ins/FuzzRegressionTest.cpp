@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ins/BankBody.h"
-#include "ins/INSfile.h"
+#include "ins/DocumentBuilder.h"
 #include "ins/KeySamples.h"
 #include "ins/RangeOverlay.h"
 #include "tests/support/HardBanks.h"
@@ -21,7 +21,7 @@ struct BankRead : BankDocument {
   ScriptedPrompt prompt;
 };
 
-std::unique_ptr<BankRead> Read(const Bytes& file, TNoteNameMode mode) {
+std::unique_ptr<BankRead> Read(const Bytes& file, NoteNameMode mode) {
   const std::string path = "/banks/FUZZ.sf2";
   auto read = std::make_unique<BankRead>();
   MemoryFiles files;
@@ -50,8 +50,8 @@ TEST(FuzzRegression, OverlappingRunsWalkEachRecordAboutOnce) {
 }
 
 TEST(FuzzRegression, OverlappingZoneRangesGiveTheFirstSample) {
-  const auto read = Read(OverlappingZonesBank(), nmAutoDrums);
-  ASSERT_EQ(read->result, brDone);
+  const auto read = Read(OverlappingZonesBank(), NoteNameMode::AutoDrums);
+  ASSERT_EQ(read->result, BankResult::Done);
   EXPECT_EQ(read->note, (Strings{"", "[P0 (FUZZ)]", "0=S0"}));
   EXPECT_EQ(read->melodic, (Strings{"Patch[0]=FUZZ/0", "Key[0,0]=P0 (FUZZ)"}));
 }
@@ -64,12 +64,12 @@ TEST(FuzzRegression, ARememberedInstrumentLooksUpOnlySamplesThatTakeKeys) {
     const char* what;
     bool secondPresetReachesTheBadSample;
     bool secondPresetCoversItFirst;
-    int result;
+    BankResult result;
   };
   for (const Case& c : std::vector<Case>{
-           {"only the first preset, which stops below the bad sample", false, false, brDone},
-           {"a second preset giving key 60 the bad sample", true, false, brSkipped},
-           {"a second preset whose earlier zone already covers key 60", true, true, brDone},
+           {"only the first preset, which stops below the bad sample", false, false, BankResult::Done},
+           {"a second preset giving key 60 the bad sample", true, false, BankResult::Skipped},
+           {"a second preset whose earlier zone already covers key 60", true, true, BankResult::Done},
        }) {
     SCOPED_TRACE(c.what);
     Sf2Writer w;
@@ -84,9 +84,9 @@ TEST(FuzzRegression, ARememberedInstrumentLooksUpOnlySamplesThatTakeKeys) {
       zones.push_back({Instrument(split)});
       w.AddPreset("All", 128, 1, zones);
     }
-    const auto read = Read(w.Bytes(), nmDrumBanks);
+    const auto read = Read(w.Bytes(), NoteNameMode::DrumBanks);
     EXPECT_EQ(read->result, c.result);
-    if (c.result == brDone) {
+    if (c.result == BankResult::Done) {
       EXPECT_EQ(read->note[2], "0=Low (0-59)");
     }
   }

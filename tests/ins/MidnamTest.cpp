@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "ins/ForeignText.h"
-#include "ins/INSfile.h"
+#include "ins/DocumentBuilder.h"
 #include "ins/MidnamText.h"
 #include "tests/support/FormatFixture.h"
 #include "tests/support/MemoryFiles.h"
@@ -52,9 +52,9 @@ TEST(MidnamText, EscapesNamesAndWritesThemAsUtf8WithoutControlCharacters) {
   EXPECT_EQ(Utf8Name(key), "K&<\xE2\x82\xAC>");
 }
 
-std::string MidnamOf(const std::vector<TCardEntry>& cards, TNoteNameMode mode, const FileOpener& files = DiskFiles()) {
+std::string MidnamOf(const std::vector<TCardEntry>& cards, NoteNameMode mode, const FileOpener& files = DiskFiles()) {
   ScriptedPrompt prompt;
-  const std::optional<InstrumentDocument> document = TINSfile(cards, prompt, files).BuildDocument(mode);
+  const std::optional<InstrumentDocument> document = DocumentBuilder(cards, prompt, files).BuildDocument(mode);
   return document ? MidnamText(*document) : std::string();
 }
 
@@ -64,8 +64,8 @@ std::string MidnamOf(const std::vector<TCardEntry>& cards, TNoteNameMode mode, c
 TEST(MidnamText, CardsSharingABankFileAreEachReadAsThemselves) {
   const std::string tim = "/usr/share/sounds/sf2/TimGM6mb.sf2";
   if (!std::filesystem::exists(tim)) GTEST_SKIP() << "Debian's SoundFonts are not installed";
-  const std::string one = MidnamOf({{"A", {{0, tim}}}}, nmMultilayered);
-  const std::string three = MidnamOf({{"A", {{0, tim}}}, {"B", {{0, tim}}}, {"C", {{0, tim}}}}, nmMultilayered);
+  const std::string one = MidnamOf({{"A", {{0, tim}}}}, NoteNameMode::Multilayered);
+  const std::string three = MidnamOf({{"A", {{0, tim}}}, {"B", {{0, tim}}}, {"C", {{0, tim}}}}, NoteNameMode::Multilayered);
   EXPECT_EQ(MidnamProblems(three), "");
   EXPECT_EQ(ReaderFaults(three), std::vector<std::string>{});
   EXPECT_EQ(ReadMidnam(three).notes, ReadMidnam(one).notes);
@@ -81,7 +81,7 @@ TEST(MidnamText, NamesThatMeetInUtf8StandApart) {
     w.AddPreset(kit, 128, 0, {{Instrument(w.AddKeyedInstrument(kit, {{36, 36, std::string(kit) + " kick"}}))}});
     files.Put(path, w.Bytes());
   }
-  const std::string text = MidnamOf({{"AWE", {{0, "/a/k.sf2"}, {1, "/b/k.sf2"}}}}, nmDrumBanks, files);
+  const std::string text = MidnamOf({{"AWE", {{0, "/a/k.sf2"}, {1, "/b/k.sf2"}}}}, NoteNameMode::DrumBanks, files);
   EXPECT_EQ(ReaderFaults(text), std::vector<std::string>{});
   const MidnamNames names = ReadMidnam(text);
   EXPECT_EQ(names.uses, (UsesSet{{"AWE / 10", 0, 0, "\xC3\xA9t\xC3\xA9 (k)"}, {"AWE / 10", 1, 0, "\xC3\xA9t\xC3\xA9 (k) #2"}}));

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ins/INSfile.h"
+#include "ins/DocumentBuilder.h"
 #include "ins/MuseText.h"
 #include "tests/support/Lines.h"
 #include "tests/support/MuseNames.h"
@@ -91,11 +91,11 @@ void ExpectMuseAgrees(const std::vector<std::string>& files) {
 }
 
 std::string Written(const std::vector<TCardEntry>& cards, const std::optional<SynthPlay>& play,
-                    TNoteNameMode mode) {
+                    NoteNameMode mode) {
   ScriptedPrompt prompt{Reply::Yes};
   std::vector<Card> played;  // every card played by the synthesizer, or none
   for (const TCardEntry& card : cards) played.push_back({card, play});
-  TINSfile file(played, prompt);
+  DocumentBuilder file(played, prompt);
   return MuseText(*file.BuildDocument(mode));
 }
 
@@ -107,11 +107,11 @@ TEST(MuseLoader, KeepsWhatTheRulesReaderReadsOfDebiansSoundFontsAndASynthesizerC
   const std::vector<TCardEntry> synth{{"Qsynth: Qsynth1",
                                        {{0, Sf2 + "TimGM6mb.sf2"}, {1, Sf2 + "Black_Pearl_4_LV2.sf2"},
                                         {130, Sf2 + "Red_Zeppelin_4_LV2.sf2"}, {9, Sf2 + "TimGM6mb.sf2"}}}};
-  ExpectMuseAgrees({Written(awe, {}, nmDrumBanks)});
-  ExpectMuseAgrees({Written(awe, {}, nmMultilayered)});
+  ExpectMuseAgrees({Written(awe, {}, NoteNameMode::DrumBanks)});
+  ExpectMuseAgrees({Written(awe, {}, NoteNameMode::Multilayered)});
   for (const BankSelectMode select : {BankSelectMode::Mma, BankSelectMode::Xg}) {
     SCOPED_TRACE("bank select mode " + std::to_string(static_cast<int>(select)));
-    ExpectMuseAgrees({Written(synth, {SynthPlay{WinningFont::LastLoaded, select, {}}}, nmMultilayered)});
+    ExpectMuseAgrees({Written(synth, {SynthPlay{WinningFont::LastLoaded, select, {}}}, NoteNameMode::Multilayered)});
   }
 }
 

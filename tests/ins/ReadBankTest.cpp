@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "ins/BankBody.h"
-#include "ins/INSfile.h"
+#include "ins/DocumentBuilder.h"
 #include "tests/support/BankDocument.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/ScriptedPrompt.h"
@@ -25,7 +25,7 @@ struct BankRead : BankDocument {
   ScriptedPrompt prompt;
 };
 
-std::unique_ptr<BankRead> Read(const std::vector<std::uint8_t>& file, TNoteNameMode mode, std::int32_t bankNumber,
+std::unique_ptr<BankRead> Read(const std::vector<std::uint8_t>& file, NoteNameMode mode, std::int32_t bankNumber,
                                const std::string& path = "c:\\banks\\DRUMS.sf2",
                                std::initializer_list<Reply> replies = {}) {
   auto read = std::make_unique<BankRead>();
@@ -76,8 +76,8 @@ TEST(PatchNames, MelodicBankAtBankZeroAndFive) {
                          "", "[SYNTHGM/128]", "0=Standard (SYNTHGM)"};
   for (const auto& [bankNumber, melodic, drum] : std::vector<std::tuple<int, std::string, std::string>>{
            {0, "Patch[0]=SYNTHGM/0", "Patch[0]=SYNTHGM/128"}, {5, "Patch[5]=SYNTHGM/0", "Patch[5]=SYNTHGM/128"}}) {
-    const auto read = Read(SynthGm(), nmDrumBanks, bankNumber, "c:\\awe\\SFBANK\\SYNTHGM.SBK");
-    EXPECT_EQ(read->result, brDone);
+    const auto read = Read(SynthGm(), NoteNameMode::DrumBanks, bankNumber, "c:\\awe\\SFBANK\\SYNTHGM.SBK");
+    EXPECT_EQ(read->result, BankResult::Done);
     EXPECT_EQ(read->patch, names);
     EXPECT_EQ(read->melodic, Strings{melodic});
     EXPECT_EQ(read->drum.front(), drum);
@@ -103,8 +103,8 @@ TEST(PatchNames, BankNumberDecidesWhichFileBanksAreVisited) {
            {-1, {}, {}},
        }) {
     SCOPED_TRACE(c.bankNumber);
-    const auto read = Read(file, nmDrumBanks, c.bankNumber);
-    EXPECT_EQ(read->result, brDone);
+    const auto read = Read(file, NoteNameMode::DrumBanks, c.bankNumber);
+    EXPECT_EQ(read->result, BankResult::Done);
     EXPECT_EQ(read->melodic, c.melodic);
     EXPECT_EQ(read->drum, c.drum);
   }
@@ -117,7 +117,7 @@ TEST(PatchNames, ProgramOrderWithinABankAndFileOrderForTwins) {
   w.AddPreset("Twin A", 5, 7, {});
   w.AddPreset("Too high", 5, 128, {});
   w.AddPreset(std::string("\x01\x1f ", 3), 128, 0, {});
-  const auto read = Read(w.Bytes(), nmDrumBanks, 0);
+  const auto read = Read(w.Bytes(), NoteNameMode::DrumBanks, 0);
   EXPECT_EQ(read->patch, (Strings{"", "[DRUMS/5]", "2=Spaced  out (DRUMS)", "7=Late (DRUMS)",
                                          "7=Twin A (DRUMS)", "", "[DRUMS/128]", "0=128-000 (DRUMS)"}));
   EXPECT_EQ(read->melodic, Strings{"Patch[5]=DRUMS/5"});
@@ -126,8 +126,8 @@ TEST(PatchNames, ProgramOrderWithinABankAndFileOrderForTwins) {
 TEST(NoteNames, DrumKitExampleInEveryMode) {
   const Strings names = {"",          "[Standard (DRUMS)]", "35=Kick 2", "36=Kick 1", "37=Stick",
                          "38=Snare (38-40)", "42=Hi-Hat"};
-  for (const TNoteNameMode mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) {
-    SCOPED_TRACE(mode);
+  for (const NoteNameMode mode : {NoteNameMode::DrumBanks, NoteNameMode::AutoDrums, NoteNameMode::Multilayered}) {
+    SCOPED_TRACE(static_cast<int>(mode));
     const auto read = Read(Drums(), mode, 0);
     EXPECT_EQ(read->note, names);
     EXPECT_EQ(read->drum, (Strings{"Patch[0]=DRUMS/128", "Key[0,0]=Standard (DRUMS)"}));
@@ -135,8 +135,8 @@ TEST(NoteNames, DrumKitExampleInEveryMode) {
 }
 
 TEST(NoteNames, MultisampledStringsOnlyInMultilayeredMode) {
-  for (const TNoteNameMode mode : {nmDrumBanks, nmAutoDrums}) EXPECT_TRUE(Read(Strings2(), mode, 0)->note.empty()) << mode;
-  const auto read = Read(Strings2(), nmMultilayered, 3);
+  for (const NoteNameMode mode : {NoteNameMode::DrumBanks, NoteNameMode::AutoDrums}) EXPECT_TRUE(Read(Strings2(), mode, 0)->note.empty()) << static_cast<int>(mode);
+  const auto read = Read(Strings2(), NoteNameMode::Multilayered, 3);
   EXPECT_EQ(read->note, (Strings{"", "[Strings (DRUMS)]", "0=Str Low (0-59)", "60=Str High (60-127)"}));
   EXPECT_EQ(read->melodic, (Strings{"Patch[3]=DRUMS/0", "Key[3,48]=Strings (DRUMS)"}));
 }
@@ -147,15 +147,15 @@ TEST(NoteNames, AutodetectionNeedsAKeyWhoseSampleNeitherNeighbourPlays) {
   const int lone = w.AddKeyedInstrument("Lone", {{0, 59, "A"}, {60, 60, "B"}, {61, 127, "A"}});
   w.AddPreset("Wide", 0, 0, {{Instrument(wide)}});
   w.AddPreset("Lone", 0, 1, {{Instrument(lone)}});
-  const auto read = Read(w.Bytes(), nmAutoDrums, 0);
+  const auto read = Read(w.Bytes(), NoteNameMode::AutoDrums, 0);
   EXPECT_EQ(read->note, (Strings{"", "[Lone (DRUMS)]", "0=A (0-59)", "60=B", "61=A (61-127)"}));
   EXPECT_EQ(read->melodic, (Strings{"Patch[0]=DRUMS/0", "Key[0,1]=Lone (DRUMS)"}));
 }
 
 TEST(NoteNames, DrumBanksOnlyFollowsTheBankNumber) {
-  EXPECT_EQ(Read(Drums(), nmDrumBanks, 128)->drum.back(), "Key[128,0]=Standard (DRUMS)");
-  EXPECT_TRUE(Read(Drums(), nmDrumBanks, 129)->note.empty());
-  EXPECT_TRUE(Read(SynthGm(), nmDrumBanks, 0)->melodic.size() == 1) << "melodic presets get no Key line";
+  EXPECT_EQ(Read(Drums(), NoteNameMode::DrumBanks, 128)->drum.back(), "Key[128,0]=Standard (DRUMS)");
+  EXPECT_TRUE(Read(Drums(), NoteNameMode::DrumBanks, 129)->note.empty());
+  EXPECT_TRUE(Read(SynthGm(), NoteNameMode::DrumBanks, 0)->melodic.size() == 1) << "melodic presets get no Key line";
 }
 
 // Key maps: which sample plays on each key, shown through mode 2 on a preset
@@ -167,7 +167,7 @@ Strings KeyLines(const std::vector<Zone>& presetZones, const std::function<void(
                                                  w.AddKeyedInstrument("Edge", {{0, 127, "Edge"}})))}};
   zones.insert(zones.end(), presetZones.begin(), presetZones.end());
   w.AddPreset("P", 0, 0, zones);
-  Strings lines = Read(w.Bytes(), nmMultilayered, 0)->note;
+  Strings lines = Read(w.Bytes(), NoteNameMode::Multilayered, 0)->note;
   return lines.empty() ? lines : Strings(lines.begin() + 3, lines.end());  // past gap, header and key 0
 }
 
@@ -212,7 +212,7 @@ TEST(NoteNames, SamplesAreTheSameOnlyWhenAllTwentyNameBytesAre) {
       "Kit", {{36, 37, std::string("Tom\0a", 5)}, {38, 39, std::string("Tom\0b", 5)}, {40, 40, ""},
               {41, 41, "Tom "}, {126, 127, "Tail"}});
   w.AddPreset("", 128, 0, {{Instrument(kit)}});
-  const auto read = Read(w.Bytes(), nmDrumBanks, 0);
+  const auto read = Read(w.Bytes(), NoteNameMode::DrumBanks, 0);
   EXPECT_EQ(read->note, (Strings{"", "[128-000 (DRUMS)]", "36=Tom (36-37)", "38=Tom (38-39)", "40=",
                                         "41=Tom", "126=Tail (126-127)"}));
   EXPECT_EQ(read->drum.back(), "Key[0,0]=128-000 (DRUMS)");
@@ -226,7 +226,7 @@ TEST(NoteNames, TwinPresetsShareOneHeaderAndPresetsWithoutSamplesGiveNothing) {
   w.AddPreset("Kit B", 128, 0, {{Instrument(high)}});
   w.AddPreset("Empty", 128, 1, {});
   w.AddPreset("Silent", 128, 2, {{KeyRange(0, 127)}});
-  const auto read = Read(w.Bytes(), nmDrumBanks, 0);
+  const auto read = Read(w.Bytes(), NoteNameMode::DrumBanks, 0);
   EXPECT_EQ(read->note, (Strings{"", "[Kit A (DRUMS)]", "35=Kick", "81=Triangle"}));
   EXPECT_EQ(read->drum, (Strings{"Patch[0]=DRUMS/128", "Key[0,0]=Kit A (DRUMS)"}));
 }
@@ -240,10 +240,10 @@ TEST(ReadBank, NoteNamesNeedVersionTwoOrMore) {
     bool noteNames;
   };
   for (const Case& c : {Case{1, false}, Case{2, true}, Case{3, true}, Case{0, true}}) {
-    for (const TNoteNameMode mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) {
-      SCOPED_TRACE(testing::Message() << "version " << int{c.version} << ", mode " << mode);
+    for (const NoteNameMode mode : {NoteNameMode::DrumBanks, NoteNameMode::AutoDrums, NoteNameMode::Multilayered}) {
+      SCOPED_TRACE(testing::Message() << "version " << int{c.version} << ", mode " << static_cast<int>(mode));
       const auto read = Read(w.Bytes(c.version), mode, 0);
-      EXPECT_EQ(read->result, brDone);
+      EXPECT_EQ(read->result, BankResult::Done);
       EXPECT_EQ(read->patch, (Strings{"", "[DRUMS/128]", "0=Standard (DRUMS)"}));
       const Strings noteNames = {"", "[Standard (DRUMS)]", "35=Kick", "36=Snare"};
       EXPECT_EQ(read->note, c.noteNames ? noteNames : Strings{});
@@ -257,10 +257,10 @@ TEST(ReadBank, IfilNeedNotComeFirstInTheInfoList) {
   std::vector<std::uint8_t> info(file.begin() + 24, file.begin() + 24 + 26);
   std::rotate(info.begin(), info.begin() + 12, info.end());
   std::copy(info.begin(), info.end(), file.begin() + 24);
-  const auto read = Read(file, nmDrumBanks, 0);
-  EXPECT_EQ(read->result, brDone);
+  const auto read = Read(file, NoteNameMode::DrumBanks, 0);
+  EXPECT_EQ(read->result, BankResult::Done);
   EXPECT_FALSE(read->note.empty());
-  EXPECT_EQ(read->note, Read(Drums(), nmDrumBanks, 0)->note);
+  EXPECT_EQ(read->note, Read(Drums(), NoteNameMode::DrumBanks, 0)->note);
 }
 
 // RIFF pads a chunk of odd size with a zero byte; some writers leave it out.
@@ -289,24 +289,24 @@ TEST(ReadBank, OddSizedInfoChunksWithOrWithoutPadByte) {
     Put32(file, 16, static_cast<std::uint32_t>(file.size() - 20));
     file.insert(file.end(), c.afterInfo.begin(), c.afterInfo.end());
     file.insert(file.end(), drums.begin() + 50, drums.end());
-    const auto read = Read(file, nmDrumBanks, 0);
-    EXPECT_EQ(read->result, brDone);
-    EXPECT_EQ(read->note, Read(drums, nmDrumBanks, 0)->note);
+    const auto read = Read(file, NoteNameMode::DrumBanks, 0);
+    EXPECT_EQ(read->result, BankResult::Done);
+    EXPECT_EQ(read->note, Read(drums, NoteNameMode::DrumBanks, 0)->note);
   }
 }
 
 TEST(ReadBank, KeepsEachNameOnItsLine) {
   Sf2Writer w;
   w.AddPreset("Two\rLines\n[x/0]", 0, 0, {});
-  const auto read = Read(w.Bytes(), nmDrumBanks, 0, "x.sf2");
-  ASSERT_EQ(read->result, brDone);
+  const auto read = Read(w.Bytes(), NoteNameMode::DrumBanks, 0, "x.sf2");
+  ASSERT_EQ(read->result, BankResult::Done);
   EXPECT_EQ(read->patch, (Strings{"", "[x/0]", "0=Two Lines [x/0] (x)"}));
   EXPECT_EQ(read->melodic, (Strings{"Patch[0]=x/0"}));
 }
 
 TEST(ReadBank, OnlyTheTerminalPresetGivesNoLines) {
-  const auto read = Read(Sf2Writer().Bytes(), nmMultilayered, 0);
-  EXPECT_EQ(read->result, brDone);
+  const auto read = Read(Sf2Writer().Bytes(), NoteNameMode::Multilayered, 0);
+  EXPECT_EQ(read->result, BankResult::Done);
   EXPECT_TRUE(read->text.empty());
 }
 
@@ -346,8 +346,8 @@ TEST(ReadBank, DamagedFilesAskToSkipAndAppendNothing) {
     SCOPED_TRACE(c.what);
     std::vector<std::uint8_t> file = Drums();
     c.damage(file);
-    const auto read = Read(file, nmDrumBanks, 0, "/home/me/banks/DRUMS.sf2");
-    EXPECT_EQ(read->result, brSkipped);
+    const auto read = Read(file, NoteNameMode::DrumBanks, 0, "/home/me/banks/DRUMS.sf2");
+    EXPECT_EQ(read->result, BankResult::Skipped);
     EXPECT_EQ(read->prompt.questions,
               Strings{"Corrupted file /home/me/banks/DRUMS.sf2\nDo you want to SKIP processing it?"});
     EXPECT_TRUE(read->text.empty());
@@ -387,10 +387,10 @@ TEST(ReadBank, PresetDataIsReadOnlyAsFarAsRecordsReach) {
   struct Case {
     const char* what;
     bool samplesDeclaredHuge;
-    int result;
+    BankResult result;
   };
-  for (const Case& c : {Case{"the list declared 4 GB, its sub-chunks as written", false, brDone},
-                        Case{"the sample headers declared 4 GB", true, brSkipped}}) {
+  for (const Case& c : {Case{"the list declared 4 GB, its sub-chunks as written", false, BankResult::Done},
+                        Case{"the sample headers declared 4 GB", true, BankResult::Skipped}}) {
     SCOPED_TRACE(c.what);
     std::vector<std::uint8_t> file = Drums();
     const std::size_t pdta = Sf2Writer::PresetDataOffset(file);
@@ -401,11 +401,11 @@ TEST(ReadBank, PresetDataIsReadOnlyAsFarAsRecordsReach) {
     ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(pdta + 8 + Huge)), 0);
     BoundedDiskFiles files;
     ScriptedPrompt prompt;
-    const BankDocument read = ReadBankDocument(nmDrumBanks, 0, path, prompt, files);
+    const BankDocument read = ReadBankDocument(NoteNameMode::DrumBanks, 0, path, prompt, files);
     EXPECT_EQ(read.result, c.result);
     EXPECT_LE(files.largestRead, MaxPresetData);
-    if (c.result == brDone) {
-      EXPECT_EQ(read.note, Read(Drums(), nmDrumBanks, 0)->note);
+    if (c.result == BankResult::Done) {
+      EXPECT_EQ(read.note, Read(Drums(), NoteNameMode::DrumBanks, 0)->note);
     }
     std::filesystem::remove(path);
   }
@@ -460,8 +460,8 @@ TEST(ReadBank, AFileCutShortBeforeItsPresetDataIsReadIsCorrupted) {
     const std::string path = WriteTempFile("CUT.sf2", w.Bytes());
     CutBeforeReadFiles files(nearEnd);
     ScriptedPrompt prompt;
-    const BankDocument read = ReadBankDocument(nmMultilayered, 0, path, prompt, files);
-    EXPECT_EQ(read.result, brSkipped);
+    const BankDocument read = ReadBankDocument(NoteNameMode::Multilayered, 0, path, prompt, files);
+    EXPECT_EQ(read.result, BankResult::Skipped);
     EXPECT_EQ(prompt.questions, Strings{"Corrupted file " + path + "\nDo you want to SKIP processing it?"});
     EXPECT_TRUE(read.text.empty());
   }
@@ -471,27 +471,27 @@ TEST(ReadBank, AFileCutShortBeforeItsPresetDataIsReadIsCorrupted) {
 TEST(ReadBank, AnythingBeforeTheFormTypeAndUnusedBadSampleIndicesAreFine) {
   std::vector<std::uint8_t> file = Drums();
   std::fill_n(file.begin(), 8, 0xEE);
-  EXPECT_EQ(Read(file, nmDrumBanks, 0)->result, brDone);
+  EXPECT_EQ(Read(file, NoteNameMode::DrumBanks, 0)->result, BankResult::Done);
 
   // A sampleID that names no sample is harmless while it sets no key.
   Sf2Writer w;
   w.AddSample("Kick");
   const int kit = w.AddInstrument("Kit", {{KeyRange(35, 35), SampleId(0)}, {KeyRange(35, 35), SampleId(9)}});
   w.AddPreset("Kit", 128, 0, {{Instrument(static_cast<std::uint16_t>(kit))}});
-  const auto read = Read(w.Bytes(), nmDrumBanks, 0);
-  EXPECT_EQ(read->result, brDone);
+  const auto read = Read(w.Bytes(), NoteNameMode::DrumBanks, 0);
+  EXPECT_EQ(read->result, BankResult::Done);
   EXPECT_EQ(read->note.back(), "35=Kick");
 }
 
 TEST(ReadBank, AnswersDecideBetweenSkipAndAbort) {
   struct Case {
     Reply reply;
-    int result;
+    BankResult result;
   };
-  for (const Case& c : {Case{Reply::Yes, brSkipped}, Case{Reply::Closed, brSkipped}, Case{Reply::Abort, brAbort}}) {
+  for (const Case& c : {Case{Reply::Yes, BankResult::Skipped}, Case{Reply::Closed, BankResult::Skipped}, Case{Reply::Abort, BankResult::Aborted}}) {
     MemoryFiles files;
     ScriptedPrompt prompt{c.reply};
-    const BankDocument read = ReadBankDocument(nmDrumBanks, 0, "d:\\missing.sf2", prompt, files);
+    const BankDocument read = ReadBankDocument(NoteNameMode::DrumBanks, 0, "d:\\missing.sf2", prompt, files);
     EXPECT_EQ(read.result, c.result);
     EXPECT_EQ(prompt.questions, Strings{"Can't open d:\\missing.sf2\nDo you want to SKIP processing this file?"});
     EXPECT_TRUE(read.text.empty());
@@ -510,8 +510,8 @@ TEST(ReadBank, TheQuestionShowsAHostilePathEscapedAndCut) {
   for (const auto& [path, shown] : cases) {
     MemoryFiles files;
     ScriptedPrompt prompt;
-    const BankDocument read = ReadBankDocument(nmDrumBanks, 0, path, prompt, files);
-    EXPECT_EQ(read.result, brSkipped);
+    const BankDocument read = ReadBankDocument(NoteNameMode::DrumBanks, 0, path, prompt, files);
+    EXPECT_EQ(read.result, BankResult::Skipped);
     EXPECT_EQ(prompt.questions, Strings{"Can't open " + shown + "\nDo you want to SKIP processing this file?"});
   }
 }
@@ -535,8 +535,8 @@ TEST(ReadBank, WhatIsNoRegularFileCannotBeOpened) {
   for (const auto& [path, reason] : cases) {
     SCOPED_TRACE(path);
     ScriptedPrompt prompt;
-    const BankDocument read = ReadBankDocument(nmDrumBanks, 0, path, prompt);
-    EXPECT_EQ(read.result, brSkipped);
+    const BankDocument read = ReadBankDocument(NoteNameMode::DrumBanks, 0, path, prompt);
+    EXPECT_EQ(read.result, BankResult::Skipped);
     EXPECT_EQ(prompt.questions, Strings{"Can't open " + path + "\n" + reason + "\nDo you want to SKIP processing this file?"});
   }
   std::filesystem::remove(fifo);
@@ -551,8 +551,8 @@ TEST(ReadBank, ReadsOnlyHeadersVersionAndPresetData) {
   MemoryFiles files;
   files.Put("kit.sf2", file);
   ScriptedPrompt prompt;
-  const BankDocument read = ReadBankDocument(nmDrumBanks, 0, "kit.sf2", prompt, files);
-  ASSERT_EQ(read.result, brDone);
+  const BankDocument read = ReadBankDocument(NoteNameMode::DrumBanks, 0, "kit.sf2", prompt, files);
+  ASSERT_EQ(read.result, BankResult::Done);
   const std::size_t presetData = file.size() - Sf2Writer::PresetDataOffset(file) - 12;
   // Form type, INFO size, the ifil header and version byte, the sdta header,
   // the preset-data header, and the preset data; the list type is passed over.

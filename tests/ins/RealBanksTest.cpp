@@ -8,7 +8,7 @@
 #include <regex>
 #include <set>
 
-#include "ins/INSfile.h"
+#include "ins/DocumentBuilder.h"
 #include "tests/support/BankDocument.h"
 #include "tests/support/ScriptedPrompt.h"
 
@@ -44,7 +44,7 @@ std::set<Preset> FluidSynthPresets(const std::string& path) {
   return presets;
 }
 
-BankDocument Bank(const std::string& path, TNoteNameMode mode, int bankNumber = 0) {
+BankDocument Bank(const std::string& path, NoteNameMode mode, int bankNumber = 0) {
   ScriptedPrompt prompt{Reply::Abort};
   return ReadBankDocument(mode, bankNumber, path, prompt);
 }
@@ -76,10 +76,10 @@ TEST_P(RealBank, PresetNamesAgreeWithFluidSynthAndNoteLinesAreWellFormed) {
   const std::set<Preset> expected = FluidSynthPresets(path);
   ASSERT_FALSE(expected.empty());
   const std::regex single(R"((\d+)=.*)"), run(R"((\d+)=.* \((\d+)-(\d+)\))");
-  for (const TNoteNameMode mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) {
-    SCOPED_TRACE(mode);
+  for (const NoteNameMode mode : {NoteNameMode::DrumBanks, NoteNameMode::AutoDrums, NoteNameMode::Multilayered}) {
+    SCOPED_TRACE(static_cast<int>(mode));
     const BankDocument bank = Bank(path, mode);
-    ASSERT_EQ(bank.result, brDone);
+    ASSERT_EQ(bank.result, BankResult::Done);
     EXPECT_EQ(OurPresets(bank.patch), expected);
     // Keys rise within every section, and every run is a real range.
     int previous = -1;
@@ -110,7 +110,7 @@ TEST(RealBanks, GeneralMidiBankInEachMode) {
   const std::vector<std::string> kits = {"[Standard (TimGM6mb)]", "[Room (TimGM6mb)]",  "[Power (TimGM6mb)]",
                                          "[Electronic (TimGM6mb)]", "[TR 808 (TimGM6mb)]", "[Jazz (TimGM6mb)]",
                                          "[Brush (TimGM6mb)]",   "[Orchestra (TimGM6mb)]"};
-  const BankDocument drums = Bank(path, nmDrumBanks, 0);
+  const BankDocument drums = Bank(path, NoteNameMode::DrumBanks, 0);
   EXPECT_EQ(SectionHeads(drums.note), kits);
   EXPECT_EQ(drums.melodic, std::vector<std::string>{"Patch[0]=TimGM6mb/0"});
   EXPECT_EQ(drums.drum[0], "Patch[0]=TimGM6mb/128");
@@ -118,7 +118,7 @@ TEST(RealBanks, GeneralMidiBankInEachMode) {
   EXPECT_EQ(drums.drum.size(), 1 + kits.size()) << "the patch line and one key line per kit";
 
   // Autodetection finds the kits and two melodic presets with a lone key.
-  const BankDocument autodetected = Bank(path, nmAutoDrums, 0);
+  const BankDocument autodetected = Bank(path, NoteNameMode::AutoDrums, 0);
   std::vector<std::string> autoHeads = {"[AltoSax (TB) v2.3 (TimGM6mb)]", "[Recorder (TimGM6mb)]"};
   autoHeads.insert(autoHeads.end(), kits.begin(), kits.end());
   EXPECT_EQ(SectionHeads(autodetected.note), autoHeads);
@@ -127,7 +127,7 @@ TEST(RealBanks, GeneralMidiBankInEachMode) {
                                                                    "Key[0,74]=Recorder (TimGM6mb)"}));
   // Multisampled presets, the kits among them, at bank 5: every section
   // names a preset of the file, and every key definition a section.
-  const BankDocument multi = Bank(path, nmMultilayered, 5);
+  const BankDocument multi = Bank(path, NoteNameMode::Multilayered, 5);
   std::set<std::string> presetHeads;
   for (const auto& [bank, program, name] : FluidSynthPresets(path)) presetHeads.insert("[" + name + " (TimGM6mb)]");
   const std::vector<std::string> multiHeads = SectionHeads(multi.note);
@@ -145,12 +145,12 @@ TEST(RealBanks, GeneralMidiBankInEachMode) {
 TEST(RealBanks, DrumKitBankInEachMode) {
   const std::string path = Sf2Folder + "Red_Zeppelin_4_LV2.sf2";
   // Its kit lies in melodic bank 0, so drum banks only gives no note names.
-  const BankDocument drums = Bank(path, nmDrumBanks, 1);
+  const BankDocument drums = Bank(path, NoteNameMode::DrumBanks, 1);
   EXPECT_TRUE(drums.note.empty());
   EXPECT_EQ(drums.patch, (std::vector<std::string>{"", "[Red_Zeppelin_4_LV2/0]",
                                                           "0=Red_Zeppelin_4pc (Red_Zeppelin_4_LV2)"}));
   EXPECT_EQ(drums.melodic, std::vector<std::string>{"Patch[1]=Red_Zeppelin_4_LV2/0"});
-  for (const TNoteNameMode mode : {nmAutoDrums, nmMultilayered}) {
+  for (const NoteNameMode mode : {NoteNameMode::AutoDrums, NoteNameMode::Multilayered}) {
     const BankDocument kit = Bank(path, mode, 1);
     const std::vector<std::string> notes = kit.note;
     ASSERT_GT(notes.size(), 20u);

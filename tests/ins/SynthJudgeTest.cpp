@@ -17,7 +17,7 @@
 #include <regex>
 #include <sstream>
 
-#include "ins/INSfile.h"
+#include "ins/DocumentBuilder.h"
 #include "ins/NameText.h"
 #include "tests/support/DocumentRules.h"
 #include "tests/support/ScriptedPrompt.h"
@@ -197,11 +197,11 @@ struct Mode {
   BankSelectMode mode;
   const char *name;      // FluidSynth's
   std::size_t least;     // places named at the least
-  TNoteNameMode notes;
+  NoteNameMode notes;
 };
 
-std::string NotesName(TNoteNameMode notes) {
-  return notes == nmDrumBanks ? "drums" : notes == nmAutoDrums ? "auto" : "multi";
+std::string NotesName(NoteNameMode notes) {
+  return notes == NoteNameMode::DrumBanks ? "drums" : notes == NoteNameMode::AutoDrums ? "auto" : "multi";
 }
 
 // One test per mode, each FluidSynth with its own fonts loaded.
@@ -209,7 +209,7 @@ class SynthJudge : public testing::TestWithParam<Mode> {};
 
 TEST_P(SynthJudge, FluidSynthPlaysWhatTheDocumentNames) {
   const auto [mode, name, least, notes] = GetParam();
-  const TNoteNameMode noteMode = notes;  // a lambda uses it: clang captures no structured binding in C++20
+  const NoteNameMode noteMode = notes;  // a lambda uses it: clang captures no structured binding in C++20
   fluid_set_log_function(FLUID_WARN, NoteFallback, nullptr);
   for (const int level : {FLUID_INFO, FLUID_DBG})
     fluid_set_log_function(level, nullptr, nullptr);
@@ -228,7 +228,7 @@ TEST_P(SynthJudge, FluidSynthPlaysWhatTheDocumentNames) {
     card.banks.push_back({font.offset, Path(font.file)});
   const std::vector<Card> cards = {{card, SynthPlay{WinningFont::LastLoaded, mode, {}}}};
   ScriptedPrompt prompt;
-  TINSfile document(cards, prompt);
+  DocumentBuilder document(cards, prompt);
   const std::string text = document.Build(noteMode);
   ASSERT_FALSE(text.empty());
   EXPECT_EQ(DocumentFaults(text), std::vector<std::string>{});
@@ -270,7 +270,7 @@ TEST_P(SynthJudge, FluidSynthPlaysWhatTheDocumentNames) {
   // offset brings to the drum bank) in the drum banks mode; in the others
   // each edge preset, and every preset that has them somewhere.
   const auto keysDue = [&](const Judge::Played &played) {
-    if (noteMode == nmDrumBanks && played.fileBank != 128 && played.bank != 128)
+    if (noteMode == NoteNameMode::DrumBanks && played.fileBank != 128 && played.bank != 128)
       return false;
     if (played.name.starts_with("Edge "))
       return true;
@@ -306,13 +306,13 @@ TEST_P(SynthJudge, FluidSynthPlaysWhatTheDocumentNames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BankSelectModes, SynthJudge,
-                         testing::Values(Mode{BankSelectMode::Gs, "gs", 300, nmMultilayered},
-                                         Mode{BankSelectMode::Gs, "gs", 300, nmAutoDrums},
-                                         Mode{BankSelectMode::Gm, "gm", 128, nmDrumBanks},
-                                         Mode{BankSelectMode::Gm2, "gm2", 300, nmMultilayered},
-                                         Mode{BankSelectMode::Mma, "mma", 400, nmMultilayered},
-                                         Mode{BankSelectMode::Mma, "mma", 400, nmDrumBanks},
-                                         Mode{BankSelectMode::Xg, "xg", 300, nmAutoDrums}),
+                         testing::Values(Mode{BankSelectMode::Gs, "gs", 300, NoteNameMode::Multilayered},
+                                         Mode{BankSelectMode::Gs, "gs", 300, NoteNameMode::AutoDrums},
+                                         Mode{BankSelectMode::Gm, "gm", 128, NoteNameMode::DrumBanks},
+                                         Mode{BankSelectMode::Gm2, "gm2", 300, NoteNameMode::Multilayered},
+                                         Mode{BankSelectMode::Mma, "mma", 400, NoteNameMode::Multilayered},
+                                         Mode{BankSelectMode::Mma, "mma", 400, NoteNameMode::DrumBanks},
+                                         Mode{BankSelectMode::Xg, "xg", 300, NoteNameMode::AutoDrums}),
                          [](const testing::TestParamInfo<Mode> &info) {
                            return std::string(info.param.name) + "_" + NotesName(info.param.notes);
                          });

@@ -10,7 +10,7 @@
 #include <list>
 #include <memory>
 
-#include "ins/INSfile.h"
+#include "ins/DocumentBuilder.h"
 #include "ins/InsText.h"
 #include "tests/support/Lines.h"
 #include "tests/support/RealInventories.h"
@@ -55,11 +55,11 @@ std::vector<std::string> Read(const TSE3::Ins::InstrumentData& data) {
 }
 
 void ExpectTse3Reads(const std::vector<TCardEntry>& cards, const std::optional<SynthPlay>& play,
-                     TNoteNameMode mode) {
+                     NoteNameMode mode) {
   ScriptedPrompt prompt{Reply::Abort};
   std::vector<Card> played;  // every card played by the synthesizer, or none
   for (const TCardEntry& card : cards) played.push_back({card, play});
-  TINSfile file(played, prompt);
+  DocumentBuilder file(played, prompt);
   const std::optional<InstrumentDocument> document = file.BuildDocument(mode);
   ASSERT_TRUE(document);
   const std::string path = WriteTempFile("tse3.ins", {});
@@ -103,8 +103,8 @@ void ExpectTse3Reads(const std::vector<TCardEntry>& cards, const std::optional<S
 
 TEST(Tse3, ReadsTheCardsOfDebiansSoundFontsInEveryMode) {
   if (!HaveDebiansSoundFonts()) GTEST_SKIP() << "Debian's SoundFonts are not installed";
-  for (const TNoteNameMode mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) {
-    SCOPED_TRACE("mode " + std::to_string(mode));
+  for (const NoteNameMode mode : {NoteNameMode::DrumBanks, NoteNameMode::AutoDrums, NoteNameMode::Multilayered}) {
+    SCOPED_TRACE("mode " + std::to_string(static_cast<int>(mode)));
     ExpectTse3Reads(TwoCards, {}, mode);
     // Files at bank numbers that let other file banks through, sharing banks.
     ExpectTse3Reads({{"AWE32", {{120, Sf2 + "FluidR3_GM.sf2"}, {1, Sf2 + "TimGM6mb.sf2"}, {0, Sf2 + "FluidR3_GM.sf2"}}},
@@ -119,7 +119,7 @@ TEST(Tse3, ReadsASynthesizerCardInEachBankSelectMode) {
   if (!HaveDebiansSoundFonts()) GTEST_SKIP() << "Debian's SoundFonts are not installed";
   for (const BankSelectMode select : {BankSelectMode::Gs, BankSelectMode::Mma, BankSelectMode::Xg, BankSelectMode::Gm}) {
     SCOPED_TRACE("bank select mode " + std::to_string(static_cast<int>(select)));
-    ExpectTse3Reads({SynthCard}, {SynthPlay{WinningFont::LastLoaded, select, {}}}, nmMultilayered);
+    ExpectTse3Reads({SynthCard}, {SynthPlay{WinningFont::LastLoaded, select, {}}}, NoteNameMode::Multilayered);
   }
 }
 

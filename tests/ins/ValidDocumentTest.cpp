@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "ins/INSfile.h"
+#include "ins/DocumentBuilder.h"
 #include "ins/ProgramVersion.h"
 #include "tests/support/DocumentRules.h"
 #include "tests/support/Lines.h"
@@ -61,7 +61,7 @@ struct Built {
   MemoryFiles files;
   ScriptedPrompt prompt;
   std::string text;
-  Built(const Cards& cards, TNoteNameMode mode) {
+  Built(const Cards& cards, NoteNameMode mode) {
     files.Put("/b/F.sf2", SpreadBank("F"));
     files.Put("/b/Upper.sf2", SpreadBank("Upper"));
     files.Put("/b/upper.sf2", SpreadBank("lower"));
@@ -72,7 +72,7 @@ struct Built {
     files.Put("/b/Copy.sf2", SpreadBank("Copy"));
     files.Put("/b/Twins.sf2", TwinNames());
     files.Put("/b/Line\r\nBreak[1].sf2", BrokenNames());
-    text = TINSfile(cards, prompt, files).Build(mode);
+    text = DocumentBuilder(cards, prompt, files).Build(mode);
   }
 };
 
@@ -99,8 +99,8 @@ const std::vector<Inventory> Inventories = {
 
 TEST(ValidDocument, EveryInventoryInEveryMode) {
   for (const Inventory& inventory : Inventories) {
-    for (const TNoteNameMode mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) {
-      SCOPED_TRACE(std::string(inventory.what) + ", mode " + std::to_string(mode));
+    for (const NoteNameMode mode : {NoteNameMode::DrumBanks, NoteNameMode::AutoDrums, NoteNameMode::Multilayered}) {
+      SCOPED_TRACE(std::string(inventory.what) + ", mode " + std::to_string(static_cast<int>(mode)));
       const Built built(inventory.cards, mode);
       ASSERT_FALSE(built.text.empty());
       EXPECT_EQ(DocumentFaults(built.text), Strings{});
@@ -117,13 +117,13 @@ Strings NameParts(const std::string& text) {
 }
 
 TEST(ValidDocument, AFileReadAgainAddsOnlyTheSectionsItLacks) {
-  const Strings once = NameParts(Built({{"AWE", {{0, "/b/F.sf2"}}}}, nmAutoDrums).text);
+  const Strings once = NameParts(Built({{"AWE", {{0, "/b/F.sf2"}}}}, NoteNameMode::AutoDrums).text);
   // Complete at its first read: nothing is added.
-  EXPECT_EQ(NameParts(Built({{"AWE", {{0, "/b/F.sf2"}, {5, "/b/F.sf2"}}}}, nmAutoDrums).text), once);
-  EXPECT_EQ(NameParts(Built({{"AWE", {{-1, "/b/F.sf2"}, {0, "/b/F.sf2"}}}}, nmAutoDrums).text), once);
+  EXPECT_EQ(NameParts(Built({{"AWE", {{0, "/b/F.sf2"}, {5, "/b/F.sf2"}}}}, NoteNameMode::AutoDrums).text), once);
+  EXPECT_EQ(NameParts(Built({{"AWE", {{-1, "/b/F.sf2"}, {0, "/b/F.sf2"}}}}, NoteNameMode::AutoDrums).text), once);
   // Bank 120 lets only file banks 0 and 128 through; bank 0 adds the others
   // after them.
-  const Strings mended = NameParts(Built({{"A", {{120, "/b/F.sf2"}}}, {"B", {{0, "/b/F.sf2"}}}}, nmAutoDrums).text);
+  const Strings mended = NameParts(Built({{"A", {{120, "/b/F.sf2"}}}, {"B", {{0, "/b/F.sf2"}}}}, NoteNameMode::AutoDrums).text);
   const Strings patchNames(mended.begin(), std::find(mended.begin(), mended.end(), ".Note Names"));
   EXPECT_EQ(patchNames, (Strings{".Patch Names", "", "[F/0]", "0=F 0 (F)", "", "[F/128]", "2=F 128 (F)", "",
                                  "[F/8]", "1=F 8 (F)", "", "[F/118]", "6=F 118 (F)", "", "[F/125]", "6=F 125 (F)", "",
@@ -147,7 +147,7 @@ bool Has(const Strings& lines, const std::string& line) {
 TEST(ValidDocument, SectionsOfOneNameAndOtherLinesStandUnderNumberedNames) {
   const std::string gm =
       Built({{"AWE32", {{0, "/a/GM.sf2"}}}, {"AWE64", {{0, "/b/GM.sf2"}, {5, "/c/GM.sf2"}, {1, "/a/GM.sf2"}}}},
-            nmAutoDrums).text;
+            NoteNameMode::AutoDrums).text;
   const Strings names = NameParts(gm), definitions = Definitions(gm);
   for (const char* line : {"[GM/0]", "0=A 0 (GM)", "[GM/0 #2]", "0=B 0 (GM)", "[GM/0 #3]", "0=C 0 (GM)",
                            "[A 128 (GM)]", "[B 128 (GM)]", "[C 128 (GM)]"})
@@ -156,12 +156,12 @@ TEST(ValidDocument, SectionsOfOneNameAndOtherLinesStandUnderNumberedNames) {
                            "Key[5,2]=C 128 (GM)", "Key[1,2]=A 128 (GM)"})
     EXPECT_TRUE(Has(definitions, line)) << line;
 
-  const Strings cased = NameParts(Built({{"AWE", {{0, "/b/Upper.sf2"}, {1, "/b/upper.sf2"}}}}, nmDrumBanks).text);
+  const Strings cased = NameParts(Built({{"AWE", {{0, "/b/Upper.sf2"}, {1, "/b/upper.sf2"}}}}, NoteNameMode::DrumBanks).text);
   EXPECT_TRUE(Has(cased, "[Upper/0]") && Has(cased, "[upper/0 #2]") && Has(cased, "0=lower 0 (upper)"));
 
   // A preset name at two programs with other keys; with the same keys, in
   // any bank, the Key lines share one section.
-  const std::string twins = Built({{"AWE", {{0, "/b/Twins.sf2"}}}}, nmAutoDrums).text;
+  const std::string twins = Built({{"AWE", {{0, "/b/Twins.sf2"}}}}, NoteNameMode::AutoDrums).text;
   EXPECT_EQ(NameParts(twins),
             (Strings{".Patch Names", "", "[Twins/0]", "0=Same (Twins)", "1=Same (Twins)", "2=Twin (Twins)",
                      "3=Twin (Twins)", "", "[Twins/128]", "0=Same (Twins)", "",
@@ -173,13 +173,13 @@ TEST(ValidDocument, SectionsOfOneNameAndOtherLinesStandUnderNumberedNames) {
                            "Key[0,3]=Twin (Twins)", "Key[0,0]=Same (Twins) #2"})
     EXPECT_TRUE(Has(Definitions(twins), line)) << line;
 
-  const Strings cards = Definitions(Built({{"AWE64", {{0, "/b/F.sf2"}}}, {"AWE64", {{0, "/b/GM.sf2"}}}}, nmDrumBanks).text);
+  const Strings cards = Definitions(Built({{"AWE64", {{0, "/b/F.sf2"}}}, {"AWE64", {{0, "/b/GM.sf2"}}}}, NoteNameMode::DrumBanks).text);
   EXPECT_TRUE(Has(cards, "[AWE64 / x]") && Has(cards, "[AWE64 #2 / x]") && Has(cards, "[AWE64 #2 / 10]"));
 }
 
 TEST(ValidDocument, NamesStayOnTheirLines) {
   const std::string text =
-      Built({{"Card\r\n[Evil]\n.Patch Names", {{0, "/b/Line\r\nBreak[1].sf2"}}}}, nmDrumBanks).text;
+      Built({{"Card\r\n[Evil]\n.Patch Names", {{0, "/b/Line\r\nBreak[1].sf2"}}}}, NoteNameMode::DrumBanks).text;
   const Strings lines = Lines(text);
   for (const char* line :
        {";  Card  [Evil] .Patch Names", ";     000 - /b/Line  Break[1].sf2", "[Line  Break(1)/0]",
@@ -204,10 +204,10 @@ TEST(ValidDocument, RealBanks) {
   const Cards cards = {{"AWE32", {{120, fluid}, {1, tim}, {0, fluid}}},
                        {"AWE64", {{-1, tim}, {0, tim}, {128, fluid}}},
                        {"AWE64", {{0, (folder / "a" / "GM.sf2").string()}, {2, (folder / "b" / "GM.sf2").string()}}}};
-  for (const TNoteNameMode mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) {
-    SCOPED_TRACE("mode " + std::to_string(mode));
+  for (const NoteNameMode mode : {NoteNameMode::DrumBanks, NoteNameMode::AutoDrums, NoteNameMode::Multilayered}) {
+    SCOPED_TRACE("mode " + std::to_string(static_cast<int>(mode)));
     ScriptedPrompt prompt{Reply::Abort};
-    const std::string text = TINSfile(cards, prompt).Build(mode);
+    const std::string text = DocumentBuilder(cards, prompt).Build(mode);
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(DocumentFaults(text), Strings{});
     EXPECT_TRUE(Has(Lines(text), "[GM/0 #2]"));
@@ -217,7 +217,7 @@ TEST(ValidDocument, RealBanks) {
 
 // The checker itself finds each kind of fault.
 TEST(DocumentRules, FindsEveryKindOfFault) {
-  const std::string valid = Built({{"AWE", {{0, "/b/Twins.sf2"}}}}, nmAutoDrums).text;
+  const std::string valid = Built({{"AWE", {{0, "/b/Twins.sf2"}}}}, NoteNameMode::AutoDrums).text;
   ASSERT_EQ(DocumentFaults(valid), Strings{});
   const auto with = [&](const std::string& from, const std::string& to) {
     std::string text = valid;

@@ -7,7 +7,7 @@
 #include <QUrl>
 
 #include "ins/ProgramVersion.h"
-#include "qt/AbtBox.h"
+#include "qt/AboutBox.h"
 
 // Stands in for the desktop's handler of files.
 class OpenedUrls final : public QObject {
@@ -43,15 +43,15 @@ class AboutBoxTest final : public QObject {
     QVERIFY(extra >= 0);
     QCOMPARE(box.size(), scale(250, 206) + QSize(0, extra));
     QCOMPARE(box.minimumSize(), box.maximumSize());
-    QCOMPARE(box.Label2->text(), QString("README"));
+    QCOMPARE(box.ContactLink->text(), QString("README"));
     QCOMPARE(box.Copyright->text(), QString("The Bankscriber authors"));
-    QCOMPARE(box.Label1->text(), QString("Report your problems here:"));
+    QCOMPARE(box.ReportPrompt->text(), QString("Report your problems here:"));
     QVERIFY(box.Comments->text().startsWith("This utility makes Cakewalk instrument file (*.ins)"));
-    QCOMPARE(box.Label2->geometry(), scale(149, 138, 82, 13).translated(0, extra));
+    QCOMPARE(box.ContactLink->geometry(), scale(149, 138, 82, 13).translated(0, extra));
     QCOMPARE(box.OKButton->geometry(), scale(88, 176, 75, 25).translated(0, extra));
-    QVERIFY(box.Comments->geometry().bottom() < box.Label1->y());
+    QVERIFY(box.Comments->geometry().bottom() < box.ReportPrompt->y());
     // Every text keeps its room in the desktop's font.
-    for (QLabel* label : {box.Label1, box.Label2, box.Label6, box.Label3, box.Label4, box.Label5}) {
+    for (QLabel* label : {box.ReportPrompt, box.ContactLink, box.VersionLogo, box.LogoBank, box.LogoScri, box.LogoBer}) {
       const QRect needed = label->fontMetrics().boundingRect(label->text());
       QVERIFY2(needed.width() <= label->width(), qPrintable(label->text()));
     }
@@ -69,10 +69,10 @@ class AboutBoxTest final : public QObject {
       QLabel* light;
       QLabel* dark;
       QColor colour;
-    } pairs[] = {{box.Label3, box.Label7, QColor(128, 128, 128)},
-                 {box.Label4, box.Label8, QColor(80, 80, 80)},
-                 {box.Label5, box.Label9, QColor(0, 0, 0)},
-                 {box.Label6, box.Label10, QColor(0, 0, 0)}};
+    } pairs[] = {{box.LogoBank, box.LogoBankShadow, QColor(128, 128, 128)},
+                 {box.LogoScri, box.LogoScriShadow, QColor(80, 80, 80)},
+                 {box.LogoBer, box.LogoBerShadow, QColor(0, 0, 0)},
+                 {box.VersionLogo, box.VersionShadow, QColor(0, 0, 0)}};
     QString name;
     for (const auto& pair : pairs) {
       QCOMPARE(pair.dark->text(), pair.light->text());
@@ -83,26 +83,26 @@ class AboutBoxTest final : public QObject {
       name += pair.light->text();
     }
     QCOMPARE(name, QString("BankscriberVersion " BANKSCRIBER_VERSION));
-    QCOMPARE(box.Label4->x(), box.Label3->geometry().right() + 1);
+    QCOMPARE(box.LogoScri->x(), box.LogoBank->geometry().right() + 1);
   }
 
   void contactLabelUnderlinesOnlyWhileThePointerIsOverIt() {
     TAboutBox box;
-    const QFont plain = box.Label2->font();
+    const QFont plain = box.ContactLink->font();
     QVERIFY(!plain.underline());
-    MoveOver(box.Label2);
-    QVERIFY(box.Label2->font().underline());
-    MoveOver(box.Label2);
-    QVERIFY(box.Label2->font().underline());
-    QCOMPARE(box.Label2->palette().color(QPalette::WindowText), QColor(Qt::blue));
-    QCOMPARE(box.Label2->cursor().shape(), Qt::PointingHandCursor);
+    MoveOver(box.ContactLink);
+    QVERIFY(box.ContactLink->font().underline());
+    MoveOver(box.ContactLink);
+    QVERIFY(box.ContactLink->font().underline());
+    QCOMPARE(box.ContactLink->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QCOMPARE(box.ContactLink->cursor().shape(), Qt::PointingHandCursor);
 
-    for (QWidget* other : std::initializer_list<QWidget*>{box.Panel1, box.OKButton, box.Label9, box.ProgramIcon}) {
-      MoveOver(box.Label2);
+    for (QWidget* other : std::initializer_list<QWidget*>{box.Frame, box.OKButton, box.LogoBerShadow, box.ProgramIcon}) {
+      MoveOver(box.ContactLink);
       MoveOver(other);
-      QVERIFY2(!box.Label2->font().underline(), qPrintable(other->objectName()));
+      QVERIFY2(!box.ContactLink->font().underline(), qPrintable(other->objectName()));
     }
-    QFont back = box.Label2->font();
+    QFont back = box.ContactLink->font();
     back.setUnderline(false);
     QCOMPARE(back, plain);
   }
@@ -113,14 +113,14 @@ class AboutBoxTest final : public QObject {
     TAboutBox box("/opt/bankscriber/README.md", nullptr);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    MoveOver(box.Label2);
-    QTest::mouseClick(box.Label2, Qt::LeftButton);
+    MoveOver(box.ContactLink);
+    QTest::mouseClick(box.ContactLink, Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("file");
 
     QCOMPARE(desktop.urls, QList<QUrl>({QUrl::fromLocalFile("/opt/bankscriber/README.md")}));
     QVERIFY(!box.isVisible());
     QCOMPARE(box.result(), int(QDialog::Rejected));
-    QVERIFY2(box.Label2->font().underline(), "the box keeps its state while hidden");
+    QVERIFY2(box.ContactLink->font().underline(), "the box keeps its state while hidden");
 
     // OK closes with the OK result and opens nothing.
     box.show();

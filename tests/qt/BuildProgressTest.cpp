@@ -34,7 +34,7 @@ Seen Look(const TMainForm& form) {
 
 MainServices Services(std::vector<TCardEntry> cards, BuildText build) {
   MainServices services;
-  services.makeInventory = [cards](Prompt&) { return std::make_unique<TAweControl>(cards); };
+  services.makeInventory = [cards](Prompt&) { return std::make_unique<CardInventory>(cards); };
   services.buildText = std::move(build);
   services.cakewalkCommand = [] { return std::optional<std::string>(); };
   return services;
@@ -78,7 +78,7 @@ class BuildProgressTest final : public QObject {
     std::vector<Seen> seen;
     TMainForm* shown = nullptr;
     // Each bank is announced before it is read; the dialog shows it then.
-    const BuildText build = [&](const TAweControl& cards, Prompt& prompt, int) {
+    const BuildText build = [&](const CardInventory& cards, Prompt& prompt, NoteNameMode) {
       int bank = 0;
       for (const Card& card : cards.Cards())
         for (const TBankEntry& entry : card.entry.banks) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string ManyLines(int) {
+std::string ManyLines(NoteNameMode) {
   std::string text;
   for (int i = 0; i < 200; ++i) text += "line " + std::to_string(i) + "\r\n";
   return text;

@@ -127,7 +127,7 @@ class MainFormTest final : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.resize(400, 300);
     const int band = scale.Y(MainDesign::BandHeight), border = MainDesign::BorderWidth;
-    QTRY_COMPARE(form.bvSpace->geometry(), QRect(border, border, 400 - 2 * border, band));
+    QTRY_COMPARE(form.Band->geometry(), QRect(border, border, 400 - 2 * border, band));
     QCOMPARE(form.AweTree->geometry(), QRect(border, border + band, 400 - 2 * border, 300 - 2 * border - band));
     QCOMPARE(form.PreviewText->geometry(), form.AweTree->geometry());
     QVERIFY(form.AweTree->geometry().contains(form.edFocus->geometry()));
@@ -181,7 +181,7 @@ class MainFormTest final : public QObject {
     FakeMachine machine;
     MainServices services = machine.Services();
     services.makeInventory = [&](Prompt&) {
-      return std::make_unique<TAweControl>(
+      return std::make_unique<CardInventory>(
           std::vector<Card>{{{"FluidSynth", {{0, marked + "1.sf2"}, {0, marked + "2.sf2"}}},
                              SynthPlay{},
                              {marked + ".conf", {marked + ".conf"}}}},
@@ -278,22 +278,22 @@ class MainFormTest final : public QObject {
 
     const struct {
       QRadioButton* choice;
-      TNoteNameMode mode;
+      NoteNameMode mode;
     } steps[] = {
-        {form.rbDrums, nmDrumBanks}, {form.rbAuto, nmAutoDrums}, {form.rbDrums, nmDrumBanks}, {form.rbMultilayered, nmMultilayered},
+        {form.rbDrums, NoteNameMode::DrumBanks}, {form.rbAuto, NoteNameMode::AutoDrums}, {form.rbDrums, NoteNameMode::DrumBanks}, {form.rbMultilayered, NoteNameMode::Multilayered},
     };
     for (const auto& step : steps) {
       step.choice->setChecked(true);
-      QCOMPARE(form.NoteNameMode(), step.mode);
+      QCOMPARE(form.ChosenMode(), step.mode);
       QTest::mouseClick(form.btnPreview, Qt::LeftButton);
       QCOMPARE(form.Commands().LastMode(), step.mode);
-      QCOMPARE(Lines(form.PreviewText), QStringList({"mode " + QString::number(step.mode)}));
+      QCOMPARE(Lines(form.PreviewText), QStringList({"mode " + QString::number(static_cast<int>(step.mode))}));
       QVERIFY(InPreviewView(form));
       QCOMPARE(QApplication::focusWidget(), form.btnPreview);
     }
     // The radio buttons alone change nothing.
     form.rbAuto->setChecked(true);
-    QCOMPARE(form.Commands().LastMode(), nmMultilayered);
+    QCOMPARE(form.Commands().LastMode(), NoteNameMode::Multilayered);
     QCOMPARE(Lines(form.PreviewText), QStringList({"mode 2"}));
   }
 
@@ -302,10 +302,10 @@ class MainFormTest final : public QObject {
     window.machine.cards = DemoCards;
     QCursor seenDuringBuild;
     bool fail = true;
-    window.machine.build = [&](int mode) -> std::string {
+    window.machine.build = [&](NoteNameMode mode) -> std::string {
       seenDuringBuild = *QGuiApplication::overrideCursor();
       if (fail) throw std::runtime_error("Bank file is corrupted");
-      return mode == 0 ? "" : "text\r\n";
+      return mode == NoteNameMode::DrumBanks ? "" : "text\r\n";
     };
     TMainForm& form = window.Start();
 
@@ -343,7 +343,7 @@ class MainFormTest final : public QObject {
   void namesInAnEightBitCodePageShowAsTheirLetters() {
     Window window;
     window.machine.cards = {{"Caf\xC3\xA9 card", {{0, "/sf2/caf\xC3\xA9.sf2"}}}};
-    window.machine.build = [](int) { return std::string("0=Pi\xE9no\r\n1=Caf\xC3\xA9\r\n"); };
+    window.machine.build = [](NoteNameMode) { return std::string("0=Pi\xE9no\r\n1=Caf\xC3\xA9\r\n"); };
     TMainForm& form = window.Start();
     QCOMPARE(form.AweTree->topLevelItem(0)->child(0)->text(0), QString::fromUtf8("000 - /sf2/caf\xC3\xA9.sf2"));
     QTest::mouseClick(form.btnPreview, Qt::LeftButton);
@@ -367,9 +367,9 @@ class MainFormTest final : public QObject {
     QTest::keyClick(form.AweTree, Qt::Key_F1);
     QCOMPARE(about.shown, 2);
     // The band's context menu carries the command.
-    QSignalSpy asked(form.bvSpace, &QWidget::customContextMenuRequested);
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(200, 40), form.bvSpace->mapToGlobal(QPoint(200, 40)));
-    QApplication::sendEvent(form.bvSpace, &menu);
+    QSignalSpy asked(form.Band, &QWidget::customContextMenuRequested);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(200, 40), form.Band->mapToGlobal(QPoint(200, 40)));
+    QApplication::sendEvent(form.Band, &menu);
     QCOMPARE(asked.count(), 1);
     QVERIFY(form.BandMenu->isVisible());
     form.BandMenu->actions().first()->trigger();

@@ -16,7 +16,7 @@ const std::string TimGM = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 MainServices RealBuild(std::vector<TCardEntry> cards) {
   MainServices services;
-  services.makeInventory = [cards](Prompt&) { return std::make_unique<TAweControl>(cards); };
+  services.makeInventory = [cards](Prompt&) { return std::make_unique<CardInventory>(cards); };
   services.buildText = BuildDocument;
   services.cakewalkCommand = [] { return std::optional<std::string>(); };
   return services;
@@ -40,9 +40,9 @@ class RealBuildTest final : public QObject {
     form.rbAuto->setChecked(true);
     QTest::mouseClick(form.btnSave, Qt::LeftButton);
 
-    const TAweControl inventory(cards);
+    const CardInventory inventory(cards);
     ScriptedMessages quiet;
-    const std::string expected(PreviewLines(BuildDocument(inventory, quiet, nmAutoDrums).text).Text());
+    const std::string expected(PreviewLines(BuildDocument(inventory, quiet, NoteNameMode::AutoDrums).text).Text());
     std::ifstream file(target, std::ios::binary);
     std::ostringstream written;
     written << file.rdbuf();

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "Fakes.h"
-#include "ins/INSfile.h"
+#include "ins/DocumentBuilder.h"
 #include "ins/MidnamText.h"
 #include "tests/support/FileSizeLimit.h"
 
@@ -36,7 +36,7 @@ struct SavingForm {
 
   SavingForm() {
     machine.cards = DemoCards;
-    machine.build = [](int) { return std::string("; head\n[A]\r\n0=Piano\r\n\r\n"); };
+    machine.build = [](NoteNameMode) { return std::string("; head\n[A]\r\n0=Piano\r\n\r\n"); };
   }
   void Open() {
     MainServices services = machine.Services();
@@ -98,7 +98,7 @@ class SaveTest final : public QObject {
     SavingForm saving;
     saving.machine.cards = {{"SB AWE32 MIDI Synth [620]", {{0, timGM}}}};
     int builds = 0;
-    saving.realBuild = [&builds](const TAweControl& cards, Prompt& prompt, TNoteNameMode mode) {
+    saving.realBuild = [&builds](const CardInventory& cards, Prompt& prompt, NoteNameMode mode) {
       ++builds;
       return BuildDocument(cards, prompt, mode);
     };
@@ -117,7 +117,7 @@ class SaveTest final : public QObject {
     QCOMPARE(Read(QString::fromStdString(ins)), shown);
     ScriptedMessages quiet;
     const InstrumentDocument document =
-        *TINSfile(saving.machine.cards, quiet).BuildDocument(saving.form->Commands().LastMode());
+        *DocumentBuilder(saving.machine.cards, quiet).BuildDocument(saving.form->Commands().LastMode());
     QCOMPARE(Read(QString::fromStdString(midnam)), MidnamText(document));
     const std::vector<NamedText> reaper = ReaperFiles(document, reabank);
     QCOMPARE(Read(QString::fromStdString(reabank)), reaper.front().text);
@@ -224,7 +224,7 @@ class SaveTest final : public QObject {
   void aWriteThatFailsHalfwayKeepsTheOldFileWhole() {
     QTemporaryDir folder;
     SavingForm saving;
-    saving.machine.build = [](int) { return std::string(4096, 'x') + "\r\n"; };
+    saving.machine.build = [](NoteNameMode) { return std::string(4096, 'x') + "\r\n"; };
     saving.Open();
     const QString target = folder.filePath("Bankdump.ins");
     Write(target, "old text\r\n");

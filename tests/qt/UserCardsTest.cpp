@@ -241,7 +241,7 @@ class UserCardsTest final : public QObject {
     {
       Window window;
       window.Open(file);
-      window.Drop(window.form->bvSpace, {5, 5}, {QString::fromStdString(TimGM), QString::fromStdString(Fluid)});
+      window.Drop(window.form->Band, {5, 5}, {QString::fromStdString(TimGM), QString::fromStdString(Fluid)});
       window.dialogs.texts = {"Drums [1]", "-128"};
       window.form->CardsView->NewCardItem->trigger();
       window.DropOn(window.Node(1), {QString::fromStdString(TimGM)});
@@ -262,13 +262,13 @@ class UserCardsTest final : public QObject {
     Window window;
     window.machine.cards = DemoCards;
     window.Open(folder.filePath("cards.ini").toStdString());
-    window.Drop(window.form->bvSpace, {5, 5}, {QString::fromStdString(TimGM)});
+    window.Drop(window.form->Band, {5, 5}, {QString::fromStdString(TimGM)});
     const QStringList tree = Texts(window.Tree());
     bool kept = false;
-    window.machine.build = [&](int) {
+    window.machine.build = [&](NoteNameMode) {
       // As the build's progress hands the window its queued events.
-      const TAweControl* cards = window.form->Commands().Cards();
-      window.Drop(window.form->bvSpace, {5, 5}, {QString::fromStdString(Fluid)});
+      const CardInventory* cards = window.form->Commands().Cards();
+      window.Drop(window.form->Band, {5, 5}, {QString::fromStdString(Fluid)});
       window.dialogs.answers.push_back(true);
       window.Tree()->setCurrentItem(window.Node(2));
       window.form->CardsView->RemoveItem->trigger();

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "ins/INSfile.h"
+#include "ins/DocumentBuilder.h"
 #include "tests/support/Lines.h"
 
 struct BankDocument {
-  TBankResult result = brDone;
+  BankResult result = BankResult::Done;
   // The lines of the patch-name and of the note-name sections, and the
   // Patch and Key lines of the card's melodic and of its drum definition.
   std::vector<std::string> patch, note, melodic, drum;
@@ -63,13 +63,13 @@ inline std::vector<std::string> Definition(const std::vector<std::string>& lines
 
 }  // namespace bank_document
 
-inline BankDocument ReadBankDocument(TNoteNameMode mode, std::int32_t bankNumber, const std::string& path,
+inline BankDocument ReadBankDocument(NoteNameMode mode, std::int32_t bankNumber, const std::string& path,
                                      Prompt& prompt, const FileOpener& files = DiskFiles()) {
   const std::vector<TCardEntry> cards = {{"C", {{bankNumber, path}}}};
   bank_document::Answers answers(prompt);
   BankDocument read;
-  read.text = TINSfile(cards, answers, files).Build(mode);
-  read.result = !answers.asked ? brDone : answers.reply == Reply::Abort ? brAbort : brSkipped;
+  read.text = DocumentBuilder(cards, answers, files).Build(mode);
+  read.result = !answers.asked ? BankResult::Done : answers.reply == Reply::Abort ? BankResult::Aborted : BankResult::Skipped;
   const std::vector<std::string> lines = Lines(read.text);
   read.patch = bank_document::Part(lines, ".Patch Names");
   read.note = bank_document::Part(lines, ".Note Names");

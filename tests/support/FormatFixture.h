@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ins/INSfile.h"
+#include "ins/DocumentBuilder.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/support/Sf2Writer.h"
 
@@ -25,5 +25,5 @@ struct TinyDocument {
   std::string path = WriteTempFile("tiny.sf2", TinyBank());
   std::vector<TCardEntry> cards{{"Tiny", {{0, path}, {128, path}}}};
   ScriptedPrompt prompt;
-  InstrumentDocument document = *TINSfile(cards, prompt).BuildDocument(nmDrumBanks);
+  InstrumentDocument document = *DocumentBuilder(cards, prompt).BuildDocument(NoteNameMode::DrumBanks);
 };

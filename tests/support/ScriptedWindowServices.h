@@ -59,7 +59,7 @@ class ScriptedSaveDialog final : public SaveDialogLayer {
 // returns, the Cakewalk key.
 struct FakeMachine {
   std::vector<TCardEntry> cards;
-  std::function<BuiltText(TNoteNameMode mode)> build = [](int mode) { return "mode " + std::to_string(mode) + "\r\n"; };
+  std::function<BuiltText(NoteNameMode mode)> build = [](NoteNameMode mode) { return "mode " + std::to_string(static_cast<int>(mode)) + "\r\n"; };
   std::optional<std::string> cakewalkCommand;
   int detections = 0;
   int builds = 0;
@@ -75,9 +75,9 @@ struct FakeMachine {
     services.makeInventory = [this](Prompt&) {
       ++detections;
       if (detectionFails) throw std::runtime_error("Detection failed");
-      return std::make_unique<TAweControl>(cards);
+      return std::make_unique<CardInventory>(cards);
     };
-    services.buildText = [this](const TAweControl&, Prompt&, TNoteNameMode mode) {
+    services.buildText = [this](const CardInventory&, Prompt&, NoteNameMode mode) {
       ++builds;
       return build(mode);
     };

@@ -84,7 +84,7 @@ TEST_CASE(ALongBuildShowsWhichBankItReads) {
   HWND window = nullptr;
   MainServices services = test.machine.Services();
   // Each bank is announced before it is read; the dialog shows it then.
-  services.buildText = [&](const TAweControl& cards, Prompt& prompt, int) {
+  services.buildText = [&](const CardInventory& cards, Prompt& prompt, NoteNameMode) {
     int bank = 0;
     for (const Card& card : cards.Cards())
       for (const TBankEntry& entry : card.entry.banks) {
@@ -130,7 +130,7 @@ TEST_CASE(CancellingARealBuildEndsItAsAbortDoes) {
   MainServices services = test.machine.Services();
   // Cancel is pressed as the build starts; the dialog handles it between banks.
   int builds = 0;
-  services.buildText = [&](const TAweControl& cards, Prompt& prompt, TNoteNameMode mode) {
+  services.buildText = [&](const CardInventory& cards, Prompt& prompt, NoteNameMode mode) {
     if (builds++ == 0) PostMessageA(GetDlgItem(ProgressDialog(), IDCANCEL), BM_CLICK, 0, 0);
     return BuildDocument(cards, prompt, mode);
   };
@@ -207,9 +207,9 @@ TEST_CASE(AReaperSaveShowsItsFilesAndCancelKeepsTheOldBankFile) {
   const std::string reabank = folder + "out.reabank";
   FakeMachine machine;
   machine.cards = {{"SB AWE64 Gold [660]", {{0, TimGM}}}};
-  machine.build = [&](TNoteNameMode mode) {
+  machine.build = [&](NoteNameMode mode) {
     ScriptedMessages quiet;
-    return BuildDocument(TAweControl(machine.cards), quiet, mode);
+    return BuildDocument(CardInventory(machine.cards), quiet, mode);
   };
   ScriptedMessages messages;
   PostingSaveDialog dialog;

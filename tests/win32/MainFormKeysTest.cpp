@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string ManyLines(int) {
+std::string ManyLines(NoteNameMode) {
   std::string text;
   for (int i = 0; i < 200; ++i) text += "line " + std::to_string(i) + "\r\n";
   return text;
@@ -92,7 +92,7 @@ TEST_CASE(ArrowsFromAButtonOntoTheGroupBoxReachTheChosenRadioButton) {
   // Landing on a radio button by the keyboard chooses it, alone.
   CHECK_EQ(SendMessageA(form.rbMultilayered, BM_GETCHECK, 0, 0), BST_CHECKED);
   CHECK_EQ(SendMessageA(form.rbAuto, BM_GETCHECK, 0, 0), BST_UNCHECKED);
-  CHECK_EQ(form.NoteNameMode(), 2);
+  CHECK(form.ChosenMode() == NoteNameMode::Multilayered);
   // Anywhere else the focus stays where it went.
   SetFocus(form.btnSave);
   PressKey(form, VK_UP);

@@ -6,7 +6,7 @@
 #include "Check.h"
 #include "Fakes.h"
 #include "tests/support/Slurp.h"
-#include "ins/INSfile.h"
+#include "ins/DocumentBuilder.h"
 #include "ins/MidnamText.h"
 
 namespace {
@@ -194,7 +194,7 @@ TEST_CASE(BanksRedrawsTheTreeOnlyWhenTheListingChanged) {
 // gives it the mode its buttons show and shows the lines.
 TEST_CASE(TheModeButtonsChooseWhatPreviewShows) {
   TestForm test;
-  test.machine.build = [](int mode) { return "; mode " + std::to_string(mode) + "\n[A]\r\n\r\n\r\n"; };
+  test.machine.build = [](NoteNameMode mode) { return "; mode " + std::to_string(static_cast<int>(mode)) + "\n[A]\r\n\r\n\r\n"; };
   TMainForm& form = test.Open();
   Click(form, form.btnPreview);
   CHECK(!Shown(form.AweTree));
@@ -213,7 +213,7 @@ TEST_CASE(TheModeButtonsChooseWhatPreviewShows) {
   Click(form, form.rbDrums);
   Click(form, form.btnPreview);
   CHECK_EQ(ListLines(form.PreviewText).at(0), "; mode 0");
-  CHECK_EQ(form.NoteNameMode(), 0);
+  CHECK(form.ChosenMode() == NoteNameMode::DrumBanks);
 }
 
 // A list box as Windows 95, 98 and ME have it: 32,767 items at most, and
@@ -229,7 +229,7 @@ TEST_CASE(APreviewLongerThanTheListBoxHoldsSaysSo) {
   TestForm test;
   std::string text;
   for (int i = 0; i < 40000; ++i) text += "line " + std::to_string(i) + "\r\n";
-  test.machine.build = [&](int) { return text; };
+  test.machine.build = [&](NoteNameMode) { return text; };
   TMainForm& form = test.Open();
   listProc = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(form.PreviewText, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NinetyFiveList)));
@@ -253,7 +253,7 @@ TEST_CASE(FailuresReachTheDefaultHandlerAndTheWindowGoesOn) {
   CHECK_EQ(TreeText(form.AweTree), StartingTreeText);
 
   test.machine.detectionFails = false;
-  test.machine.build = [](int) -> std::string { throw std::runtime_error("Bad bank"); };
+  test.machine.build = [](NoteNameMode) -> std::string { throw std::runtime_error("Bad bank"); };
   Click(form, form.btnBanks);
   const HCURSOR before = GetCursor();
   Click(form, form.btnPreview);
@@ -264,7 +264,7 @@ TEST_CASE(FailuresReachTheDefaultHandlerAndTheWindowGoesOn) {
 
 TEST_CASE(SaveOpensTheDialogInCakewalksFolderAndWritesTheLines) {
   TestForm test;
-  test.machine.build = [](int) { return std::string("; head\n[A]\r\n0=Piano\r\n\r\n"); };
+  test.machine.build = [](NoteNameMode) { return std::string("; head\n[A]\r\n0=Piano\r\n\r\n"); };
   test.machine.cakewalkCommand = "\"C:\\Program Files\\Cakewalk\\wkpro.exe\" /dde %1";
   const std::string path = TempFolder() + "bankscriber-save-test.ins";
   test.dialog.nextFileNames = {path};
@@ -303,10 +303,10 @@ TEST_CASE(SaveWritesTheTypeChosenFromThePreviewsDocument) {
   const std::string timGM = "Z:\\usr\\share\\sounds\\sf2\\TimGM6mb.sf2";
   TestForm test({{"SB AWE32 MIDI Synth [620]", {{0, timGM}}}});
   int builds = 0;
-  test.machine.build = [&](TNoteNameMode mode) {
+  test.machine.build = [&](NoteNameMode mode) {
     ++builds;
     ScriptedMessages quiet;
-    return BuildDocument(TAweControl(test.machine.cards), quiet, mode);
+    return BuildDocument(CardInventory(test.machine.cards), quiet, mode);
   };
   const std::string stem = TempFolder() + "bankscriber-save-types";
   test.dialog.nextFileNames = {SaveChoice(stem + ".midnam", SaveType::Midnam),
@@ -317,7 +317,7 @@ TEST_CASE(SaveWritesTheTypeChosenFromThePreviewsDocument) {
   CHECK(test.messages.shown.empty());
   CHECK_EQ(builds, 1);
   ScriptedMessages quiet;
-  const InstrumentDocument document = *TINSfile(test.machine.cards, quiet).BuildDocument(form.Commands().LastMode());
+  const InstrumentDocument document = *DocumentBuilder(test.machine.cards, quiet).BuildDocument(form.Commands().LastMode());
   CHECK_EQ(Slurp(stem + ".midnam"), MidnamText(document));
   const std::vector<NamedText> reaper = ReaperFiles(document, stem + ".reabank");
   CHECK(reaper.size() > 1);

@@ -296,9 +296,9 @@ TEST_CASE(DropsAndKeysInsideABuildLeaveItsCardsAlone) {
   window.Drop({5, 5}, {"C:\\sf2\\Fluid.sf2"});
   const std::string tree = TreeText(form.AweTree);
   bool kept = false;
-  window.machine.build = [&](int) {
+  window.machine.build = [&](NoteNameMode) {
     // As the build's progress hands the window its queued messages.
-    const TAweControl* cards = form.Commands().Cards();
+    const CardInventory* cards = form.Commands().Cards();
     window.Drop({5, 5}, {"C:\\sf2\\TimGM.sf2"});
     window.dialogs.answers.push_back(true);
     TreeView_SelectItem(window.Tree(), window.Node(2));
@@ -375,7 +375,7 @@ TEST_CASE(SynthesizerCardsAndCollidingBanksAreMarkedInTheTree) {
                       {"FluidSynth", {{0, sf2 + "TimGM6mb.sf2"}}}});
   MainServices services = window.machine.Services();
   services.makeInventory = [&window](Prompt&) {
-    return std::make_unique<TAweControl>(
+    return std::make_unique<CardInventory>(
         std::vector<Card>{{window.machine.cards[0]},
                           {window.machine.cards[1],
                            SynthPlay{},

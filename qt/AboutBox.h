@@ -21,21 +21,21 @@ class TAboutBox final : public QDialog {
   // nothing when it is empty.
   TAboutBox(std::string readme, QWidget* parent);
 
-  QFrame* Panel1;
+  QFrame* Frame;
   QLabel* ProgramIcon;
   QLabel* Copyright;
   QLabel* Comments;
-  QLabel* Label1;
-  QLabel* Label2;  // the contact label
+  QLabel* ReportPrompt;
+  QLabel* ContactLink;  // the contact label
   // The logo: light copies, each with a dark copy one pixel lower right.
-  QLabel* Label6;
-  QLabel* Label10;
-  QLabel* Label3;
-  QLabel* Label7;
-  QLabel* Label4;
-  QLabel* Label8;
-  QLabel* Label5;
-  QLabel* Label9;
+  QLabel* VersionLogo;
+  QLabel* VersionShadow;
+  QLabel* LogoBank;
+  QLabel* LogoBankShadow;
+  QLabel* LogoScri;
+  QLabel* LogoScriShadow;
+  QLabel* LogoBer;
+  QLabel* LogoBerShadow;
   QPushButton* OKButton;
 
   // How much the designed places grew for the font.
@@ -49,9 +49,9 @@ class TAboutBox final : public QDialog {
   void CreateLogo();
   void MakeRoomForComments(QWidget* bevel);
   QLabel* LogoLabel(const QString& text, int left, int top, int width, const QColor& colour);
-  void Label2MouseMove();
-  void Panel1MouseMove();
-  void Label2Click();
+  void UnderlineContact();
+  void PlainContact();
+  void OpenContact();
 
   DesignScale scale_;
   std::string readme_;

@@ -1,4 +1,4 @@
-#include "qt/AbtBox.h"
+#include "qt/AboutBox.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>
@@ -27,7 +27,7 @@ bool IsFile(const std::string& path) { return StatusOf(path).kind == PathStatus:
 }  // namespace
 
 QLabel* TAboutBox::NewLabel(const AboutLabelDesign& design) {
-  auto* label = new QLabel(design.text, Panel1);
+  auto* label = new QLabel(design.text, Frame);
   label->setObjectName(design.name);
   label->setGeometry(scale_(design.place));
   if (design.centred) {
@@ -49,15 +49,15 @@ TAboutBox::TAboutBox(std::string readme, QWidget* parent) : QDialog(parent), rea
   scale_ = DesignScale::For(font());
   setFixedSize(scale_(AboutDesign::Width, AboutDesign::Height));
 
-  Panel1 = new QFrame(this);
-  Panel1->setGeometry(scale_(AboutDesign::Panel));
+  Frame = new QFrame(this);
+  Frame->setGeometry(scale_(AboutDesign::Panel));
   // The lowered bevel lies inside a border of 2 pixels.
-  auto* bevel = new QFrame(Panel1);
-  bevel->setGeometry(2, 2, Panel1->width() - 4, Panel1->height() - 4);
+  auto* bevel = new QFrame(Frame);
+  bevel->setGeometry(2, 2, Frame->width() - 4, Frame->height() - 4);
   bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   bevel->setLineWidth(1);
 
-  ProgramIcon = new QLabel(Panel1);
+  ProgramIcon = new QLabel(Frame);
   const DesignPlace icon = AboutDesign::Icon;
   ProgramIcon->setGeometry(scale_.X(icon.left), scale_.Y(icon.top), icon.width, icon.height);  // its own size
   ProgramIcon->setPixmap(ProgramPixmap());
@@ -67,10 +67,10 @@ TAboutBox::TAboutBox(std::string readme, QWidget* parent) : QDialog(parent), rea
     QLabel* label = NewLabel(design);
     if (design.name == std::string_view("Copyright")) Copyright = label;
     if (design.name == std::string_view(AboutDesign::CommentsLabel)) Comments = label;
-    if (design.name == std::string_view("Label1")) Label1 = label;
-    if (design.name == std::string_view(AboutDesign::ContactLabel)) Label2 = label;
+    if (design.name == std::string_view("Label1")) ReportPrompt = label;
+    if (design.name == std::string_view(AboutDesign::ContactLabel)) ContactLink = label;
   }
-  Label2->setCursor(Qt::PointingHandCursor);
+  ContactLink->setCursor(Qt::PointingHandCursor);
 
   CreateLogo();
 
@@ -90,7 +90,7 @@ TAboutBox::TAboutBox(std::string readme, QWidget* parent) : QDialog(parent), rea
 // Logo places are in pixels already: each dark copy lies exactly one pixel
 // off its light copy.
 QLabel* TAboutBox::LogoLabel(const QString& text, int left, int top, int width, const QColor& colour) {
-  auto* label = new QLabel(text, Panel1);
+  auto* label = new QLabel(text, Frame);
   label->setGeometry(left, top, width, scale_.Y(AboutDesign::LogoHeight));
   QFont bold = font();
   bold.setBold(true);
@@ -105,11 +105,11 @@ void TAboutBox::CreateLogo() {
   const QColor light = ColourOf(AboutDesign::LogoLight);
   const AboutDesign::LogoPiece& version = AboutDesign::Version;
   const QRect place = scale_(AboutDesign::VersionPlace);
-  Label6 = LogoLabel(version.text, place.x(), place.y(), place.width(), light);
-  Label10 = LogoLabel(version.text, place.x() + 1, place.y() + 1, place.width(), ColourOf(version.dark));
+  VersionLogo = LogoLabel(version.text, place.x(), place.y(), place.width(), light);
+  VersionShadow = LogoLabel(version.text, place.x() + 1, place.y() + 1, place.width(), ColourOf(version.dark));
 
-  QLabel** lights[] = {&Label3, &Label4, &Label5};
-  QLabel** shadows[] = {&Label7, &Label8, &Label9};
+  QLabel** lights[] = {&LogoBank, &LogoScri, &LogoBer};
+  QLabel** shadows[] = {&LogoBankShadow, &LogoScriShadow, &LogoBerShadow};
   QFont bold = font();
   bold.setBold(true);
   const QFontMetrics metrics(bold);
@@ -133,27 +133,27 @@ void TAboutBox::MakeRoomForComments(QWidget* bevel) {
   const int extra = std::max(0, Comments->heightForWidth(Comments->width()) - Comments->height());
   if (extra == 0) return;
   Comments->resize(Comments->width(), Comments->height() + extra);
-  for (QWidget* below : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
+  for (QWidget* below : {static_cast<QWidget*>(ReportPrompt), static_cast<QWidget*>(ContactLink),
                          static_cast<QWidget*>(OKButton)})
     below->move(below->x(), below->y() + extra);
-  Panel1->resize(Panel1->width(), Panel1->height() + extra);
+  Frame->resize(Frame->width(), Frame->height() + extra);
   bevel->resize(bevel->width(), bevel->height() + extra);
   setFixedSize(width(), height() + extra);
 }
 
 bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
-  const bool onContact = watched == Label2;
+  const bool onContact = watched == ContactLink;
   switch (event->type()) {
     case QEvent::MouseMove:
-      onContact ? Label2MouseMove() : Panel1MouseMove();
+      onContact ? UnderlineContact() : PlainContact();
       // Taken here: a label passes what it ignores on to the panel below.
       return onContact;
     case QEvent::MouseButtonPress:
       return onContact;  // so that the release comes back to the label
     case QEvent::MouseButtonRelease: {
       const auto* mouse = static_cast<const QMouseEvent*>(event);
-      if (onContact && mouse->button() == Qt::LeftButton && Label2->rect().contains(mouse->position().toPoint())) {
-        Label2Click();
+      if (onContact && mouse->button() == Qt::LeftButton && ContactLink->rect().contains(mouse->position().toPoint())) {
+        OpenContact();
         return true;
       }
       break;
@@ -164,21 +164,21 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void TAboutBox::Label2MouseMove() {
-  QFont font = Label2->font();
+void TAboutBox::UnderlineContact() {
+  QFont font = ContactLink->font();
   if (font.underline()) return;
   font.setUnderline(true);
-  Label2->setFont(font);
+  ContactLink->setFont(font);
 }
 
-void TAboutBox::Panel1MouseMove() {
-  QFont font = Label2->font();
+void TAboutBox::PlainContact() {
+  QFont font = ContactLink->font();
   if (!font.underline()) return;
   font.setUnderline(false);
-  Label2->setFont(font);
+  ContactLink->setFont(font);
 }
 
-void TAboutBox::Label2Click() {
+void TAboutBox::OpenContact() {
   // Whether the desktop opens it or not, the box has done its part.
   if (!readme_.empty()) QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(readme_)));
   reject();

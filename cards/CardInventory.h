@@ -9,21 +9,21 @@
 
 #include "ins/CardBanks.h"
 
-class TAweControl {
+class CardInventory {
  public:
-  TAweControl() = default;
+  CardInventory() = default;
   // Cards that no synthesizer plays. At most MaxCardBanks banks a card; more
   // is a caller's fault (std::length_error), here and in Add.
-  explicit TAweControl(std::vector<TCardEntry> cards);
+  explicit CardInventory(std::vector<TCardEntry> cards);
   // settingsRead: every settings file detection looked at, whether or not it
   // gave a card.
-  TAweControl(std::vector<Card> cards, std::vector<std::string> settingsRead);
+  CardInventory(std::vector<Card> cards, std::vector<std::string> settingsRead);
 
   // After the cards gathered so far.
   void Add(Card card);
   // Every card of another inventory after these, and the settings files it
   // looked at.
-  void Add(TAweControl other);
+  void Add(CardInventory other);
 
   int CardCount() const { return static_cast<int>(cards_.size()); }
   const std::vector<Card>& Cards() const { return cards_; }

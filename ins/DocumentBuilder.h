@@ -16,36 +16,36 @@
 #include "platform/Prompt.h"
 #include "platform/ReadOnlyFile.h"
 
-class TINSfile {
+class DocumentBuilder {
  public:
   // Holds the cards without owning them; asks the prompt about bad bank
   // files and reads them through files. A card that no synthesizer plays
   // keeps every file's names, as a card of the card software does.
-  TINSfile(std::span<const Card> cards, Prompt& prompt, const FileOpener& files = DiskFiles());
+  DocumentBuilder(std::span<const Card> cards, Prompt& prompt, const FileOpener& files = DiskFiles());
   // Cards that no synthesizer plays, copied.
-  TINSfile(std::span<const TCardEntry> cards, Prompt& prompt, const FileOpener& files = DiskFiles());
+  DocumentBuilder(std::span<const TCardEntry> cards, Prompt& prompt, const FileOpener& files = DiskFiles());
 
   // The whole text as saved (see InsText), or an empty text when the user aborted or cancelled the
   // build or nothing could be defined. Call it once per object.
-  std::string Build(TNoteNameMode mode);
+  std::string Build(NoteNameMode mode);
 
   // The document as data, or nothing when the user aborted or cancelled the
   // build or nothing could be defined. Build writes it as .ins text.
-  std::optional<InstrumentDocument> BuildDocument(TNoteNameMode mode);
+  std::optional<InstrumentDocument> BuildDocument(NoteNameMode mode);
 
   // Reads one bank file loaded at bankNumber into its patch-name and
   // note-name sections and its melodic and drum definition lines. A file
-  // that cannot be read becomes a question: Abort gives brAbort, any other
-  // answer brSkipped, and then names are left as they were.
-  TBankResult ReadBank(TNoteNameMode mode, std::int32_t bankNumber, const std::string& fileName,
+  // that cannot be read becomes a question: Abort gives BankResult::Aborted, any other
+  // answer BankResult::Skipped, and then names are left as they were.
+  BankResult ReadBank(NoteNameMode mode, std::int32_t bankNumber, const std::string& fileName,
                        BankNames& names) const;
   // The same for the banks landing puts on the card, each where it lands.
-  TBankResult ReadBank(TNoteNameMode mode, const BankLanding& landing, const std::string& fileName,
+  BankResult ReadBank(NoteNameMode mode, const BankLanding& landing, const std::string& fileName,
                        BankNames& names) const;
 
  private:
   std::vector<Card> owned_;
-  std::span<const Card> Cards;
+  std::span<const Card> cards_;
   Prompt& prompt_;
   const FileOpener& files_;
 };

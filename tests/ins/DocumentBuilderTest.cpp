@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "ins/INSfile.h"
+#include "ins/DocumentBuilder.h"
 #include "ins/InsText.h"
 #include "ins/PreviewLines.h"
 #include "ins/ProgramVersion.h"
@@ -38,12 +38,12 @@ struct Document {
   MemoryFiles files;
   ScriptedPrompt prompt;
   std::string text;
-  Document(const std::vector<TCardEntry>& cards, TNoteNameMode mode, std::initializer_list<Reply> replies = {})
+  Document(const std::vector<TCardEntry>& cards, NoteNameMode mode, std::initializer_list<Reply> replies = {})
       : prompt(replies) {
     files.Put("c:\\awe\\SFBANK\\SYNTHGM.SF2", GmBank());
     files.Put("C:\\AWE\\sfbank\\synthgm.sf2", GmBank());  // the same file, as Windows spells it too
     files.Put("d:\\drums\\tr808.sf2", KitBank());
-    text = TINSfile(cards, prompt, files).Build(mode);
+    text = DocumentBuilder(cards, prompt, files).Build(mode);
   }
 };
 
@@ -58,7 +58,7 @@ const std::string Separator = ";" + std::string(50, '-');
 TEST(Document, SkeletonOfTwoCardsSharingTheirSynthesizerBank) {
   const Document doc({{"SB AWE32 MIDI Synth [620]", {{0, "c:\\awe\\SFBANK\\SYNTHGM.SF2"}, {4, "d:\\drums\\tr808.sf2"}}},
                       {"AWE64", {{0, "C:\\AWE\\sfbank\\synthgm.sf2"}, {1000, "d:\\drums\\missing.sf2"}}}},
-                     nmAutoDrums);
+                     NoteNameMode::AutoDrums);
   const Strings lines = Lines(doc.text);
   const Strings head(lines.begin(), lines.begin() + 15);
   EXPECT_EQ(head, (Strings{Separator, ";", ";  ********** Cakewalk instrument file **********",
@@ -89,7 +89,7 @@ TEST(Document, SkeletonOfTwoCardsSharingTheirSynthesizerBank) {
 }
 
 TEST(Document, FixedTablesAndLineEnds) {
-  const Document doc({{"AWE32", {{7, "d:\\drums\\tr808.sf2"}}}}, nmDrumBanks);
+  const Document doc({{"AWE32", {{7, "d:\\drums\\tr808.sf2"}}}}, NoteNameMode::DrumBanks);
   const Strings lines = Lines(doc.text);
   // Controllers rise from Bank Select to All Notes Off; the NRPNs are the
   // synthesizer's numbers 16256 to 16282, one after the other.
@@ -121,43 +121,43 @@ TEST(Document, FixedTablesAndLineEnds) {
 // The saved text is the text as built, as the preview shows it: every line in
 // CR LF, the last empty line left out.
 TEST(Document, TheSavedTextIsThePreviewOfTheTextAsBuilt) {
-  for (const TNoteNameMode mode : {nmDrumBanks, nmAutoDrums, nmMultilayered}) {
+  for (const NoteNameMode mode : {NoteNameMode::DrumBanks, NoteNameMode::AutoDrums, NoteNameMode::Multilayered}) {
     MemoryFiles files;
     files.Put("c:\\awe\\SFBANK\\SYNTHGM.SF2", GmBank());
     files.Put("d:\\drums\\tr808.sf2", KitBank());
     ScriptedPrompt prompt;
     const std::vector<TCardEntry> cards = {{"AWE32\n", {{0, "c:\\awe\\SFBANK\\SYNTHGM.SF2"}, {7, "d:\\drums\\tr808.sf2"}}},
                                            {"Second card", {{1, "c:\\awe\\SFBANK\\SYNTHGM.SF2"}}}};
-    const std::optional<InstrumentDocument> document = TINSfile(cards, prompt, files).BuildDocument(mode);
+    const std::optional<InstrumentDocument> document = DocumentBuilder(cards, prompt, files).BuildDocument(mode);
     ASSERT_TRUE(document);
     const std::string asBuilt = InsText(*document, InsLineEnds::AsBuilt), saved = InsText(*document);
     EXPECT_NE(asBuilt.find(";\n;  ********** Cakewalk"), std::string::npos);
     EXPECT_NE(asBuilt.find(".Patch Names\n\r\n[SYNTHGM/0]\r\n"), std::string::npos);
     EXPECT_TRUE(asBuilt.ends_with("\r\n\r\n"));
     EXPECT_EQ(saved, PreviewLines(asBuilt).Text()) << "mode " << static_cast<int>(mode);
-    EXPECT_EQ(TINSfile(cards, prompt, files).Build(mode), saved);
+    EXPECT_EQ(DocumentBuilder(cards, prompt, files).Build(mode), saved);
   }
 }
 
 TEST(Document, ModeCommentFollowsTheMode) {
   const std::vector<TCardEntry> cards = {{"AWE32", {{0, "c:\\awe\\SFBANK\\SYNTHGM.SF2"}}}};
-  EXPECT_NE(Document(cards, nmMultilayered).text.find(";\r\n;  - note names extracted for all multisampled instruments\r\n"),
+  EXPECT_NE(Document(cards, NoteNameMode::Multilayered).text.find(";\r\n;  - note names extracted for all multisampled instruments\r\n"),
             std::string::npos);
-  const std::string unknown = Document(cards, static_cast<TNoteNameMode>(3)).text;
+  const std::string unknown = Document(cards, static_cast<NoteNameMode>(3)).text;
   EXPECT_NE(unknown.find("c:\\awe\\SFBANK\\SYNTHGM.SF2\r\n;\r\n\r\n"), std::string::npos) << "no comment for mode 3";
 }
 
 TEST(Document, NothingToDefineGivesAnEmptyText) {
-  EXPECT_EQ(Document({}, nmDrumBanks).text, "");
-  EXPECT_EQ(Document({{"AWE32", {}}, {"AWE64", {}}}, nmDrumBanks).text, "");
-  EXPECT_EQ(Document({{"AWE32", {{0, "x.sf2"}, {1, "y.sf2"}}}}, nmDrumBanks).text, "") << "every bank skipped";
-  EXPECT_EQ(Document({{"AWE32", {{200, "d:\\drums\\tr808.sf2"}}}}, nmDrumBanks).text, "") << "no visited bank";
+  EXPECT_EQ(Document({}, NoteNameMode::DrumBanks).text, "");
+  EXPECT_EQ(Document({{"AWE32", {}}, {"AWE64", {}}}, NoteNameMode::DrumBanks).text, "");
+  EXPECT_EQ(Document({{"AWE32", {{0, "x.sf2"}, {1, "y.sf2"}}}}, NoteNameMode::DrumBanks).text, "") << "every bank skipped";
+  EXPECT_EQ(Document({{"AWE32", {{200, "d:\\drums\\tr808.sf2"}}}}, NoteNameMode::DrumBanks).text, "") << "no visited bank";
 }
 
 TEST(Document, AbortEndsTheBuildAtOnce) {
   Document doc({{"AWE32", {{0, "c:\\awe\\SFBANK\\SYNTHGM.SF2"}, {1, "gone.sf2"}, {2, "d:\\drums\\tr808.sf2"}}},
                 {"AWE64", {{0, "c:\\awe\\SFBANK\\SYNTHGM.SF2"}}}},
-               nmDrumBanks, {Reply::Abort});
+               NoteNameMode::DrumBanks, {Reply::Abort});
   EXPECT_EQ(doc.text, "");
   EXPECT_EQ(doc.files.opens, 2) << "no bank after the aborted one is opened";
 }
@@ -183,11 +183,11 @@ TEST(Document, ProgressNamesEachBankAndCancellingEndsAsAbort) {
   const std::vector<TCardEntry> cards{{"AWE32", {{0, "c:\\gm.sf2"}, {1, "d:\\kit.sf2"}}}, {"AWE64", {{0, "c:\\gm.sf2"}}}};
 
   CancellingPrompt whole(0);
-  EXPECT_NE(TINSfile(cards, whole, files).Build(nmDrumBanks), "");
+  EXPECT_NE(DocumentBuilder(cards, whole, files).Build(NoteNameMode::DrumBanks), "");
   EXPECT_EQ(whole.steps, (Strings{"1/3 c:\\gm.sf2", "2/3 d:\\kit.sf2", "3/3 c:\\gm.sf2"}));
 
   CancellingPrompt cancelled(2);
-  EXPECT_EQ(TINSfile(cards, cancelled, files).Build(nmDrumBanks), "");
+  EXPECT_EQ(DocumentBuilder(cards, cancelled, files).Build(NoteNameMode::DrumBanks), "");
   EXPECT_EQ(cancelled.steps.size(), 2u);
   EXPECT_EQ(files.opens, 4) << "no bank is opened once the build is cancelled";
 }
@@ -211,7 +211,7 @@ TEST(Document, ABankSkippedAtItsFirstOccurrenceGivesItsNamesWhenReadLater) {
   const FirstOpenFails flaky(files);
   ScriptedPrompt prompt;
   const std::vector<TCardEntry> cards{{"AWE32", {{3, "d:\\drums\\tr808.sf2"}, {4, "d:\\drums\\tr808.sf2"}}}};
-  const Strings lines = Lines(TINSfile(cards, prompt, flaky).Build(nmDrumBanks));
+  const Strings lines = Lines(DocumentBuilder(cards, prompt, flaky).Build(NoteNameMode::DrumBanks));
   EXPECT_EQ(Between(lines, ".Patch Names", Separator), (Strings{"", "[tr808/128]", "5=TR808 (tr808)", ""}));
   EXPECT_EQ(Between(lines, ".Note Names", Separator),
             (Strings{"", "[TR808 (tr808)]", "36=Tr Kick", "40=Tr Snare", ""}));
@@ -223,7 +223,7 @@ TEST(Document, ABankSkippedAtItsFirstOccurrenceGivesItsNamesWhenReadLater) {
 }
 
 TEST(Document, OneFileAtTwoBankNumbersStandsOnceWithBothDefinitions) {
-  const Document doc({{"AWE32", {{0, "d:\\drums\\tr808.sf2"}, {1000, "d:\\drums\\tr808.sf2"}}}}, nmDrumBanks);
+  const Document doc({{"AWE32", {{0, "d:\\drums\\tr808.sf2"}, {1000, "d:\\drums\\tr808.sf2"}}}}, NoteNameMode::DrumBanks);
   const Strings lines = Lines(doc.text);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "[tr808/128]"), 1);
   EXPECT_EQ(Between(lines, "NRPN=Awe32/64 NRPN", ""),
@@ -246,7 +246,7 @@ TEST(Document, FilesAtOneBankGiveOneSectionTheLaterNamingWhatBothHold) {
   files.Put("e:\\late.sf2", w.Bytes());
   ScriptedPrompt prompt;
   const std::vector<TCardEntry> cards{{"AWE [64]", {{0, "c:\\gm.sf2"}, {0, "d:\\tr808.sf2"}, {0, "e:\\late.sf2"}}}};
-  const Strings lines = Lines(TINSfile(cards, prompt, files).Build(nmDrumBanks));
+  const Strings lines = Lines(DocumentBuilder(cards, prompt, files).Build(NoteNameMode::DrumBanks));
   EXPECT_EQ(Between(lines, ".Patch Names", Separator),
             (Strings{"", "[AWE (64)/000]", "0=Late Piano (late)", "", "[AWE (64)/128]", "0=Late Kit (late)",
                      "5=TR808 (tr808)", ""}));
