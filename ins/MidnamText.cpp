@@ -4,10 +4,10 @@
 #include <charconv>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "ins/ForeignText.h"
+#include "ins/PatchKeys.h"
 #include "ins/ProgramVersion.h"
 
 namespace {
@@ -89,26 +89,10 @@ class Writer {
       Put("\" Available=\"", available ? "true" : "false", "\"/>\n");
     }
     Put("      </AvailableForChannels>\n");
-    const KeyLists keys = KeysByPatch(refs);
+    const PatchKeys keys(refs);
     for (std::size_t i = 0; i < refs.size(); ++i)
       if (refs[i].kind == DefinitionRef::Patch) Bank(card, refs[i], keys, i, noteLists);
     Put("    </ChannelNameSet>\n");
-  }
-
-  // The note sections of a set's programs, keyed by patch line and program: a
-  // bank file's key lines follow its patch lines and come before the next
-  // file's, so a key line belongs to the last patch line of its bank.
-  using KeyLists = std::unordered_map<std::uint64_t, std::uint32_t>;
-  static std::uint64_t KeyOf(std::size_t patch, int program) { return std::uint64_t{patch} << 8 | program; }
-  static KeyLists KeysByPatch(std::span<const DefinitionRef> refs) {
-    KeyLists keys;
-    std::unordered_map<std::int32_t, std::size_t> lastPatch;
-    for (std::size_t i = 0; i < refs.size(); ++i) {
-      if (refs[i].kind == DefinitionRef::Patch) lastPatch[refs[i].bank] = i;
-      else if (const auto patch = lastPatch.find(refs[i].bank); patch != lastPatch.end())
-        keys.emplace(KeyOf(patch->second, refs[i].program), refs[i].section);
-    }
-    return keys;
   }
 
   // The bank select: controller 0 alone, or with the bank method 0 the bank
@@ -136,7 +120,7 @@ class Writer {
   // A patch that uses note names carries its own bank select and program
   // change: a reader that finds none hangs the note names on every bank
   // that has the program.
-  void Bank(const CardDefinitions& card, const DefinitionRef& ref, const KeyLists& keys, std::size_t patch,
+  void Bank(const CardDefinitions& card, const DefinitionRef& ref, const PatchKeys& keys, std::size_t patch,
             std::vector<std::uint32_t>& noteLists) {
     const NameSectionView section = document_.patchSections[ref.section];
     const std::string name = XmlName(section.Name());
@@ -154,10 +138,10 @@ class Writer {
       Put("\" Name=\"", XmlName(section.Text(entry)), "\" ProgramChange=\"");
       PutNumber(entry.first);
       Put("\"");
-      if (const auto notes = keys.find(KeyOf(patch, entry.first)); notes != keys.end()) {
-        if (!written_[notes->second]) {
-          written_[notes->second] = true;
-          noteLists.push_back(notes->second);
+      if (const std::optional<std::uint32_t> notes = keys.Find(patch, entry.first)) {
+        if (!written_[*notes]) {
+          written_[*notes] = true;
+          noteLists.push_back(*notes);
         }
         Put(">\n");
         if (selectable) {
@@ -167,7 +151,7 @@ class Writer {
           PutNumber(entry.first);
           Put("\"/>\n            </PatchMIDICommands>\n");
         }
-        Put("            <UsesNoteNameList Name=\"", XmlName(document_.noteSections[notes->second].Name()),
+        Put("            <UsesNoteNameList Name=\"", XmlName(document_.noteSections[*notes].Name()),
             "\"/>\n          </Patch>\n");
       } else {
         Put("/>\n");

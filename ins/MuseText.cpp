@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <limits>
 #include <span>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "ins/ForeignText.h"
+#include "ins/PatchKeys.h"
 #include "ins/ProgramVersion.h"
 #include "ins/UniqueNames.h"
 
@@ -76,27 +76,11 @@ class Writer {
     out_ += "  </MidiInstrument>\n";
   }
 
-  // The note sections of a definition's programs, keyed by patch line and
-  // program: a bank file's key lines follow its patch lines and come before
-  // the next file's, so a key line belongs to the last patch line of its bank.
-  using KeyLists = std::unordered_map<std::uint64_t, std::uint32_t>;
-  static std::uint64_t KeyOf(std::size_t patch, int program) { return std::uint64_t{patch} << 8 | program; }
-  static KeyLists KeysByPatch(std::span<const DefinitionRef> refs) {
-    KeyLists keys;
-    std::unordered_map<std::int32_t, std::size_t> lastPatch;
-    for (std::size_t i = 0; i < refs.size(); ++i) {
-      if (refs[i].kind == DefinitionRef::Patch) lastPatch[refs[i].bank] = i;
-      else if (const auto patch = lastPatch.find(refs[i].bank); patch != lastPatch.end())
-        keys.emplace(KeyOf(patch->second, refs[i].program), refs[i].section);
-    }
-    return keys;
-  }
-
   // A patch group per MIDI bank. Every drum patch gets a drum map; a melodic
   // patch with note names gets a drum patch beside it that has them.
   void Groups(const CardDefinitions& card, std::span<const DefinitionRef> refs, bool drums,
               std::vector<DrumKit>& kits) {
-    const KeyLists keys = KeysByPatch(refs);
+    const PatchKeys keys(refs);
     for (std::size_t i = 0; i < refs.size(); ++i) {
       if (refs[i].kind != DefinitionRef::Patch) continue;
       const NameSectionView section = document_.patchSections[refs[i].section];
@@ -104,11 +88,11 @@ class Writer {
       for (const NameEntry& entry : section.Entries()) {
         const MusePatch patch = PatchOf(card, refs[i].bank, entry.first);
         const std::string line = "      <Patch name=\"" + XmlName(section.Text(entry)) + "\"" + patch.Attributes();
-        const auto notes = keys.find(KeyOf(i, entry.first));
+        const std::optional<std::uint32_t> notes = keys.Find(i, entry.first);
         if (!drums) out_ += line + "/>\n";
-        if (drums || notes != keys.end()) {
+        if (drums || notes) {
           out_ += line + " drum=\"1\"/>\n";
-          kits.push_back({patch, notes != keys.end() ? notes->second : NoSection});
+          kits.push_back({patch, notes.value_or(NoSection)});
         }
       }
       out_ += "    </PatchGroup>\n";
