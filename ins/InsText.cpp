@@ -84,8 +84,8 @@ const char* ModeComment(NoteNameMode mode) {
     case NoteNameMode::DrumBanks: return ";\n;  - note names extracted for drum banks only\n";
     case NoteNameMode::AutoDrums: return ";\n;  - note names extracted for autodetected drums\n";
     case NoteNameMode::Multilayered: return ";\n;  - note names extracted for all multisampled instruments\n";
-    default: return "";
   }
+  return "";
 }
 
 template <class Lines>

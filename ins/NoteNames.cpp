@@ -31,10 +31,11 @@ bool HasTwoSamples(const KeySamples& keys) {
 
 bool Qualifies(NoteNameMode mode, const KeySamples& keys) {
   switch (mode) {
+    case NoteNameMode::DrumBanks: return true;
     case NoteNameMode::AutoDrums: return HasLoneKey(keys);
     case NoteNameMode::Multilayered: return HasTwoSamples(keys);
-    default: return true;
   }
+  return true;
 }
 
 // One entry per run of keys that play the same sample.
@@ -52,7 +53,7 @@ void AddKeyEntries(const KeySamples& keys, SectionList& sections) {
 }
 
 // Whether the mode examines a bank's presets: only drum kits for drum banks
-// only, every visited bank for the other two, none for an unknown mode.
+// only, every visited bank for the other two.
 bool Examined(NoteNameMode mode, VisitedBank bank) {
   switch (mode) {
     case NoteNameMode::DrumBanks: return bank.DrumKits();

@@ -143,8 +143,6 @@ TEST(Document, ModeCommentFollowsTheMode) {
   const std::vector<TCardEntry> cards = {{"AWE32", {{0, "c:\\awe\\SFBANK\\SYNTHGM.SF2"}}}};
   EXPECT_NE(Document(cards, NoteNameMode::Multilayered).text.find(";\r\n;  - note names extracted for all multisampled instruments\r\n"),
             std::string::npos);
-  const std::string unknown = Document(cards, static_cast<NoteNameMode>(3)).text;
-  EXPECT_NE(unknown.find("c:\\awe\\SFBANK\\SYNTHGM.SF2\r\n;\r\n\r\n"), std::string::npos) << "no comment for mode 3";
 }
 
 TEST(Document, NothingToDefineGivesAnEmptyText) {
