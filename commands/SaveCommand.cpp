@@ -1,5 +1,7 @@
 #include "commands/SaveCommand.h"
 
+#include <algorithm>
+
 #include "commands/Inventory.h"
 #include "commands/SaveMemory.h"
 #include "ins/MidnamText.h"
@@ -83,7 +85,11 @@ std::optional<Saved> SaveThroughDialog(const SaveContent& content, const CardInv
     return std::nullopt;
   }
   if (!note.empty()) messages.ShowWarning(note);
-  return Saved{chosen->path, result.besideSkipped ? 0 : beside.size()};
+  // REAPER's bank files of single cards go beside it too; the caption counts
+  // the note-name files.
+  const auto noteFiles = std::count_if(beside.begin(), beside.end(),
+                                       [](const FileToWrite& file) { return !file.path.ends_with(".reabank"); });
+  return Saved{chosen->path, result.besideSkipped ? 0 : static_cast<std::size_t>(noteFiles)};
 }
 
 std::string SavedCaption(const Saved& saved) {

@@ -48,8 +48,8 @@ class SaveDialogLayer {
 // are written they are told to busy's progress, whose Cancel ends the save
 // with the chosen file as it was.
 // The chosen folder and type are kept for the next run; what was written is
-// said on return: the chosen file's path and how many files went beside it,
-// nothing when the save did not happen, failed or was cancelled.
+// said on return: the chosen file's path and how many note-name files went
+// beside it, nothing when the save did not happen, failed or was cancelled.
 struct Saved {
   std::string path;
   std::size_t besideIt = 0;

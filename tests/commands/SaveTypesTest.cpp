@@ -168,6 +168,11 @@ namespace {
 // The folder and type chosen last are kept beside the cards file for the next
 // run; a save says where it went.
 TEST_F(SavingCommands, TheNextRunOpensWhereAndAsTheLastSaveWent) {
+  // Two cards at bank 0: each gets a bank file of its own beside the shared
+  // one, which the caption does not count as note-name files.
+  machine.cards.push_back({"Second", {{0, TimGM}}});
+  commands.Replace(std::make_unique<CardInventory>(machine.cards));
+  ASSERT_EQ(commands.Rebuild(NoteNameMode::DrumBanks, BuildDocument, prompt), BuildOutcome::Shown);
   MainServices services = machine.Services();
   services.saveMemoryFile = SaveMemoryFile((folder_ / "config" / "cards.ini").string());
   const SaveContent content{*commands.SaveText(), commands.SaveDocument()};
@@ -177,7 +182,14 @@ TEST_F(SavingCommands, TheNextRunOpensWhereAndAsTheLastSaveWent) {
   ASSERT_TRUE(saved);
   EXPECT_EQ(dialog.opened.at(0).initialFolder, services.documentsFolder);
   EXPECT_EQ(saved->path, (folder_ / "music" / "gm.reabank").string());
-  EXPECT_EQ(saved->besideIt, Entries(folder_ / "music") - 1);
+  std::size_t noteFiles = 0, bankFiles = 0;
+  for (const auto& entry : fs::directory_iterator(folder_ / "music")) {
+    noteFiles += entry.path().extension() == ".txt";
+    bankFiles += entry.path().extension() == ".reabank";
+  }
+  EXPECT_GT(noteFiles, 0u);
+  EXPECT_EQ(bankFiles, 3u);
+  EXPECT_EQ(saved->besideIt, noteFiles) << "the note-name files, not the single cards' bank files";
   EXPECT_EQ(SavedCaption(*saved), std::string(MainCaption) + " - saved " + saved->path + " and " +
                                       std::to_string(saved->besideIt) + " note-name files beside it");
   EXPECT_EQ(Slurp(folder_ / "config" / "save-dialog.ini"),
