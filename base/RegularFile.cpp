@@ -1,46 +1,21 @@
 #include "base/RegularFile.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 
 #include "base/SystemFileCalls.h"
 
 namespace {
 
-ReadOpener opener = OpenWithTheLibrary;
-
-RegularFile Failed(FileFailure failure, int error = 0) {
-  RegularFile file;
-  file.failure = failure;
-  if (error != 0) file.reason = std::strerror(error);
-  return file;
-}
-
-// Why the path could not be opened.
-RegularFile OpenFailure(const std::string& path, int error) {
-  if (error == ENOENT) return Failed(FileFailure::Missing, error);
-  if (FailedOnFolder(path, error)) return Failed(FileFailure::NotRegular);
-  return Failed(FileFailure::OpenFailed, error);
-}
+ReadOpener opener = OpenWithTheSystem;
 
 }  // namespace
 
 void SetReadOpener(ReadOpener replacement) { opener = replacement; }
 
 RegularFile OpenRegularFile(const std::string& path) {
-  Descriptor descriptor(opener(path));
-  if (!descriptor.IsOpen()) return OpenFailure(path, errno);
-  struct stat status;
-  if (fstat(descriptor.get(), &status) != 0) return Failed(FileFailure::OpenFailed, errno);
-  if (!S_ISREG(status.st_mode)) return Failed(FileFailure::NotRegular);
-  if (!MakeReadsBlock(descriptor.get())) return Failed(FileFailure::OpenFailed, errno);
-  RegularFile file;
-  file.descriptor = std::move(descriptor);
-  file.size = static_cast<std::uint64_t>(status.st_size);
+  RegularFile file = opener(path);
+  if (file.failure == FileFailure::None) CheckRegular(file);
+  if (file.failure != FileFailure::None) file.file = SystemFile();
   return file;
 }
 
@@ -60,12 +35,11 @@ RegularFileBytes ReadOpenedFile(RegularFile file, std::uint64_t limit) {
       if (bytes.size() >= most) return {{}, FileFailure::TooLarge, {}};
       bytes.resize(std::min(bytes.size() * 2, most));
     }
-    const auto count =
-        ::read(file.descriptor.get(), bytes.data() + filled, static_cast<unsigned>(bytes.size() - filled));
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return {{}, FileFailure::ReadFailed, std::strerror(errno)};
-    if (count == 0) break;
-    filled += static_cast<std::size_t>(count);
+    std::string reason;
+    const std::optional<std::size_t> count = file.file.Read(bytes.data() + filled, bytes.size() - filled, reason);
+    if (!count) return {{}, FileFailure::ReadFailed, std::move(reason)};
+    if (*count == 0) break;
+    filled += *count;
   }
   bytes.resize(filled);
   return {std::move(bytes), FileFailure::None, {}};

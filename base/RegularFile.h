@@ -1,19 +1,20 @@
 #pragma once
 // Opening and reading a regular file. What the path names is checked on the
-// opened descriptor, never on the path beforehand, so a file put in its place
+// opened file, never on the path beforehand, so a file put in its place
 // meanwhile cannot pass the check. A FIFO does not keep the reader waiting,
 // and a device or a folder is refused; a file that grows while it is read
-// is not read past the limit.
+// is not read past the limit. Another program may hold the file open, for
+// writing too, while it is read.
 
 #include <cstdint>
 #include <string>
 
-#include "base/Descriptor.h"
+#include "base/SystemFile.h"
 
 enum class FileFailure { None, Missing, NotRegular, TooLarge, OpenFailed, ReadFailed };
 
 struct RegularFile {
-  Descriptor descriptor;  // open, reading blocks, when failure is None
+  SystemFile file;  // open, reading blocks, when failure is None
   std::uint64_t size = 0;
   FileFailure failure = FileFailure::None;
   std::string reason;  // the system's reason for Missing, OpenFailed and ReadFailed
@@ -21,11 +22,12 @@ struct RegularFile {
 
 RegularFile OpenRegularFile(const std::string& path);
 
-// How a path is opened for reading: a descriptor, or -1 with errno set (EISDIR
-// for a folder). The C library's open unless the system's layer gives its own:
-// on Windows the path, UTF-8 as all text inside, is spelled for the system's
-// own calls there.
-using ReadOpener = int (*)(const std::string& path);
+// How a path is opened for reading: the open file, not checked yet, or why
+// not (Missing, NotRegular for a folder, OpenFailed with the system's
+// reason). The system's own open on Linux; on Windows the platform layer
+// gives it, which spells the path, UTF-8 as all text inside, for the system's
+// calls.
+using ReadOpener = RegularFile (*)(const std::string& path);
 void SetReadOpener(ReadOpener opener);
 
 struct RegularFileBytes {

@@ -6,14 +6,11 @@
 
 #include <string>
 
-// Opens path for reading as the C library does: a descriptor, or -1 with
-// errno set. A FIFO does not keep it waiting.
-int OpenWithTheLibrary(const std::string& path);
+#include "base/RegularFile.h"
 
-// After an open that failed with error: whether path names a folder, which
-// not every system's open tells by EISDIR.
-bool FailedOnFolder(const std::string& path, int error);
+// The opener until the platform layer gives its own (see SetReadOpener).
+RegularFile OpenWithTheSystem(const std::string& path);
 
-// Makes the reads of an opened regular file block as they should; false with
-// errno set when it cannot.
-bool MakeReadsBlock(int descriptor);
+// Checks an opened file: sets its size when it is a regular file whose reads
+// block, its failure (NotRegular, or OpenFailed with the reason) otherwise.
+void CheckRegular(RegularFile& file);

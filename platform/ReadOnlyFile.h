@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "base/SystemFile.h"
+
 class ReadOnlyFile {
  public:
   virtual ~ReadOnlyFile() = default;
@@ -30,4 +32,4 @@ const FileOpener& DiskFiles();
 
 // Whether an open regular file is a view of the system's state and of
 // process memory (Linux's /proc and /sys), not stored bytes.
-bool IsSystemView(int descriptor);
+bool IsSystemView(const SystemFile& file);

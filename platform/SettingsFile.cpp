@@ -17,7 +17,7 @@ std::optional<std::string> ReadSettingsFile(const std::string& path) {
   if (path.empty()) return std::nullopt;
   RegularFile opened = OpenRegularFile(path);
   // A view of the system's state is refused as the bank files' opener refuses it.
-  if (opened.failure == FileFailure::None && IsSystemView(opened.descriptor.get())) opened.failure = FileFailure::NotRegular;
+  if (opened.failure == FileFailure::None && IsSystemView(opened.file)) opened.failure = FileFailure::NotRegular;
   RegularFileBytes file = ReadOpenedFile(std::move(opened), MaxSettingsFileSize);
   switch (file.failure) {
     case FileFailure::None:

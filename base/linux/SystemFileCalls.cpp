@@ -1,17 +1,53 @@
 #include "base/SystemFileCalls.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+
+namespace {
+
+int Descriptor(SystemFile::Native file) { return static_cast<int>(file); }
+
+void Fail(RegularFile& file, FileFailure failure, int error = 0) {
+  file.failure = failure;
+  if (error != 0) file.reason = std::strerror(error);
+}
+
+}  // namespace
 
 // Non-blocking, so that a FIFO does not wait for a writer.
-int OpenWithTheLibrary(const std::string& path) {
-  return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+RegularFile OpenWithTheSystem(const std::string& path) {
+  RegularFile file;
+  file.file = SystemFile(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!file.file.IsOpen()) {
+    const int error = errno;
+    Fail(file, error == ENOENT ? FileFailure::Missing : error == EISDIR ? FileFailure::NotRegular : FileFailure::OpenFailed,
+         error == EISDIR ? 0 : error);
+  }
+  return file;
 }
 
-bool FailedOnFolder(const std::string& /*path*/, int error) { return error == EISDIR; }
-
-bool MakeReadsBlock(int descriptor) {
+void CheckRegular(RegularFile& file) {
+  const int descriptor = Descriptor(file.file.get());
+  struct stat status;
+  if (::fstat(descriptor, &status) != 0) return Fail(file, FileFailure::OpenFailed, errno);
+  if (!S_ISREG(status.st_mode)) return Fail(file, FileFailure::NotRegular);
   const int flags = ::fcntl(descriptor, F_GETFL);
-  return flags >= 0 && ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0;
+  if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) return Fail(file, FileFailure::OpenFailed, errno);
+  file.size = static_cast<std::uint64_t>(status.st_size);
 }
+
+std::optional<std::size_t> SystemFile::Read(char* into, std::size_t count, std::string& reason) const {
+  for (;;) {
+    const ssize_t read = ::read(Descriptor(file_), into, count);
+    if (read >= 0) return static_cast<std::size_t>(read);
+    if (errno == EINTR) continue;
+    reason = std::strerror(errno);
+    return std::nullopt;
+  }
+}
+
+void SystemFile::Close(Native file) { ::close(Descriptor(file)); }

@@ -12,7 +12,7 @@ namespace {
 
 class DiskFile final : public ReadOnlyFile {
  public:
-  DiskFile(Descriptor file, std::uint64_t size) : file_(std::move(file)), size_(size) {}
+  DiskFile(SystemFile file, std::uint64_t size) : file_(std::move(file)), size_(size) {}
 
   std::uint64_t Size() const override { return size_; }
 
@@ -21,7 +21,7 @@ class DiskFile final : public ReadOnlyFile {
     if (offset > size_ || count > size_ - offset) return false;
     auto* bytes = static_cast<char*>(into);
     while (count > 0) {
-      const ssize_t read = ::pread(file_.get(), bytes, count, static_cast<off_t>(offset));
+      const ssize_t read = ::pread(static_cast<int>(file_.get()), bytes, count, static_cast<off_t>(offset));
       if (read < 0 && errno == EINTR) continue;
       if (read <= 0) return false;
       bytes += read;
@@ -32,18 +32,18 @@ class DiskFile final : public ReadOnlyFile {
   }
 
  private:
-  Descriptor file_;
+  SystemFile file_;
   std::uint64_t size_;
 };
 
 }  // namespace
 
 // The files of /proc and /sys call themselves regular.
-bool IsSystemView(int fd) {
+bool IsSystemView(const SystemFile& file) {
   constexpr long ProcFs = 0x9fa0, SysFs = 0x62656572, DebugFs = 0x64626720, TraceFs = 0x74726163,
                  SecurityFs = 0x73636673;
   struct statfs system{};
-  if (::fstatfs(fd, &system) != 0) return true;
+  if (::fstatfs(static_cast<int>(file.get()), &system) != 0) return true;
   const long type = static_cast<long>(system.f_type);
   return type == ProcFs || type == SysFs || type == DebugFs || type == TraceFs || type == SecurityFs;
 }
@@ -54,8 +54,8 @@ class DiskFileOpener final : public FileOpener {
  public:
   std::unique_ptr<ReadOnlyFile> Open(const std::string& path) const override {
     RegularFile file = OpenRegularFile(path);
-    if (file.failure != FileFailure::None || IsSystemView(file.descriptor.get())) return nullptr;
-    return std::make_unique<DiskFile>(std::move(file.descriptor), file.size);
+    if (file.failure != FileFailure::None || IsSystemView(file.file)) return nullptr;
+    return std::make_unique<DiskFile>(std::move(file.file), file.size);
   }
 
   std::string WhyNotOpened(const std::string& path) const override {
@@ -65,7 +65,7 @@ class DiskFileOpener final : public FileOpener {
       struct stat status{};
       return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) ? "It is a folder" : "It is not a regular file";
     }
-    if (file.failure == FileFailure::None && IsSystemView(file.descriptor.get())) return "It is a view of the system, not a file";
+    if (file.failure == FileFailure::None && IsSystemView(file.file)) return "It is a view of the system, not a file";
     return {};
   }
 };

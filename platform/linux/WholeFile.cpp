@@ -12,9 +12,9 @@
 #include <cstring>
 #include <random>
 
-#include "base/Descriptor.h"
 #include "platform/FileIdentity.h"
 #include "platform/FileSetSteps.h"
+#include "platform/linux/Descriptor.h"
 
 namespace {
 

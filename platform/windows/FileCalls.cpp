@@ -1,10 +1,5 @@
 #include "platform/windows/WindowsFileCalls.h"
 
-#include <fcntl.h>
-#include <io.h>
-
-#include <cerrno>
-
 #include "base/RegularFile.h"
 #include "platform/windows/SystemText.h"
 
@@ -21,24 +16,27 @@ std::optional<std::string> Ansi(const std::string& path) {
   return ansi;
 }
 
-// A file opened for reading by the calls below, as the C library's open
-// answers.
-int OpenForReading(const std::string& path) {
-  const HANDLE file =
+// A file opened for reading by the calls below, or why not; another program
+// may hold it open for writing. Windows does not open a folder, and says so
+// as it says a file may not be read.
+RegularFile OpenForReading(const std::string& path) {
+  RegularFile file;
+  const HANDLE opened =
       CreateFileAt(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
-  if (file == INVALID_HANDLE_VALUE) {
-    const DWORD error = GetLastError();
-    const DWORD attributes = error == ERROR_ACCESS_DENIED ? FileAttributesAt(path) : INVALID_FILE_ATTRIBUTES;
-    errno = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? ENOENT
-            : error == ERROR_NO_UNICODE_TRANSLATION                        ? EILSEQ
-            : attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) ? EISDIR
-            : error == ERROR_ACCESS_DENIED ? EACCES
-                                           : EIO;
-    return -1;
+  if (opened != INVALID_HANDLE_VALUE) {
+    file.file = SystemFile(reinterpret_cast<SystemFile::Native>(opened));
+    return file;
   }
-  const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_RDONLY | _O_BINARY);
-  if (descriptor < 0) CloseHandle(file);
-  return descriptor;
+  const DWORD error = GetLastError();
+  const DWORD attributes = error == ERROR_ACCESS_DENIED ? FileAttributesAt(path) : INVALID_FILE_ATTRIBUTES;
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    file.failure = FileFailure::NotRegular;
+    return file;
+  }
+  file.failure = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileFailure::Missing
+                                                                                : FileFailure::OpenFailed;
+  file.reason = SystemReason(error);
+  return file;
 }
 
 // Set before main: the cards file is read through it.
@@ -52,16 +50,7 @@ WindowsFileCalls& FileCalls() {
 }
 
 std::string SystemReason(DWORD code) {
-  if (code == ERROR_NO_UNICODE_TRANSLATION) return UnspelledNameReason();
-  char* text = nullptr;
-  const DWORD length =
-      FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                     nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
-  std::string reason = length ? Utf8FromAnsi(std::string_view(text, length)) : "error " + std::to_string(code);
-  LocalFree(text);
-  while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == ' '))
-    reason.pop_back();
-  return reason;
+  return code == ERROR_NO_UNICODE_TRANSLATION ? UnspelledNameReason() : SystemErrorText(code);
 }
 
 HANDLE CreateFileAt(const std::string& path, DWORD access, DWORD share, DWORD disposition, DWORD flags) {
@@ -151,12 +140,4 @@ HANDLE OpenShared(const std::string& path, DWORD access, DWORD disposition, DWOR
   const HANDLE file = open(FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
   if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_INVALID_PARAMETER) return file;
   return open(FILE_SHARE_READ | FILE_SHARE_WRITE);
-}
-
-std::optional<std::uint64_t> DiskFileSize(HANDLE file) {
-  if (GetFileType(file) != FILE_TYPE_DISK) return std::nullopt;
-  DWORD high = 0;
-  const DWORD low = GetFileSize(file, &high);
-  if (low == INVALID_FILE_SIZE && GetLastError() != NO_ERROR) return std::nullopt;
-  return (std::uint64_t(high) << 32) | low;
 }

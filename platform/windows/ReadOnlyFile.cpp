@@ -65,7 +65,7 @@ class DiskFileOpener final : public FileOpener {
 }  // namespace
 
 // Windows has no files that stand for its state.
-bool IsSystemView(int) { return false; }
+bool IsSystemView(const SystemFile&) { return false; }
 
 const FileOpener& DiskFiles() {
   static const DiskFileOpener opener;

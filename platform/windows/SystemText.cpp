@@ -5,9 +5,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "base/Utf16.h"
-#include "base/Utf8.h"
-
 namespace {
 
 // The code point of the UTF-8 sequence at text[at], and its length; nothing
@@ -57,18 +54,6 @@ std::wstring WideText(std::string_view text) {
     }
   }
   return wide;
-}
-
-std::string Utf8Text(std::wstring_view text) {
-  std::string utf8;
-  utf8.reserve(text.size());
-  const auto unitAt = [text](std::size_t at) { return static_cast<std::uint32_t>(static_cast<std::uint16_t>(text[at])); };
-  for (std::size_t i = 0; i < text.size();) {
-    const Utf16Code code = DecodeUtf16(unitAt(i), i + 1 < text.size() ? std::optional(unitAt(i + 1)) : std::nullopt);
-    AppendUtf8(utf8, code.code);
-    i += static_cast<std::size_t>(code.units);
-  }
-  return utf8;
 }
 
 std::string Utf8FromAnsi(std::string_view text) { return Utf8Text(WideFromCodePage(CP_ACP, text)); }

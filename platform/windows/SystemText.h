@@ -3,13 +3,7 @@
 // (the wide calls of NT) or in the ANSI code page (9x, whose wide calls are
 // stubs). The conversions at that edge.
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "base/windows/WindowsCalls.h"  // windows.h, Utf8Text
 
 #include <optional>
 #include <string>
@@ -18,9 +12,6 @@
 // UTF-16 of a UTF-8 text. Bytes that are no UTF-8 are taken as the ANSI code
 // page's, as the cards files and settings of earlier versions hold them.
 std::wstring WideText(std::string_view text);
-
-// UTF-8 of a UTF-16 text; a lone surrogate becomes U+FFFD.
-std::string Utf8Text(std::wstring_view text);
 
 // UTF-8 of text in the ANSI code page.
 std::string Utf8FromAnsi(std::string_view text);

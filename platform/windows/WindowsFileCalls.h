@@ -13,13 +13,7 @@
 // and a name that code page cannot spell fails with
 // ERROR_NO_UNICODE_TRANSLATION. Tests take the wide calls away to be 9x.
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "base/windows/WindowsCalls.h"  // windows.h, DiskFileSize
 
 #include <cstdint>
 #include <optional>
@@ -91,7 +85,3 @@ std::optional<std::string> FullShortPath(const std::string& path);
 // CreateFileAt sharing read, write and, where the system knows it, delete:
 // 9x refuses FILE_SHARE_DELETE as an invalid parameter.
 HANDLE OpenShared(const std::string& path, DWORD access, DWORD disposition, DWORD flags);
-
-// The size of a file on disk; nothing for a pipe, a console or a device.
-// GetFileSize, as Windows 95 has no GetFileSizeEx.
-std::optional<std::uint64_t> DiskFileSize(HANDLE file);

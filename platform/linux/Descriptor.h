@@ -1,7 +1,7 @@
 #pragma once
 // An open file descriptor, closed however the function that opened it ends.
 
-#include <unistd.h>  // close, on Windows too
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
