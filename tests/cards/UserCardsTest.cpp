@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "cards/UserCards.h"
 #include "tests/support/CardEntries.h"
@@ -155,31 +160,55 @@ TEST(UserCardsFile, AFolderIsNoPlainFile) {
   }
 }
 
-#ifndef _WIN32  // FIFOs and setenv are POSIX
+// A FIFO or a pipe that no one writes would keep the reader waiting, a
+// device could read without end: they are refused, as a file beyond the
+// limit is, before a byte is read.
 TEST(UserCardsFile, WhatIsNoPlainFileIsNotRead) {
   const fs::path folder = Scratch("read");
-  const fs::path fifo = folder / "fifo.ini";
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const fs::path huge = folder / "huge.ini";
   std::ofstream(huge).close();
   fs::resize_file(huge, 17 * 1024 * 1024);  // sparse: costs no disk
-  const struct {
-    std::string path, message;
-  } cases[] = {
-      {fifo.string(), "Can't read " + fifo.string() + ": it is not a plain file"},
-      {"/dev/zero", "Can't read /dev/zero: it is not a plain file"},
-      {huge.string(), "Can't read " + huge.string() + ": it is larger than 16 MB, too large for a cards file"},
-  };
-  for (const auto& c : cases) {
+  const std::string notPlain = ": it is not a plain file";
+  std::vector<std::pair<std::string, std::string>> cases = {
+      {huge.string(), ": it is larger than 16 MB, too large for a cards file"}};
+#ifdef _WIN32
+  const std::string pipe = "\\\\.\\pipe\\bankscriber-cards-" + std::to_string(GetCurrentProcessId());
+  const HANDLE server = CreateNamedPipeA(pipe.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE, 1, 0, 0, 0, nullptr);
+  ASSERT_NE(server, INVALID_HANDLE_VALUE);
+  cases.insert(cases.end(), {{"NUL", notPlain}, {pipe, notPlain}});
+#else
+  const fs::path fifo = folder / "fifo.ini";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  cases.insert(cases.end(), {{"/dev/zero", notPlain}, {fifo.string(), notPlain}});
+#endif
+  for (const auto& [path, reason] : cases) {
     try {
-      ReadUserCardsFile(c.path);
-      ADD_FAILURE() << "read: " << c.path;
+      ReadUserCardsFile(path);
+      ADD_FAILURE() << "read: " << path;
     } catch (const UserCardsError& error) {
-      EXPECT_EQ(error.what(), c.message);
+      EXPECT_EQ(error.what(), "Can't read " + path + reason);
     }
   }
+#ifdef _WIN32
+  CloseHandle(server);
+#endif
 }
 
+#ifdef _WIN32
+// An editor may hold the file open to write it while the program reads it.
+TEST(UserCardsFile, AFileAnotherProgramHoldsOpenToWriteIsRead) {
+  const fs::path file = Scratch("held") / "cards.ini";
+  const Cards cards = {{"A", {{1, "/a.sf2"}}}};
+  ASSERT_EQ(WriteUserCardsFile(file.string(), cards), "");
+  const HANDLE writer =
+      CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(ReadUserCardsFile(file.string()), cards);
+  CloseHandle(writer);
+}
+#endif
+
+#ifndef _WIN32  // setenv is POSIX
 TEST(UserCardsFile, TheFileIsNamedByTheEnvironmentOrLivesInTheUsersConfiguration) {
   const struct {
     const char *cards, *config, *home;
