@@ -1,7 +1,5 @@
 #include "base/SystemFileCalls.h"
 
-#include "base/Utf16.h"
-#include "base/Utf8.h"
 #include "base/windows/WindowsCalls.h"
 
 namespace {
@@ -9,18 +7,6 @@ namespace {
 HANDLE Handle(SystemFile::Native file) { return reinterpret_cast<HANDLE>(file); }
 
 }  // namespace
-
-std::string Utf8Text(std::wstring_view text) {
-  std::string utf8;
-  utf8.reserve(text.size());
-  const auto unitAt = [text](std::size_t at) { return static_cast<std::uint32_t>(static_cast<std::uint16_t>(text[at])); };
-  for (std::size_t i = 0; i < text.size();) {
-    const Utf16Code code = DecodeUtf16(unitAt(i), i + 1 < text.size() ? std::optional(unitAt(i + 1)) : std::nullopt);
-    AppendUtf8(utf8, code.code);
-    i += static_cast<std::size_t>(code.units);
-  }
-  return utf8;
-}
 
 // The ANSI call, as 9x has no other: its text is in the ANSI code page.
 std::string SystemErrorText(DWORD code) {

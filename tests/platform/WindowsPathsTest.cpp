@@ -147,7 +147,9 @@ TEST_F(WithoutWideCalls, ANameTheCodePageCannotSpellSaysSo) {
   EXPECT_EQ(StatusOf(named.bank).reason, reason);
   EXPECT_EQ(WriteWholeFile(Utf8(named.folder / "x.ins"), "text"), reason);
   EXPECT_EQ(MakeFolders(Utf8(named.folder / "deeper")), reason);
-  EXPECT_EQ(ReadRegularFile(named.bank, 100).failure, FileFailure::OpenFailed);
+  const RegularFileBytes read = ReadRegularFile(named.bank, 100);
+  EXPECT_EQ(read.failure, FileFailure::OpenFailed);
+  EXPECT_EQ(read.reason, reason) << "the cards file's reader";
   EXPECT_EQ(Entries(named.folder), 1u) << "nothing written under another spelling";
 }
 
