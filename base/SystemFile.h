@@ -29,7 +29,7 @@ class SystemFile {
 
   // Up to count bytes from the file's position into into: how many, 0 at its
   // end; nothing with reason set to the system's when the read failed.
-  std::optional<std::size_t> Read(char* into, std::size_t count, std::string& reason) const;
+  std::optional<std::size_t> Read(char* into, std::size_t count, std::string& reason);
 
  private:
   static void Close(Native file);

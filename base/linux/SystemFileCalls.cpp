@@ -9,7 +9,7 @@
 
 namespace {
 
-int Descriptor(SystemFile::Native file) { return static_cast<int>(file); }
+int DescriptorOf(SystemFile::Native file) { return static_cast<int>(file); }
 
 void Fail(RegularFile& file, FileFailure failure, int error = 0) {
   file.failure = failure;
@@ -22,16 +22,17 @@ void Fail(RegularFile& file, FileFailure failure, int error = 0) {
 RegularFile OpenWithTheSystem(const std::string& path) {
   RegularFile file;
   file.file = SystemFile(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!file.file.IsOpen()) {
-    const int error = errno;
-    Fail(file, error == ENOENT ? FileFailure::Missing : error == EISDIR ? FileFailure::NotRegular : FileFailure::OpenFailed,
-         error == EISDIR ? 0 : error);
-  }
+  if (file.file.IsOpen()) return file;
+  const int error = errno;
+  if (error == EISDIR)
+    Fail(file, FileFailure::NotRegular);
+  else
+    Fail(file, error == ENOENT ? FileFailure::Missing : FileFailure::OpenFailed, error);
   return file;
 }
 
 void CheckRegular(RegularFile& file) {
-  const int descriptor = Descriptor(file.file.get());
+  const int descriptor = DescriptorOf(file.file.get());
   struct stat status;
   if (::fstat(descriptor, &status) != 0) return Fail(file, FileFailure::OpenFailed, errno);
   if (!S_ISREG(status.st_mode)) return Fail(file, FileFailure::NotRegular);
@@ -40,9 +41,9 @@ void CheckRegular(RegularFile& file) {
   file.size = static_cast<std::uint64_t>(status.st_size);
 }
 
-std::optional<std::size_t> SystemFile::Read(char* into, std::size_t count, std::string& reason) const {
+std::optional<std::size_t> SystemFile::Read(char* into, std::size_t count, std::string& reason) {
   for (;;) {
-    const ssize_t read = ::read(Descriptor(file_), into, count);
+    const ssize_t read = ::read(DescriptorOf(file_), into, count);
     if (read >= 0) return static_cast<std::size_t>(read);
     if (errno == EINTR) continue;
     reason = std::strerror(errno);
@@ -50,4 +51,4 @@ std::optional<std::size_t> SystemFile::Read(char* into, std::size_t count, std::
   }
 }
 
-void SystemFile::Close(Native file) { ::close(Descriptor(file)); }
+void SystemFile::Close(Native file) { ::close(DescriptorOf(file)); }

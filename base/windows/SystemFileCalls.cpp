@@ -58,7 +58,7 @@ void CheckRegular(RegularFile& file) {
 }
 
 // Windows 95/98/ME read files only at the file pointer, as here.
-std::optional<std::size_t> SystemFile::Read(char* into, std::size_t count, std::string& reason) const {
+std::optional<std::size_t> SystemFile::Read(char* into, std::size_t count, std::string& reason) {
   const DWORD asked = count > 0x40000000 ? 0x40000000 : static_cast<DWORD>(count);
   DWORD read = 0;
   if (ReadFile(Handle(file_), into, asked, &read, nullptr)) return read;
