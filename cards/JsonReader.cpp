@@ -1,6 +1,6 @@
 #include "cards/JsonReader.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -16,6 +16,47 @@ namespace {
 constexpr int MaxDepth = 64;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A number of JSON's form, cut toward zero to a whole number, worked out from
+// its digits: exact, and past the range of long long its end.
+long long WholePart(std::string_view number) {
+  const bool negative = number.starts_with('-');
+  if (negative) number.remove_prefix(1);
+  const std::size_t exponentAt = number.find_first_of("eE");
+  long long exponent = 0;  // beyond a million, no digit can count
+  if (exponentAt != std::string_view::npos) {
+    std::string_view digits = number.substr(exponentAt + 1);
+    const bool below = digits.starts_with('-');
+    if (below || digits.starts_with('+')) digits.remove_prefix(1);
+    for (const char c : digits) exponent = std::min(exponent * 10 + (c - '0'), 1000000LL);
+    if (below) exponent = -exponent;
+    number = number.substr(0, exponentAt);
+  }
+  const std::size_t point = number.find('.');
+  const long long beforePoint =
+      static_cast<long long>(point == std::string_view::npos ? number.size() : point) + exponent;
+  if (beforePoint <= 0) return 0;
+  const unsigned long long limit =
+      negative ? 1ULL << 63 : static_cast<unsigned long long>(std::numeric_limits<long long>::max());
+  unsigned long long whole = 0;
+  long long taken = 0;
+  for (const char c : number) {
+    if (taken == beforePoint) break;
+    if (c == '.') continue;
+    const unsigned digit = static_cast<unsigned>(c - '0');
+    if (whole > (limit - digit) / 10) return negative ? std::numeric_limits<long long>::min()
+                                                      : std::numeric_limits<long long>::max();
+    whole = whole * 10 + digit;
+    ++taken;
+  }
+  // The zeros an exponent puts after the digits.
+  for (; taken < beforePoint && whole != 0; ++taken) {
+    if (whole > limit / 10) return negative ? std::numeric_limits<long long>::min()
+                                            : std::numeric_limits<long long>::max();
+    whole *= 10;
+  }
+  return negative ? static_cast<long long>(0 - whole) : static_cast<long long>(whole);
+}
 
 }  // namespace
 
@@ -132,22 +173,7 @@ std::string_view Json::Number() {
 
 std::optional<long long> Json::Scalar(int depth) {
   const char c = Peek();
-  if (c == '-' || IsDigit(c)) {
-    const std::string_view number = Number();
-    long long whole = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), whole);
-    if (error == std::errc() && end == number.data() + number.size()) return whole;
-    // A fraction, an exponent, or a whole number past the range.
-    double value = 0;
-    if (std::from_chars(number.data(), number.data() + number.size(), value).ec != std::errc()) {
-      // Too large or too small even for a double.
-      const bool tiny = number.find("e-") != std::string_view::npos || number.find("E-") != std::string_view::npos;
-      value = tiny ? 0 : number.starts_with('-') ? -1e19 : 1e19;
-    }
-    if (value >= 9.2e18) return std::numeric_limits<long long>::max();
-    if (value <= -9.2e18) return std::numeric_limits<long long>::min();
-    return static_cast<long long>(value);
-  }
+  if (c == '-' || IsDigit(c)) return WholePart(Number());
   if (Word("true")) return 1;
   if (Word("false")) return 0;
   Skip(depth);

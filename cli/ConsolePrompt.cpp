@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/StandardStreams.h"
+
 namespace {
 
 // The first character of the answer's line, the rest of the line read away;
@@ -30,14 +32,14 @@ Reply ConsolePrompt::AskYesAbort(const std::string& message) {
     const char* const answer = !policy_                 ? "skipped: there is no terminal to ask (--on-error answers)"
                                : reply == Reply::Abort ? "aborted (--on-error abort)"
                                                         : "skipped (--on-error skip)";
-    std::fprintf(errors_, "%s%s; %s\n", MessagePrefix, problem.c_str(), answer);
+    WriteText(errors_, MessagePrefix + problem + "; " + answer + "\n");
     if (reply == Reply::Abort) aborted = true;
     return reply;
   }
-  std::fprintf(errors_, "%s%s\n", MessagePrefix, message.c_str());
+  WriteText(errors_, MessagePrefix + message + "\n");
   Reply reply = Reply::Yes;
   {
-    std::fputs("[Y]es skips the file, [A]bort ends the build: ", errors_);
+    WriteText(errors_, "[Y]es skips the file, [A]bort ends the build: ");
     std::fflush(errors_);
     const std::optional<int> answer = AnswerOf(terminal_);
     if (!answer) reply = Reply::Closed;
@@ -47,6 +49,4 @@ Reply ConsolePrompt::AskYesAbort(const std::string& message) {
   return reply;
 }
 
-void ConsolePrompt::ShowError(const std::string& message) {
-  std::fprintf(errors_, "%s%s\n", MessagePrefix, message.c_str());
-}
+void ConsolePrompt::ShowError(const std::string& message) { WriteText(errors_, MessagePrefix + message + "\n"); }

@@ -30,11 +30,7 @@
 namespace {
 
 // A message on standard error, in the program's name.
-void Say(const std::string& line) {
-  std::fputs(MessagePrefix, stderr);
-  std::fputs(line.c_str(), stderr);
-  std::fputc('\n', stderr);
-}
+void Say(const std::string& line) { WriteText(stderr, MessagePrefix + line + "\n"); }
 
 // A detection that failed and has said why.
 struct DetectionFailed {};
@@ -66,11 +62,11 @@ void SayNothingFound() {
   const LookedFor looked = WhatWasLookedFor(*ThisMachine(), UserCardsPath());
   for (std::size_t i = 0; i < looked.lines.size(); ++i) {
     if (i == 0) Say(looked.lines[i]);
-    else std::fprintf(stderr, "%s\n", looked.lines[i].c_str());
+    else WriteText(stderr, looked.lines[i] + "\n");
   }
-  std::fputs("Add bank files in the window (drop .sf2, .sbk or .sf3 files on it, or right-click: Add bank\n"
-             "files...), or name them here: --card NAME --bank N=PATH\n",
-             stderr);
+  WriteText(stderr,
+            "Add bank files in the window (drop .sf2, .sbk or .sf3 files on it, or right-click: Add bank\n"
+            "files...), or name them here: --card NAME --bank N=PATH\n");
 }
 
 // Why a cards file named on the command line, which has to exist, cannot be
@@ -215,8 +211,7 @@ int main(int argc, char** argv) {
     line = ParseCommandLine(ProgramArguments(argc, argv));
   } catch (const UsageError& error) {
     Say(error.what());
-    std::fputs(TryHelp, stderr);
-    std::fputc('\n', stderr);
+    WriteText(stderr, std::string(TryHelp) + "\n");
     return 2;
   }
   if (line.help || line.version) {

@@ -1,6 +1,6 @@
 #include "win32/MessageBoxes.h"
 
-#include "win32/OlderWindows.h"
+#include "platform/windows/SystemText.h"
 
 namespace {
 
@@ -18,6 +18,10 @@ LRESULT CALLBACK RenameNoToAbort(int code, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
+int ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT flags) {
+  return MessageBoxW(owner, WideText(text).c_str(), WideText(caption).c_str(), flags);
+}
+
 BoxStyle StyleOf(BoxKind kind) {
   switch (kind) {
     case BoxKind::Question: return {"Warning", MB_YESNO | MB_ICONWARNING};
@@ -30,7 +34,7 @@ BoxStyle StyleOf(BoxKind kind) {
 
 int MessageBoxes::Show(BoxKind kind, const std::string& message) {
   const BoxStyle style = StyleOf(kind);
-  return MessageBoxA(owner_, ShownText(message).c_str(), style.caption, style.flags);
+  return ShowMessageBox(owner_, message, style.caption, style.flags);
 }
 
 Reply MessageBoxes::AskYesAbort(const std::string& message) {

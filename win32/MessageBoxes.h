@@ -6,8 +6,12 @@
 #include "commands/MessageLayer.h"
 #include "win32/WinApi.h"
 
+// Shows a message box whose texts are UTF-8, as all text inside the program:
+// MessageBoxW, which every Windows implements (9x shows its code page's
+// spelling).
+int ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT flags);
 
-// The caption and the MessageBoxA style of each kind of box.
+// The caption and the message box style of each kind of box.
 struct BoxStyle {
   const char* caption;
   UINT flags;

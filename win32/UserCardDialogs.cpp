@@ -90,7 +90,7 @@ std::vector<std::string> Win32UserCardDialogs::ChooseBankFiles() {
   // Wine's cuts the list short.
   if (chosen ? ListEnd(buffer.data()) >= chosenSize_ : DialogCalls().error() == FNERR_BUFFERTOOSMALL) {
     const BoxStyle style = StyleOf(BoxKind::Error);
-    MessageBoxA(owner_, TooManyFilesText, style.caption, style.flags);
+    ShowMessageBox(owner_, TooManyFilesText, style.caption, style.flags);
     return {};
   }
   if (!chosen) return {};
@@ -114,5 +114,5 @@ std::optional<std::string> Win32UserCardDialogs::AskText(const std::string& titl
 }
 
 bool Win32UserCardDialogs::Confirm(const std::string& question) {
-  return MessageBoxA(owner_, question.c_str(), ConfirmCaption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+  return ShowMessageBox(owner_, question, ConfirmCaption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }

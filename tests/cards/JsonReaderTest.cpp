@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <sstream>
 
 #include "cards/JsonReader.h"
@@ -52,6 +54,37 @@ TEST(OmniMidiLists, FractionsExponentsAndAByteOrderMarkAreRead) {
   EXPECT_EQ(ParseOmniMidiEngine("\xEF\xBB\xBF{\"OmniMIDI\": {\"Renderer\": 1.0, \"Volume\": 0.25}}", "settings.json"),
             OmniMidiEngine::FluidSynth);
   EXPECT_EQ(ParseOmniMidiEngine("{\"OmniMIDI\": {\"Renderer\": 0.9}}", "settings.json"), OmniMidiEngine::Bassmidi);
+}
+
+// A number is cut toward zero from its digits: exact where a double rounds,
+// and the range's end past it.
+TEST(JsonReader, NumbersAreCutTowardZeroFromTheirDigits) {
+  const std::pair<const char*, long long> cases[] = {
+      {"3.75", 3},
+      {"-3.75", -3},
+      {"0.9999999999999999999", 0},
+      {"2.9999999999999999999", 2},
+      {"1E1", 10},
+      {"12.5e1", 125},
+      {"125e-1", 12},
+      {"-1.5e-3", 0},
+      {"0e999999999", 0},
+      {"1e400", std::numeric_limits<long long>::max()},
+      {"-1e400", std::numeric_limits<long long>::min()},
+      {"9223372036854775807", std::numeric_limits<long long>::max()},
+      {"9223372036854775807.9", std::numeric_limits<long long>::max()},
+      {"-9223372036854775808", std::numeric_limits<long long>::min()},
+      {"9223372036854775808", std::numeric_limits<long long>::max()},
+      {"92233720368547758.07e2", 9223372036854775807},
+      {"1e-400", 0},
+  };
+  for (const auto& [text, whole] : cases) {
+    const std::string document = std::string("[") + text + "]";
+    Json json(document, "n.json");
+    std::optional<long long> value;
+    json.Elements(0, [&] { value = json.Scalar(1); });
+    EXPECT_EQ(value, whole) << text;
+  }
 }
 
 }  // namespace

@@ -122,6 +122,7 @@ namespace {
 struct BoxReader {
   std::string caption;
   std::string text;
+  std::wstring wideText;
   std::string noButton;
   int press;
   HANDLE thread;
@@ -145,6 +146,7 @@ struct BoxReader {
       if (box) {
         reader.caption = TextOf(box);
         reader.text = TextOf(GetDlgItem(box, 0xFFFF));
+        reader.wideText = WideTextOf(GetDlgItem(box, 0xFFFF));
         if (HWND no = GetDlgItem(box, IDNO)) reader.noButton = TextOf(no);
         PostMessageA(box, WM_COMMAND, reader.press, 0);
         return 0;
@@ -187,10 +189,12 @@ TEST_CASE(MessageBoxesCarryTheirCaptionsAndButtons) {
     CHECK_EQ(reader.text, "Can't save file C:\\x.ins\nCheck if the disk is full or write-protected");
   }
   {
-    // Text is UTF-8 inside; the box shows it in the code page.
+    // Text is UTF-8 inside; the box shows every letter (9x: those of its
+    // code page).
     BoxReader reader(IDOK);
     boxes.ShowError("Can't open C:\\Gr\u00f6\u00dfe\\\u0417\u0432\u0443\u043a.sf2");
     reader.Join();
+    CHECK(reader.wideText == L"Can't open C:\\Gr\u00f6\u00dfe\\\u0417\u0432\u0443\u043a.sf2");
     CHECK_EQ(reader.text, "Can't open C:\\Gr\xf6\xdf" "e\\????.sf2");
   }
   {

@@ -81,6 +81,13 @@ inline std::string TextOf(HWND window) {
   return text;
 }
 
+// The text as the window holds it, not in the code page.
+inline std::wstring WideTextOf(HWND window) {
+  wchar_t text[512] = {};
+  GetWindowTextW(window, text, 512);
+  return text;
+}
+
 inline bool Shown(HWND control) { return (GetWindowLongA(control, GWL_STYLE) & WS_VISIBLE) != 0; }
 
 // A control's place in its parent's client area: left, top, width, height.

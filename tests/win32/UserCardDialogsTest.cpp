@@ -70,12 +70,14 @@ TEST_CASE(TheTextDialogAnswersWhatWasTypedOrNothing) {
 TEST_CASE(TheQuestionBeforeACardGoesIsYesOrNo) {
   Win32UserCardDialogs dialogs;
   for (const int button : {IDYES, IDNO}) {
-    AnswerWith(ConfirmCaption, [button](HWND box) {
-      seenText = TextOf(GetDlgItem(box, 0xFFFF));
+    std::wstring shown;
+    AnswerWith(ConfirmCaption, [button, &shown](HWND box) {
+      shown = WideTextOf(GetDlgItem(box, 0xFFFF));
       SendMessageA(GetDlgItem(box, button), BM_CLICK, 0, 0);
     });
-    CHECK_EQ(dialogs.Confirm("Remove the card \"Mine\"?"), button == IDYES);
-    CHECK_EQ(seenText, "Remove the card \"Mine\"?");
+    // The card's name is UTF-8 inside, as any text.
+    CHECK_EQ(dialogs.Confirm("Remove the card \"Mine \u00e9t\u00e9 \u0417\u0432\u0443\u043a\"?"), button == IDYES);
+    CHECK(shown == L"Remove the card \"Mine \u00e9t\u00e9 \u0417\u0432\u0443\u043a\"?");
   }
 }
 
