@@ -2,13 +2,7 @@
 // The Windows calls that base's reading of a regular file and the platform
 // layer's Windows part both need.
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "base/windows/WindowsHeader.h"
 
 #include <cstdint>
 #include <optional>

@@ -3,13 +3,7 @@
 // table that tests replace: WriteConsoleW is looked up at run time, as 9x
 // has only its stub.
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "base/windows/WindowsHeader.h"
 
 struct ConsoleCalls {
   decltype(&GetConsoleMode) getMode = GetConsoleMode;

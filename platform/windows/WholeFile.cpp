@@ -3,9 +3,6 @@
 // null device and a pipe cannot be replaced, only written to; other device
 // names and read-only files are refused.
 
-#define NOMINMAX
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
 #include <fcntl.h>
 #include <io.h>
 
@@ -13,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "base/windows/WindowsHeader.h"
 #include "platform/FileSetSteps.h"
 #include "platform/WholeFile.h"
 #include "platform/windows/WindowsFileCalls.h"
