@@ -24,6 +24,12 @@ struct SynthPlaces {
 inline constexpr const char* QsynthRegistryKey = "Software\\rncbc.org\\Qsynth";
 inline constexpr const char* QsynthRegistryName = "HKEY_CURRENT_USER\\Software\\rncbc.org\\Qsynth";
 
+// rest inside folder, with the system's separator between; empty when folder
+// is (a variable that is not set).
+std::string PlaceIn(const std::string& folder, const std::string& rest);
+// Adds path to places unless it is empty.
+void KeepPlace(std::vector<std::string>& places, const std::string& path);
+
 // The places on the machine, from its environment. A place that needs a
 // variable that is not set is left out.
 SynthPlaces MachineSynthPlaces(Machine& machine);
